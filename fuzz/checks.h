@@ -1,0 +1,14 @@
+// What must hold of every conversion, whatever its input. A breach ends the process.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace vzdocx::fuzz {
+
+// If the block is exported at all, every XML part of the package is well-formed.
+void CheckExport(std::span<const uint8_t> block);
+// If the package is imported at all, its block adds up and passes CheckExport.
+void CheckImport(std::span<const uint8_t> package);
+
+}  // namespace vzdocx::fuzz

@@ -1,0 +1,4 @@
+// GlobalAlloc and its kin, which on this system come from the library.
+#pragma once
+
+#include "vzdocx/filter.h"

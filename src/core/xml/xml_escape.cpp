@@ -1,0 +1,81 @@
+// One escaping routine for both encodings.
+#include "core/xml/xml_escape.h"
+
+#include <algorithm>
+
+#include "core/characters.h"
+
+namespace vzdocx {
+namespace {
+
+constexpr char32_t kFirstNonAscii = 0x80;
+constexpr char16_t kFirstNonCharacter = 0xFFFE;
+
+// What stands for a character that cannot stand for itself; empty when it is dropped, null when it needs nothing.
+const char* ReferenceFor(char16_t c, XmlContext context) {
+  const bool in_attribute = context == XmlContext::kAttribute;
+  switch (c) {
+    case u'&': return "&amp;";
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'\r': return "&#13;";  // A parser would make a line feed of it.
+    case u'"': return in_attribute ? "&quot;" : nullptr;
+    case u'\t': return in_attribute ? "&#9;" : nullptr;
+    case u'\n': return in_attribute ? "&#10;" : nullptr;
+    default: return c < u' ' || IsSurrogate(c) || c >= kFirstNonCharacter ? "" : nullptr;
+  }
+}
+
+// `character` is one code unit or a surrogate pair.
+char16_t* Encode(char16_t* out, std::u16string_view character) {
+  return std::copy(character.begin(), character.end(), out);
+}
+
+char* Encode(char* out, std::u16string_view character) {
+  constexpr int kSurrogateBits = 10;
+  constexpr char32_t kSurrogateMask = 0x3FF;
+  constexpr char32_t kFirstOfThreeBytes = 0x800;
+  constexpr char32_t kFirstOfFourBytes = 0x10000;
+  constexpr int kTrailBits = 6;
+  constexpr char32_t kTrailMask = 0x3F;
+  constexpr char32_t kTrailMark = 0x80;
+  constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+
+  char32_t c = character.front();
+  if (character.size() > 1) {
+    c = kFirstOfFourBytes + ((c & kSurrogateMask) << kSurrogateBits) + (character.back() & kSurrogateMask);
+  }
+  int trails = c < kFirstNonAscii ? 0 : c < kFirstOfThreeBytes ? 1 : c < kFirstOfFourBytes ? 2 : 3;
+  *out++ = static_cast<char>(kLeadMarks[trails] | c >> (trails * kTrailBits));
+  while (trails-- > 0) *out++ = static_cast<char>(kTrailMark | (c >> (trails * kTrailBits) & kTrailMask));
+  return out;
+}
+
+template <typename Char>
+Char* Escape(Char* out, std::u16string_view text, XmlContext context) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if ((c > u'>' && c < kFirstNonAscii) || c == u' ') [[likely]] {
+      *out++ = static_cast<Char>(c);
+    } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      out = Encode(out, {&text[i++], 2});
+    } else if (const char* reference = ReferenceFor(c, context)) {
+      while (*reference != '\0') *out++ = static_cast<Char>(*reference++);
+    } else {
+      out = Encode(out, {&text[i], 1});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void AppendEscapedXml(std::u16string& out, std::u16string_view text, XmlContext context) {
+  const size_t old_size = out.size();
+  out.resize(old_size + text.size() * kMaxEscapedXmlSize);
+  out.resize(Escape(out.data() + old_size, text, context) - out.data());
+}
+
+char* WriteEscapedXml(char* out, std::u16string_view text, XmlContext context) { return Escape(out, text, context); }
+
+}  // namespace vzdocx

@@ -1,0 +1,80 @@
+// Puts a preview into an OLE object's storage, and takes it out again.
+#include "hostdoc/ole_object.h"
+
+#include <exception>
+
+#include "core/memory.h"
+#include "core/zip/zip_package.h"
+#include "hostdoc/bitmap.h"
+#include "hostdoc/bytes.h"
+#include "hostdoc/picture_record.h"
+#include "hostdoc/png_decoder.h"
+#include "hostdoc/wmf.h"
+#include "platform/metafile.h"
+#include "platform/ole_storage.h"
+#include "platform/wmf_recorder.h"
+
+namespace vzdocx {
+namespace {
+
+// Empty when the part is missing or damaged.
+ByteBuffer ContentOf(const ZipPackage& package, std::u16string_view part_name) {
+  ByteBuffer content;
+  const Part* part = package.GetPart(part_name);
+  if (part == nullptr || part->GetData(content) != PartResult::kSuccess) return {};
+  return content;
+}
+
+ByteBuffer PngToMetafile(std::span<const uint8_t> file) {
+  const std::optional<Bitmap> bitmap = DecodePng(file);
+  return bitmap ? BitmapToMetafile(*bitmap) : ByteBuffer();
+}
+
+ByteBuffer BareMetafile(std::span<const uint8_t> file) {
+  if (HasPlaceableHeader(file)) file = file.subspan(sizeof(PlaceableHeader));
+  if (file.size() < sizeof(platform::WmfHeader)) return {};
+  if (ByteReader(file).Record<platform::WmfHeader>().header_size != platform::WmfHeader().header_size) return {};
+  return {file.begin(), file.end()};
+}
+
+// Empty when the picture cannot serve as a preview.
+ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package) {
+  if (picture.data_size == 0 || picture.part_name.empty()) return {};
+  const ByteBuffer file = ContentOf(package, picture.part_name);
+  switch (SniffPictureType(picture.content_type, file)) {
+    case ContentType::kPng: return PngToMetafile(file);
+    case ContentType::kEmf: return platform::EmfToMetafile(file);
+    case ContentType::kWmf: return BareMetafile(file);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
+                                        const PictureRecord& picture) {
+  if (ole_part.empty()) return std::nullopt;
+  try {
+    ByteBuffer storage = ContentOf(package, ole_part);
+    if (!IsCompoundFile(storage)) return std::nullopt;
+    const ByteBuffer preview = PreviewOf(picture, package);
+    if (preview.empty()) return storage;
+    return platform::StoreOlePreview(storage,
+                                     {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height)});
+  } catch (const CFError&) {
+    return std::nullopt;  // the picture stands in for the object
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+OleObjectInfo InspectOleObject(std::span<const uint8_t> storage, int32_t width, int32_t height) {
+  std::optional<platform::OleStorageSummary> summary = platform::ReadOleStorage(storage);
+  if (!summary) ThrowFilterError(FilterErrorCode::kWriteError);
+  OleObjectInfo info = {std::move(summary->prog_id), std::move(summary->metafile)};
+  if (info.preview.empty()) info.preview = PackedBitmapToMetafile(summary->bitmap);
+  if (info.preview.empty()) info.preview = BuildPlaceholderWmf(TwipsToHimetric(width), TwipsToHimetric(height));
+  return info;
+}
+
+}  // namespace vzdocx

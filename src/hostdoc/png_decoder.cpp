@@ -1,0 +1,123 @@
+// From a PNG file to a device-independent bitmap.
+#include "hostdoc/png_decoder.h"
+
+#include <algorithm>
+
+#include "hostdoc/bytes.h"
+
+#if VZDOCX_HAVE_LIBPNG
+#include <png.h>
+#endif
+
+namespace vzdocx {
+
+bool IsPng(std::span<const uint8_t> file) { return CharsOf(file).starts_with("\x89PNG\r\n\x1A\n"); }
+
+#if VZDOCX_HAVE_LIBPNG
+namespace {
+
+constexpr uint64_t kMaxPixelBytes = uint64_t{256} << 20;
+
+[[noreturn]] void PngErrorExit(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngIgnoreWarning(png_structp, png_const_charp) {}
+
+void PngReadFromMemory(png_structp png, png_bytep target, size_t count) {
+  auto& rest = *static_cast<std::span<const uint8_t>*>(png_get_io_ptr(png));
+  if (count > rest.size()) png_error(png, "cut off");
+  std::copy_n(rest.begin(), count, target);
+  rest = rest.subspan(count);
+}
+
+// libpng leaves by longjmp, so no function below Decode() may hold an object with a destructor while it calls libpng.
+class PngDecoder {
+ public:
+  explicit PngDecoder(std::span<const uint8_t> file) : rest_(file) {}
+  ~PngDecoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngDecoder(const PngDecoder&) = delete;
+  PngDecoder& operator=(const PngDecoder&) = delete;
+
+  std::optional<Bitmap> Decode() {
+    if (info_ == nullptr) return std::nullopt;
+    if (setjmp(png_jmpbuf(png_)) != 0) return std::nullopt;
+    png_set_user_limits(png_, INT16_MAX, INT16_MAX);
+    png_set_read_fn(png_, &rest_, PngReadFromMemory);
+    png_read_info(png_, info_);
+    ReadColors();
+    ChoosePixelFormat();
+    ReadResolution();
+    ReadPixels();
+    return std::move(bitmap_);
+  }
+
+ private:
+  static constexpr int kByteDepth = 8;
+
+  void ReadColors() {
+    const int type = png_get_color_type(png_, info_);
+    if (type == PNG_COLOR_TYPE_PALETTE) {
+      png_colorp colors = nullptr;
+      int count = 0;
+      png_get_PLTE(png_, info_, &colors, &count);
+      for (int i = 0; i < count; ++i) bitmap_.colors.push_back({colors[i].blue, colors[i].green, colors[i].red});
+    } else if ((type & PNG_COLOR_MASK_COLOR) == 0) {
+      const int white = (1 << std::min<int>(png_get_bit_depth(png_, info_), kByteDepth)) - 1;
+      for (int level = 0; level <= white; ++level) {
+        const auto grey = static_cast<uint8_t>(level * UINT8_MAX / white);
+        bitmap_.colors.push_back({grey, grey, grey});
+      }
+    }
+  }
+
+  // A bitmap has 1, 4, 8 or 24 bits per pixel.
+  void ChoosePixelFormat() {
+    const int depth = png_get_bit_depth(png_, info_);
+    if ((png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) != 0) png_set_strip_alpha(png_);
+    if (bitmap_.colors.empty()) png_set_bgr(png_);
+    if (depth > kByteDepth) png_set_strip_16(png_);
+    if (depth == 2) png_set_packing(png_);
+    png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    bitmap_.header.bit_count = static_cast<uint16_t>(png_get_bit_depth(png_, info_) * png_get_channels(png_, info_));
+  }
+
+  void ReadResolution() {
+    constexpr png_uint_32 kDefaultPixelsPerMetre = 3780;  // 96 per inch
+    png_uint_32 x = 0;
+    png_uint_32 y = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    png_get_pHYs(png_, info_, &x, &y, &unit);
+    if (unit != PNG_RESOLUTION_METER || y == 0) x = y = kDefaultPixelsPerMetre;
+    bitmap_.header.pixels_per_metre_x = static_cast<int32_t>(x != 0 ? x : y);
+    bitmap_.header.pixels_per_metre_y = static_cast<int32_t>(y);
+  }
+
+  void ReadPixels() {
+    BitmapHeader& header = bitmap_.header;
+    const png_uint_32 height = png_get_image_height(png_, info_);
+    header.width = static_cast<int32_t>(png_get_image_width(png_, info_));
+    header.height = -static_cast<int32_t>(height);
+    const uint64_t stride = header.stride();
+    if (stride * height > kMaxPixelBytes) png_error(png_, "too large");
+    header.image_size = static_cast<uint32_t>(stride * height);
+
+    bitmap_.pixels.resize(header.image_size);
+    for (png_uint_32 row = 0; row < height; ++row) rows_.push_back(bitmap_.pixels.data() + row * stride);
+    png_read_image(png_, rows_.data());
+    png_read_end(png_, nullptr);
+  }
+
+  std::span<const uint8_t> rest_;
+  png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorExit, PngIgnoreWarning);
+  png_infop info_ = png_create_info_struct(png_);
+  Bitmap bitmap_;
+  std::vector<png_bytep> rows_;
+};
+
+}  // namespace
+
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> file) { return PngDecoder(file).Decode(); }
+#else
+std::optional<Bitmap> DecodePng(std::span<const uint8_t>) { return std::nullopt; }
+#endif
+
+}  // namespace vzdocx

@@ -1,0 +1,31 @@
+// The storage of an OLE object and the preview inside it. No call here starts the object's server.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vzdocx::platform {
+
+struct OlePreview {
+  std::span<const uint8_t> metafile;  // a WMF without placeable header
+  int32_t width = 0;                  // in hundredths of a millimetre
+  int32_t height = 0;
+};
+
+// The storage with `preview` as the presentation of its content; nothing when it is damaged.
+std::optional<std::vector<uint8_t>> StoreOlePreview(std::span<const uint8_t> storage, const OlePreview& preview);
+
+// What a storage does not have stays empty.
+struct OleStorageSummary {
+  std::u16string prog_id;
+  std::vector<uint8_t> metafile;
+  std::vector<uint8_t> bitmap;  // a packed DIB, unchecked
+};
+
+// Nothing when the storage cannot be opened.
+std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage);
+
+}  // namespace vzdocx::platform

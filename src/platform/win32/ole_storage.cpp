@@ -1,0 +1,177 @@
+// An OLE object's storage through structured storage, and its preview through the data cache.
+#include "platform/ole_storage.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/win32/com.h"
+
+namespace vzdocx::platform {
+namespace {
+
+constexpr FORMATETC kMetafileFormat = {CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+
+struct Medium : STGMEDIUM {
+  Medium() : STGMEDIUM() {}
+  ~Medium() { ReleaseStgMedium(this); }
+  Medium(const Medium&) = delete;
+  Medium& operator=(const Medium&) = delete;
+};
+
+struct LockedBlock {
+  explicit LockedBlock(HGLOBAL block) : handle(block), address(GlobalLock(block)) {}
+  ~LockedBlock() { GlobalUnlock(handle); }
+  LockedBlock(const LockedBlock&) = delete;
+  LockedBlock& operator=(const LockedBlock&) = delete;
+
+  HGLOBAL handle;
+  void* address;
+};
+
+// Owns the interface that `create` hands out; null when that fails.
+template <typename Interface, typename Create>
+ComPtr<Interface> Obtain(Create create) {
+  Interface* object = nullptr;
+  return ComPtr<Interface>(Succeeded(create(&object)) ? object : nullptr);
+}
+
+template <typename Interface>
+ComPtr<Interface> Query(IUnknown* object, REFIID id) {
+  if (object == nullptr) return nullptr;
+  return Obtain<Interface>([&](Interface** out) { return object->QueryInterface(id, reinterpret_cast<void**>(out)); });
+}
+
+ComPtr<IUnknown> NewDataCache() {
+  return Obtain<IUnknown>(
+      [](IUnknown** out) { return CreateDataCache(nullptr, CLSID_NULL, IID_IUnknown, reinterpret_cast<void**>(out)); });
+}
+
+// A storage opened on a copy of its bytes.
+struct MemoryStorage {
+  ComPtr<ILockBytes> bytes;
+  ComPtr<IStorage> root;  // null when it cannot be opened
+};
+
+MemoryStorage OpenStorage(std::span<const uint8_t> file) {
+  MemoryStorage storage;
+  storage.bytes = Obtain<ILockBytes>([](ILockBytes** out) { return CreateILockBytesOnHGlobal(nullptr, TRUE, out); });
+  ULONG written = 0;
+  if (storage.bytes && Succeeded(storage.bytes->WriteAt({}, file.data(), static_cast<ULONG>(file.size()), &written))) {
+    storage.root = Obtain<IStorage>([&](IStorage** out) {
+      return StgOpenStorageOnILockBytes(storage.bytes.get(), nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                        out);
+    });
+  }
+  return storage;
+}
+
+std::optional<std::vector<uint8_t>> ContentOf(ILockBytes& bytes) {
+  STATSTG status{};
+  if (!Succeeded(bytes.Stat(&status, STATFLAG_NONAME))) return std::nullopt;
+  if (status.cbSize.LowPart == 0 || status.cbSize.HighPart != 0) return std::nullopt;
+  std::vector<uint8_t> content(status.cbSize.LowPart);
+  ULONG read = 0;
+  if (!Succeeded(bytes.ReadAt({}, content.data(), status.cbSize.LowPart, &read))) return std::nullopt;
+  return content;
+}
+
+// False when GDI refuses the metafile.
+bool FillMedium(Medium& medium, const OlePreview& preview) {
+  medium.hMetaFilePict = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT));
+  if (medium.hMetaFilePict == nullptr) return false;
+  medium.tymed = TYMED_MFPICT;
+  const LockedBlock block(medium.hMetaFilePict);
+  auto& picture = *static_cast<METAFILEPICT*>(block.address);
+  picture = {MM_ANISOTROPIC, preview.width, preview.height,
+             SetMetaFileBitsEx(static_cast<UINT>(preview.metafile.size()), preview.metafile.data())};
+  return picture.hMF != nullptr;
+}
+
+bool SavePreview(IStorage& storage, Medium& medium) {
+  const ComPtr<IUnknown> object = NewDataCache();
+  const auto cache = Query<IOleCache>(object.get(), IID_IOleCache);
+  const auto persist = Query<IPersistStorage>(object.get(), IID_IPersistStorage);
+  FORMATETC format = kMetafileFormat;
+  DWORD connection = 0;
+  if (!cache || !persist || !Succeeded(cache->Cache(&format, ADVFCACHE_FORCEBUILTIN, &connection))) return false;
+  if (!Succeeded(cache->SetData(&format, &medium, TRUE))) return false;
+  medium.tymed = TYMED_NULL;  // the cache owns it now
+  return Succeeded(persist->InitNew(&storage)) && Succeeded(persist->Save(&storage, FALSE)) &&
+         Succeeded(storage.Commit(STGC_DEFAULT));
+}
+
+std::u16string ProgIdOf(IStorage& storage) {
+  STATSTG status{};
+  LPOLESTR text = nullptr;
+  if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) || FAILED(ProgIDFromCLSID(status.clsid, &text))) return {};
+  const std::unique_ptr<OLECHAR, decltype(&CoTaskMemFree)> owner(text, &CoTaskMemFree);
+  return reinterpret_cast<const char16_t*>(text);
+}
+
+// Nothing when the object offers a metafile without bytes.
+std::optional<std::vector<uint8_t>> MetafileOf(IDataObject& data) {
+  FORMATETC format = kMetafileFormat;
+  Medium medium;
+  if (FAILED(data.GetData(&format, &medium))) return std::vector<uint8_t>();
+  const LockedBlock block(medium.hMetaFilePict);
+  if (block.address == nullptr) return std::nullopt;
+  const HMETAFILE metafile = static_cast<const METAFILEPICT*>(block.address)->hMF;
+  const UINT size = GetMetaFileBitsEx(metafile, 0, nullptr);
+  std::vector<uint8_t> bytes(size);
+  if (size == 0 || GetMetaFileBitsEx(metafile, size, bytes.data()) == 0) return std::nullopt;
+  return bytes;
+}
+
+std::optional<FORMATETC> FindBitmapFormat(IDataObject& data) {
+  constexpr ULONG kMaxFormats = 20;
+  const auto list = Obtain<IEnumFORMATETC>([&](IEnumFORMATETC** out) { return data.EnumFormatEtc(DATADIR_GET, out); });
+  // A data cache need not list its formats.
+  if (!list) return FORMATETC{CF_DIB, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  std::array<FORMATETC, kMaxFormats> formats{};
+  ULONG count = 0;
+  if (FAILED(list->Next(kMaxFormats, formats.data(), &count))) return std::nullopt;
+  std::optional<FORMATETC> found;
+  for (FORMATETC& format : std::span(formats).first(count)) {
+    CoTaskMemFree(format.ptd);
+    format.ptd = nullptr;
+    if (!found && format.cfFormat == CF_DIB && format.tymed == TYMED_HGLOBAL) found = format;
+  }
+  return found;
+}
+
+std::vector<uint8_t> BitmapOf(IDataObject& data) {
+  std::optional<FORMATETC> format = FindBitmapFormat(data);
+  Medium medium;
+  if (!format || FAILED(data.GetData(&*format, &medium))) return {};
+  const LockedBlock block(medium.hGlobal);
+  const auto* bytes = static_cast<const uint8_t*>(block.address);
+  if (bytes == nullptr) return {};
+  return {bytes, bytes + GlobalSize(block.handle)};
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> StoreOlePreview(std::span<const uint8_t> storage, const OlePreview& preview) {
+  Medium medium;
+  if (!FillMedium(medium, preview)) return std::vector<uint8_t>(storage.begin(), storage.end());
+  const MemoryStorage opened = OpenStorage(storage);
+  if (!opened.root || !SavePreview(*opened.root, medium)) return std::nullopt;
+  return ContentOf(*opened.bytes);
+}
+
+std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage) {
+  const MemoryStorage opened = OpenStorage(storage);
+  if (!opened.root) return std::nullopt;
+  const ComPtr<IUnknown> cache = NewDataCache();
+  const auto persist = Query<IPersistStorage>(cache.get(), IID_IPersistStorage);
+  const auto data = Query<IDataObject>(cache.get(), IID_IDataObject);
+  if (!persist || !data || !Succeeded(persist->Load(opened.root.get()))) return std::nullopt;
+
+  std::optional<std::vector<uint8_t>> metafile = MetafileOf(*data);
+  if (!metafile) return std::nullopt;
+  OleStorageSummary summary = {ProgIdOf(*opened.root), std::move(*metafile), {}};
+  if (summary.metafile.empty()) summary.bitmap = BitmapOf(*data);
+  return summary;
+}
+
+}  // namespace vzdocx::platform

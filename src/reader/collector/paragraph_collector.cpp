@@ -1,0 +1,142 @@
+// Adds to the story being read, and flushes it.
+#include "reader/collector/paragraph_collector.h"
+
+#include <utility>
+
+#include "core/error.h"
+#include "reader/collector/piece_writer.h"
+#include "reader/collector/story_cuts.h"
+
+namespace vzdocx::reader {
+
+bool ParagraphCollector::AddRun(const RunAttributes& attributes) {
+  const uint32_t first = story_.runs.empty() ? 1 : story_.runs.back().end();
+  return story_.AppendRun({first, length() + 1 - first, attributes});
+}
+
+void ParagraphCollector::MarkLastRun(PropertyMark property) {
+  Require(!story_.runs.empty(), FilterErrorCode::kInternalError);
+  story_.runs.back().attributes.property = property;
+}
+
+void ParagraphCollector::JoinLastRuns() {
+  std::vector<CharRun>& runs = story_.runs;
+  if (runs.size() < 2) return;
+  CharRun& previous = runs[runs.size() - 2];
+  const uint32_t id = previous.attributes.property.id;
+  if (id == 0 || id != runs.back().attributes.property.id) return;
+  previous.length += runs.back().length;
+  previous.attributes = runs.back().attributes;
+  runs.pop_back();
+}
+
+void ParagraphCollector::AddParagraph(const ParaFormatEntry& format, uint16_t style) {
+  story_.paragraphs.push_back({last_paragraph_end() + 1, length(), story_.formats.FindOrAdd(format), style});
+}
+
+void ParagraphCollector::CloseText() {
+  Append(kStoryEnd);
+  if (!story_.paragraphs.empty()) story_.paragraphs.push_back(story_.ClosingParagraph(story_.paragraphs.back()));
+}
+
+// Only an empty last run matters to what is read next; the others wait for the flush, which passes them anyway.
+void ParagraphCollector::RemoveExtProperty(uint32_t id) {
+  if (id == 0) return;
+  story_.properties.Remove(id);
+  const CharRun* last = last_run();
+  if (last && last->length == 0 && last->attributes.property.id == id) story_.runs.pop_back();
+}
+
+uint32_t ParagraphCollector::TakeBookmarkByName(std::u16string_view name) {
+  const uint32_t id = story_.properties.FindBookmark(name);
+  RemoveExtProperty(id);
+  return id;
+}
+
+void ParagraphCollector::AddPicture(PictureRecord picture) {
+  picture.anchor_position = length();
+  story_.pictures.push_back(std::move(picture));
+}
+
+size_t ParagraphCollector::AddTableRow(uint32_t rows, uint32_t cells_per_row) {
+  if (cells_per_row == 0) return 0;
+  story_.row_groups.push_back({rows, cells_per_row, story_.cells.size(), story_.cells.size()});
+  return story_.row_groups.size();
+}
+
+void ParagraphCollector::SetRowCellEnd(size_t row) {
+  if (row != 0) story_.row_groups.at(row - 1).end_cell = story_.cells.size();
+}
+
+std::vector<TextBlockRecord> ParagraphCollector::SplitAndFlush(const FlushContext& context) {
+  const Flags<OptionalTable> tables = optional_tables();
+  StoryContent story = TakeStory();
+  StoryCutter cutter(story);
+  PieceWriter writer(story, context, tables);
+  std::vector<TextBlockRecord> pieces;
+  Cut cut;
+  do {
+    cut = cutter.NextCut(cut.last);
+    pieces.push_back(writer.WriteTextBlock(cut));
+  } while (cut.kind != CutKind::kEndOfStory);
+  return pieces;
+}
+
+TextBlockRecord ParagraphCollector::TruncateAndFlush(const FlushContext& context) {
+  const Flags<OptionalTable> tables = optional_tables();
+  StoryContent story = TakeStory();
+  return PieceWriter(story, context, tables).WriteTextBlock(Truncate(story));
+}
+
+void ParagraphCollector::Clear() {
+  story_ = {};
+  has_list_records_ = false;
+}
+
+StoryContent ParagraphCollector::TakeStory() {
+  Require(!story_.runs.empty() && story_.runs.back().end() == story_.text.size() &&
+              last_paragraph_end() == story_.text.size(),
+          FilterErrorCode::kInternalError);
+  DropMarksWithoutProperty();
+  RemoveEmptyRuns();
+  StoryContent story = std::move(story_);
+  Clear();
+  return story;
+}
+
+void ParagraphCollector::DropMarksWithoutProperty() {
+  const std::vector<CharRun> runs = std::exchange(story_.runs, {});
+  story_.runs.reserve(runs.size());
+  const bool has_text = runs.back().end() > 1;  // a story needs a run even without
+  for (CharRun run : runs) {
+    PropertyMark& mark = run.attributes.property;
+    if (mark.id != 0 && !story_.properties.Find(mark.id)) {
+      if (run.length == 0 && has_text) continue;
+      mark = {};
+    }
+    story_.AppendRun(run);
+  }
+}
+
+// The host takes one empty run at a position: the first that marks something.
+void ParagraphCollector::RemoveEmptyRuns() {
+  std::vector<CharRun>& runs = story_.runs;
+  size_t kept = 0;
+  for (const CharRun& run : runs) {
+    if (kept == 0 || run.length != 0 || runs[kept - 1].length != 0) {
+      runs[kept++] = run;
+    } else if (runs[kept - 1].attributes.property.id == 0 && run.attributes.property.id != 0) {
+      runs[kept - 1] = run;
+    }
+  }
+  runs.resize(kept);
+}
+
+Flags<OptionalTable> ParagraphCollector::optional_tables() const {
+  Flags<OptionalTable> tables;
+  tables.Set(OptionalTable::kListFormats, has_list_records_);
+  tables.Set({OptionalTable::kRunStyles, OptionalTable::kParagraphStyles}, has_style_numbers_);
+  return tables;
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,101 @@
+// Gathers one story while it is read, and hands it over as host text blocks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostdoc/string_pool.h"
+#include "reader/collector/story_content.h"
+#include "reader/collector/text_block_record.h"
+
+namespace vzdocx::reader {
+
+// What the flush needs to know beside the story.
+struct FlushContext {
+  const StringPool& list_texts;            // what the ids in the list records refer to
+  std::span<const SectionRange> sections;  // empty but for the main story
+  std::function<InlineObject(const PictureRecord&, HostTextBlock&)> encode_picture;
+};
+
+class ParagraphCollector {
+ public:
+  // Text. Whatever is appended belongs to the next run and paragraph that are added.
+  const std::u16string& text() const { return story_.text; }
+  uint32_t length() const { return static_cast<uint32_t>(story_.text.size()); }
+  void Append(char16_t character) { story_.text.push_back(character); }
+  void Append(std::u16string_view characters) { story_.text.append(characters); }
+
+  // Runs
+  uint32_t FindOrAddFont(const FontEntry& font) { return story_.fonts.FindOrAdd(font); }
+  bool HasUncommittedText() const { return length() + 1 > (story_.runs.empty() ? 1 : story_.runs.back().end()); }
+  // Covers the uncommitted text, if any. Returns false if the last run has these attributes and grew instead.
+  bool AddRun(const RunAttributes& attributes);
+  // Null without runs; valid until the collector changes.
+  const CharRun* last_run() const { return story_.runs.empty() ? nullptr : &story_.runs.back(); }
+  void MarkLastRun(PropertyMark property);
+  // If the last two runs carry one property, they become one run with the attributes of the last.
+  void JoinLastRuns();
+
+  // Paragraphs
+  uint32_t last_paragraph_end() const { return story_.paragraphs.empty() ? 0 : story_.paragraphs.back().last; }
+  bool HasOpenParagraphText() const { return length() > last_paragraph_end(); }
+  // Covers the text since the last paragraph, whose last character is its mark.
+  void AddParagraph(const ParaFormatEntry& format, uint16_t style);
+  // Ends the story with a paragraph of its own that looks like the last one, without its borders and numbering.
+  void CloseText();
+
+  // Extended properties. The flush numbers them afresh and leaves out those that no run carries.
+  void AddExtProperty(ExtProperty property) { story_.properties.Add(std::move(property)); }
+  // The runs that carry the id lose it, and empty ones go.
+  void RemoveExtProperty(uint32_t id);
+  // Removes the first bookmark of that name and returns its id, or 0.
+  uint32_t TakeBookmarkByName(std::u16string_view name);
+
+  // Pictures and shapes
+  // The picture belongs to the object mark that ends the text.
+  void AddPicture(PictureRecord picture);
+  std::span<PictureRecord> pictures() { return story_.pictures; }
+  std::vector<ShapeAnchor>& anchors() { return story_.anchors; }
+  bool HasAnchorIn(TextRange range) const;
+
+  // Tables, handed over when the outermost one has ended: each row group with its cells, then the tables nested in it.
+  uint32_t InternCellBorders(const CellBorders& borders) { return story_.cell_borders.FindOrAdd(borders); }
+  // Returns the 1-based number of the record; a group without cells gets none, and 0.
+  size_t AddTableRow(uint32_t rows, uint32_t cells_per_row);
+  void AddCell(const CellRecord& cell) { story_.cells.push_back(cell); }
+  void SetRowCellEnd(size_t row);
+
+  // Edits for the table being read. The ranges are in text order and apart from each other; empty ones are passed
+  // over. A call takes time for everything from its first range on, so make one for a row or a table, not for a cell.
+  // Deletes whole paragraphs with their pictures and anchors. The ranges are positions from before the call.
+  void DeleteRanges(std::span<const TextRange> ranges);
+  void DeleteRange(TextRange range) { DeleteRanges({&range, 1}); }
+  // Text of automatic colour that has no background of its own becomes white.
+  void WhitenAutoColor(std::span<const TextRange> ranges);
+
+  // The optional tables of the blocks.
+  void UseListRecords() { has_list_records_ = true; }      // for this story
+  void OmitStyleNumbers() { has_style_numbers_ = false; }  // for good
+
+  // The flush. Both need a closed story with at least one run, and leave the collector empty.
+  std::vector<TextBlockRecord> SplitAndFlush(const FlushContext& context);
+  // One block with the paragraphs and row groups that fit into it, for a header or footer.
+  TextBlockRecord TruncateAndFlush(const FlushContext& context);
+  void Clear();
+
+ private:
+  StoryContent TakeStory();
+  void RemoveEmptyRuns();
+  void DropMarksWithoutProperty();
+  Flags<OptionalTable> optional_tables() const;
+
+  StoryContent story_;
+  bool has_list_records_ = false;
+  bool has_style_numbers_ = true;
+};
+
+}  // namespace vzdocx::reader

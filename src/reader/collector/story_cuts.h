@@ -1,0 +1,53 @@
+// Chooses where a closed story is cut, since a host text block has 16-bit positions and should be of moderate size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "reader/collector/story_content.h"
+
+namespace vzdocx::reader {
+
+enum class CutKind : uint8_t {
+  kAfterParagraph,
+  kAtLineBreak,  // which becomes a paragraph mark
+  kInText,       // the piece gets a paragraph mark of its own
+  kEndOfStory,
+};
+
+struct Cut {
+  uint32_t last = 0;  // the last character of the piece
+  CutKind kind = CutKind::kAfterParagraph;
+};
+
+// Never cuts a row group, and prefers the ends of paragraphs outside fields and links.
+class StoryCutter {
+ public:
+  explicit StoryCutter(const StoryContent& story);
+
+  // The end of the piece that begins after `done` characters. A row group too long for a block gives kInternalError.
+  Cut NextCut(uint32_t done);
+
+ private:
+  // The start of a table, the end of a row group, or the end of the story.
+  struct Candidate {
+    uint32_t position = 0;
+    bool ends_row_group = false;
+  };
+
+  Cut ChooseCut(uint32_t done);
+  uint32_t CutAmongTables(uint32_t done) const;
+  Cut CutLongParagraph(uint32_t done) const;
+  uint32_t CutAmongParagraphs(uint32_t done, uint32_t limit) const;
+  bool IsMarked(uint32_t position) const;
+
+  const StoryContent& story_;
+  std::vector<Candidate> candidates_;
+  size_t next_ = 0;
+};
+
+// The end of the paragraphs and row groups that fit into one block; 0 if there are none.
+Cut Truncate(const StoryContent& story);
+
+}  // namespace vzdocx::reader

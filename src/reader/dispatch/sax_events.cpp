@@ -1,0 +1,95 @@
+// Parsing a part: each SAX event goes to the running capture, if any, and to the handler whose turn it is.
+#include "core/error.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+
+void CFImport::ParsePart(MainPart part, Phase phase, Handler root) {
+  if (const Part* found = package_.GetPart(part)) ParsePart(*found, phase, root);
+}
+
+void CFImport::ParsePart(const Part& part, Phase phase, Handler root) {
+  ParseSource(part.GetDataOrThrow(), phase, root);
+}
+
+void CFImport::ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root) {
+  BeginParse(phase, root);
+  EndParse(sax_.Parse(bytes));
+}
+
+void CFImport::ParseSource(std::u16string_view captured_xml, Phase phase, Handler root) {
+  BeginParse(phase, root);
+  EndParse(sax_.Parse(captured_xml));
+}
+
+void CFImport::BeginParse(Phase phase, Handler root) {
+  Require(phase_ == Phase::kNone, FilterErrorCode::kInternalError);
+  phase_ = phase;
+  root_accepted_ = false;
+  body_accepted_ = false;
+  dispatch_.BeginPart(root);
+}
+
+void CFImport::EndParse(platform::SaxResult result) {
+  phase_ = Phase::kNone;
+  Require(result != platform::SaxResult::kUnavailable, FilterErrorCode::kUnusableInput);
+  Require(result == platform::SaxResult::kSuccess, FilterErrorCode::kInvalidContent);
+}
+
+int32_t CFImport::NamespaceTokenOf(std::u16string_view uri) { return static_cast<int32_t>(FindNamespace(uri)); }
+int32_t CFImport::ElementTokenOf(std::u16string_view name) { return static_cast<int32_t>(FindElement(name)); }
+int32_t CFImport::AttributeTokenOf(std::u16string_view name) { return static_cast<int32_t>(FindAttribute(name)); }
+
+void CFImport::StartElement(const platform::SaxName& name, const platform::SaxAttributes& attributes) {
+  if (capture_.running()) {
+    if (capture_.IsContentControl() && static_cast<Element>(name.name_token) == Element::sdtContent) {
+      EndCapture();
+    } else {
+      capture_.AddStartTag(name, attributes);
+    }
+  }
+
+  const Handler handler = dispatch_.Open(name, attributes);
+  if (handler == nullptr) return;
+  prefixes_.Enter(dispatch_.depth(), attributes.declarations());
+  if (dispatch_.element().ns == Namespace::kMarkupCompatibility) {
+    OnMcElement();
+  } else {
+    (this->*handler)();
+  }
+  dispatch_.EndStartTag();
+}
+
+void CFImport::EndElement(const platform::SaxName& /*name*/) {
+  if (capture_.running() && capture_.AddEndTag()) EndCapture();
+
+  if (dispatch_.CloseSkipped()) return;
+  if (const Handler end = dispatch_.end_handler()) (this->*end)();
+  prefixes_.Leave(dispatch_.depth());
+  dispatch_.Close();
+}
+
+void CFImport::Characters(std::u16string_view text) {
+  if (capture_.running()) return capture_.AddText(text);
+  if (const TextHandler handler = dispatch_.text_handler()) (this->*handler)(text);
+}
+
+void CFImport::StartCapture() {
+  if (!capture_.running()) capture_.Start(dispatch_.start_tag(), prefixes_);
+}
+
+void CFImport::EndCapture() {
+  if (capture_.IsContentControl()) {
+    BuildSdtField(capture_.Finish());
+  } else {
+    KeepTextBoxContent(capture_.Finish());
+  }
+}
+
+void CFImport::CollectElementText(Handler end) {
+  collected_text_.clear();
+  dispatch_.SetTextHandler(&CFImport::CollectText);
+  SetEndHandler(end);
+}
+
+}  // namespace vzdocx::reader

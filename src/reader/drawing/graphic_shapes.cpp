@@ -1,0 +1,233 @@
+// What an a:graphic holds: DrawingML shapes and groups, and the geometry, fill and outline that pictures have too.
+#include <algorithm>
+
+#include "core/numeric.h"
+#include "core/units.h"
+#include "core/xml/measure_parsers.h"
+#include "core/xml/number_parsers.h"
+#include "reader/cf_import.h"
+#include "reader/drawing/coordinates.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// Strict keeps shapes and groups in the namespace of the frame; Transitional has two of its own for each.
+Element NameIn(const NameToken<Element>& element, Namespace old_ns, Namespace new_ns) {
+  const bool matches =
+      element.ns == old_ns || element.ns == new_ns || (element.ns == Namespace::kWordDrawing && element.strict);
+  return matches ? element.name : Element::kUnknown;
+}
+
+Element ShapeElement(const Dispatcher& dispatch) {
+  return NameIn(dispatch.element(), Namespace::kWordShape2008, Namespace::kWordShape2010);
+}
+
+Element GroupElement(const Dispatcher& dispatch) {
+  return NameIn(dispatch.element(), Namespace::kWordGroup2008, Namespace::kWordGroup2010);
+}
+
+// One that belongs to the current element's namespace.
+const XmlAttribute* FindOwnAttribute(Dispatcher& dispatch, Attribute name) {
+  const XmlAttribute* attribute = dispatch.FindAttribute(name);
+  return attribute != nullptr && attribute->ns == dispatch.element().ns ? attribute : nullptr;
+}
+
+std::optional<Side> InsetSide(Attribute name) {
+  switch (name) {
+    case Attribute::lIns: return Side::kLeft;
+    case Attribute::tIns: return Side::kTop;
+    case Attribute::rIns: return Side::kRight;
+    case Attribute::bIns: return Side::kBottom;
+    default: return std::nullopt;
+  }
+}
+
+void ReadInsets(Dispatcher& dispatch, ShapeProps& shape) {
+  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
+    const std::optional<Side> side = InsetSide(attribute->NameIn(dispatch.element().ns));
+    if (!side) continue;
+    if (const auto inset = ParseCoordinate32(attribute->value)) shape.insets.Set(*side, std::max(*inset, 0));
+  }
+}
+
+}  // namespace
+
+void CFImport::OnGraphicDataElement() {
+  if (dispatch_.ElementIn(Namespace::kDrawingMain) != Element::graphicData) return;
+  const XmlAttribute* uri = FindOwnAttribute(dispatch_, Attribute::uri);
+  if (uri == nullptr) return;
+  switch (FindNamespace(uri->value)) {
+    case Namespace::kPicture:
+    case Namespace::kStrictPicture: return PushHandler(&CFImport::OnPictureDataElement);
+    case Namespace::kWordGroup2008:
+    case Namespace::kWordGroup2010: return PushHandler(&CFImport::OnGroupDataElement);
+    case Namespace::kWordShape2008:
+    case Namespace::kWordShape2010: return PushHandler(&CFImport::OnShapeDataElement);
+    default: return;
+  }
+}
+
+// An inline drawing has no shape until it turns out to need one. Null if the drawing is left out.
+ShapeProps* CFImport::BeginInlineShape() {
+  if (drawing_.excluded) return nullptr;
+  ShapeProps& shape = BeginShape();
+  shape.is_drawing_ml = true;
+  shape.may_be_inline = true;
+  shape.rect = drawing_.inline_rect;
+  shape.doc_pr_id = drawing_.properties.id;
+  shape.name_id = drawing_.properties.name_id;
+  return &shape;
+}
+
+void CFImport::OnShapeDataElement() {
+  if (ShapeElement(dispatch_) != Element::wsp) return;
+  if (const ShapeProps* shape = shapes_.current()) {
+    if (!shape->dropped) PushHandler(&CFImport::OnWspElement);
+  } else if (BeginInlineShape() != nullptr) {
+    PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
+  }
+}
+
+void CFImport::OnWspElement() {
+  ShapeProps& shape = shapes_.Current();
+  switch (ShapeElement(dispatch_)) {
+    case Element::bodyPr:
+      if (shape.type == ShapeType::kTextBox) ReadInsets(dispatch_, shape);
+      return;
+    case Element::cNvPr: {
+      const DocPr properties = ReadDocPr();
+      shape.dropped |= properties.excluded;
+      shape.doc_pr_id = properties.id;
+      shape.name_id = properties.name_id;
+      return;
+    }
+    case Element::cNvSpPr: {
+      const XmlAttribute* is_box = FindOwnAttribute(dispatch_, Attribute::txBox);
+      if (is_box != nullptr && ParseXsdBoolean(is_box->value).value_or(false)) shape.type = ShapeType::kTextBox;
+      return;
+    }
+    case Element::spPr: return PushHandler(&CFImport::OnSpPrElement);
+    case Element::textbox:
+      if (dispatch_.element().ns != Namespace::kWordShape2008) return;
+      [[fallthrough]];
+    case Element::txbx: return PushHandler(&CFImport::CaptureTextBoxContent);
+    default: return;
+  }
+}
+
+void CFImport::OnSpPrElement() {
+  ShapeProps* shape = shapes_.current();
+  switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
+    case Element::ln:
+      if (shape == nullptr) return;
+      if (const XmlAttribute* width = FindOwnAttribute(dispatch_, Attribute::w)) {
+        shape->line_width = ParseLineWidth(width->value).value_or(shape->line_width);
+      }
+      return PushHandler(&CFImport::OnLineElement);
+    case Element::xfrm: return PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndXfrm);
+    default: return ReadFillElement();
+  }
+}
+
+void CFImport::OnLineElement() {
+  if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::noFill) shapes_.Current().stroked = false;
+}
+
+void CFImport::OnXfrmElement() {
+  ShapeProps* shape = shapes_.current();
+  Rect& rect = shape != nullptr ? shape->rect : drawing_.inline_rect;
+  const Element element = dispatch_.ElementIn(Namespace::kDrawingMain);
+  if (element == Element::ext) {
+    const CoordinatePair size = ReadExtent(dispatch_);
+    if (size.IsValid()) rect = {rect.left, rect.top, *size.x, *size.y};
+  } else if (element == Element::off) {
+    const CoordinatePair offset = ReadPoint(dispatch_);
+    if (!offset.IsValid()) return;
+    rect.left = SaturatingAdd(rect.left, *offset.x);
+    rect.top = SaturatingAdd(rect.top, *offset.y);
+  }
+}
+
+void CFImport::EndXfrm() {
+  if (ShapeProps* shape = shapes_.current()) {
+    if (!shape->rect.HasArea()) shape->dropped = true;
+  } else if (drawing_.inline_rect.HasArea()) {
+    drawing_.picture.width = drawing_.inline_rect.width;
+    drawing_.picture.height = drawing_.inline_rect.height;
+  } else {
+    drawing_.excluded = true;
+  }
+}
+
+void CFImport::ReadFillElement() {
+  ShapeProps* shape = shapes_.current();
+  if (shape == nullptr) return;
+  const Element element = dispatch_.ElementIn(Namespace::kDrawingMain);
+  if (element == Element::noFill) shape->filled = false;
+  if (element == Element::solidFill && !shape->is_group) {
+    theme_.BeginWorkingColor();
+    PushHandlers(&CFImport::OnColorElement, &CFImport::EndSolidFill);
+  }
+}
+
+void CFImport::EndSolidFill() {
+  const ThemeColorSlot& color = theme_.current_slot();
+  if (color.rgb == AutoColor) return;
+  ShapeProps& shape = shapes_.Current();
+  shape.filled = true;
+  shape.fill_color = color.rgb;
+  const bool translucent = color.alpha >= 0 && color.alpha < kHundredPercent;
+  shape.opacity = translucent ? MulDiv(kOpaque, color.alpha, kHundredPercent) : kOpaque;
+}
+
+void CFImport::OnGroupDataElement() {
+  if (GroupElement(dispatch_) != Element::wgp) return;
+  if (drawing_.group_begun) return PushHandler(&CFImport::OnGroupMemberElement);
+  drawing_.group_begun = true;
+
+  ShapeProps* group = shapes_.current();
+  if (group == nullptr) group = BeginInlineShape();
+  if (group == nullptr || group->dropped) return;
+  group->is_group = true;
+  group->may_be_inline = true;
+  PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
+}
+
+void CFImport::OnGroupMemberElement() {
+  if (dispatch_.ElementIn(Namespace::kPicture) == Element::pic) {
+    BeginShape().is_drawing_ml = true;
+    drawing_.picture.Reset();
+    PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
+  } else if (ShapeElement(dispatch_) == Element::wsp) {
+    BeginShape().is_drawing_ml = true;
+    PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
+  } else if (GroupElement(dispatch_) == Element::grpSpPr) {
+    PushHandler(&CFImport::OnGrpSpPrElement);
+  }
+}
+
+void CFImport::OnGrpSpPrElement() {
+  if (dispatch_.ElementIn(Namespace::kDrawingMain) != Element::xfrm) return ReadFillElement();
+  const ShapeProps* group = shapes_.current();
+  if (group != nullptr && group->is_group) PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndGroupXfrm);
+}
+
+// The members keep their size, whatever a:chOff and a:chExt say.
+void CFImport::EndGroupXfrm() {
+  ShapeProps& group = shapes_.Current();
+  group.child_space = group.rect;
+  if (!group.rect.HasArea()) group.dropped = true;
+}
+
+void CFImport::EndGroupPicture() {
+  ShapeProps& shape = shapes_.Current();
+  const PictureRecord& picture = drawing_.picture;
+  if (!shape.dropped && (!picture.part_name.empty() || !picture.caption.empty())) {
+    RepoolWithoutIdPrefix(shape.name_id);
+    GivePictureTo(shape);
+  }
+  drawing_.picture.Reset();
+  EndShape();
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,141 @@
+// w:pict and w:object: the containers of VML shapes, and the OLE objects that such shapes show.
+#include <utility>
+
+#include "core/xml/measure_parsers.h"
+#include "core/xml/number_parsers.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// The part of an embedded object; empty if the relationship leads to none.
+std::u16string FindOlePart(const PackageIndex& package, std::u16string_view id) {
+  const RelationshipEntry* object = id.empty() ? nullptr : package.FindRelationshipById(id);
+  if (object == nullptr || !object->IsInternal()) return {};
+  if (object->type != RelationshipType::kOleObject && object->type != RelationshipType::kStrictOleObject) return {};
+  std::u16string name = package.ResolvePartName(object->target);
+  return package.GetPartContentType(name) == ContentType::kOleObject ? name : std::u16string();
+}
+
+int32_t FirstPositive(int32_t first, int32_t second, int32_t otherwise) {
+  if (first > 0) return first;
+  return second > 0 ? second : otherwise;
+}
+
+PictureRecord TakeInlinePicture(ShapeProps& shape, const LegacyObjectState& object) {
+  PictureRecord picture = std::move(shape.picture.value());
+  picture.shape_id = shape.doc_pr_id;
+  picture.name_id = shape.name_id;
+  picture.width = FirstPositive(picture.width, shape.rect.width, object.width);
+  picture.height = FirstPositive(picture.height, shape.rect.height, object.height);
+  return picture;
+}
+
+}  // namespace
+
+void CFImport::OnVmlChoiceElement() {
+  const Element element = dispatch_.WordElement();
+  if (element == Element::pict && IsOutputEnabled()) BeginPict();
+  if (element == Element::object && IsOutputEnabled()) BeginObject();
+}
+
+void CFImport::BeginPict() {
+  if (story_.is_text_box()) return;
+  legacy_object_ = {};
+  BeginLegacyObject(&CFImport::OnPictElement);
+}
+
+void CFImport::BeginObject() {
+  legacy_object_ = {.is_object = true};
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    const Attribute name = attribute->WordName();
+    if (name == Attribute::dxaOrig) legacy_object_.width = ParseTwipsMeasure(attribute->value).value_or(0);
+    if (name == Attribute::dyaOrig) legacy_object_.height = ParseTwipsMeasure(attribute->value).value_or(0);
+  }
+  BeginLegacyObject(&CFImport::OnObjectElement);
+}
+
+void CFImport::BeginLegacyObject(Handler child) {
+  legacy_object_.anchor_count = collector_.anchors().size();
+  legacy_object_.picture_count = collector_.pictures().size();
+  legacy_object_.shape_count = shapes_.size();
+  ole_objects_.ForgetKeys();
+  PushHandlers(child, &CFImport::EndPictObject);
+}
+
+void CFImport::OnPictElement() {
+  if (dispatch_.ElementIn(Namespace::kLegacyOffice) == Element::OLEObject) return ReadOleObjectElement(OleSource::kVml);
+  switch (dispatch_.ElementIn(Namespace::kVml)) {
+    case Element::group: return BeginVmlGroup();
+    case Element::textbox:
+      BeginShape().type = ShapeType::kTextBox;
+      ReadVmlTextboxAttributes();
+      return EnterVmlShape(&CFImport::CaptureTextBoxContent, &CFImport::EndShape);
+    default: return OnVmlElement();
+  }
+}
+
+void CFImport::OnObjectElement() {
+  if (dispatch_.ElementIn(Namespace::kLegacyOffice) == Element::OLEObject) return ReadOleObjectElement(OleSource::kVml);
+  switch (dispatch_.WordElement()) {
+    case Element::objectEmbed: return ReadOleObjectElement(OleSource::kDrawingMl);
+    case Element::drawing: return BeginDrawing();
+    default: return OnVmlElement();
+  }
+}
+
+// An object that is linked, or shown as an icon, stays a mere picture.
+void CFImport::ReadOleObjectElement(OleSource source) {
+  if (host_.options.Has(HostOption::kNoOleObjects)) return;
+  const bool is_vml = source == OleSource::kVml;
+  bool shows_embedded_content = true;
+  uint32_t key = 0;
+  std::u16string part_name;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    const std::u16string_view value = attribute->value;
+    if (attribute->NameIn(Namespace::kRelationships) == Attribute::id) part_name = FindOlePart(package_, value);
+    if (is_vml) {
+      const Attribute name = attribute->NameIn(Namespace::kLegacyOffice);
+      if (name == Attribute::Type) shows_embedded_content &= value == u"Embed";
+      if (name == Attribute::DrawAspect) shows_embedded_content &= value == u"Content";
+      if (name == Attribute::ShapeID) key = names_.Add(value);
+    } else {
+      if (attribute->WordName() == Attribute::drawAspect) shows_embedded_content &= value == u"content";
+      if (attribute->WordName() == Attribute::shapeId) key = ParseUInt32(value).value_or(0);
+    }
+  }
+  if (shows_embedded_content && !part_name.empty() && (key != 0 || !is_vml)) {
+    ole_objects_.Add(source, key, std::move(part_name));
+  }
+}
+
+// Done at the end, as an object may come before its shape or after it.
+void CFImport::AttachOleObjects() {
+  for (size_t index = legacy_object_.shape_count; index < shapes_.size(); ++index) {
+    ShapeProps& shape = shapes_[index];
+    if (!shape.picture) continue;
+    shape.picture->ole_index = shape.is_drawing_ml ? ole_objects_.FindOleObject(OleSource::kDrawingMl, shape.doc_pr_id)
+                                                   : ole_objects_.FindOleObject(OleSource::kVml, shape.name_id);
+  }
+  for (PictureRecord& picture : collector_.pictures().subspan(legacy_object_.picture_count)) {
+    picture.ole_index = ole_objects_.FindOleObject(OleSource::kDrawingMl, picture.shape_id);
+  }
+}
+
+void CFImport::EndPictObject() {
+  AttachOleObjects();
+  for (size_t index = legacy_object_.shape_count; index < shapes_.size(); ++index) {
+    if (!shapes_[index].is_drawing_ml) RepoolWithoutIdPrefix(shapes_[index].name_id);
+  }
+
+  std::vector<ShapeAnchor>& anchors = collector_.anchors();
+  ShapeProps* last = anchors.size() > legacy_object_.anchor_count ? &shapes_[anchors.back().shape] : nullptr;
+  const bool in_line = last != nullptr && last->picture && (last->is_inline || legacy_object_.is_object);
+  if (!in_line && !legacy_object_.is_object) return;
+
+  anchors.resize(legacy_object_.anchor_count);
+  if (in_line) EmitInlinePicture(TakeInlinePicture(*last, legacy_object_));
+  shapes_.CutBack(legacy_object_.shape_count);
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,77 @@
+// Finds the part or the link of the picture being read, and hands the picture to its shape or to the text.
+#include <utility>
+
+#include "hostdoc/name_prefixes.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+bool IsImage(ContentType type) { return type >= ContentType::kBmp && type <= ContentType::kWmf; }
+
+// 0 for a part that has nothing to show. Damage is forgiven only in what may be a metafile.
+uint32_t UsableSize(const Part* part, ContentType type) {
+  if (part == nullptr || !IsImage(type)) return 0;
+  if (type != ContentType::kWmf && type != ContentType::kUnknownImage) return part->size();
+  ByteBuffer content;
+  return part->GetData(content) == PartResult::kSuccess ? part->size() : 0;
+}
+
+}  // namespace
+
+bool CFImport::ResolveImageTarget(const XmlAttribute& attribute, std::optional<TargetMode> mode) {
+  if (attribute.ns != Namespace::kRelationships || attribute.value.empty()) return false;
+  const RelationshipEntry* image = package_.FindRelationshipById(attribute.value);
+  if (image == nullptr || (mode && image->mode != *mode)) return false;
+  if (image->type != RelationshipType::kImage && image->type != RelationshipType::kStrictImage) return false;
+
+  PictureRecord& picture = drawing_.picture;
+  if (image->IsExternal()) {
+    LinkPicture(image->target);
+    return !picture.caption.empty();
+  }
+  if (!image->IsInternal()) return false;
+  picture.part_name = package_.ResolvePartName(image->target);
+  const ContentType type = package_.GetPartContentType(picture.part_name).value_or(ContentType::kUnknown);
+  picture.content_type = IsImage(type) ? type : ContentType::kUnknown;
+  return IsImage(type);
+}
+
+void CFImport::LinkPicture(std::u16string_view target) {
+  PictureRecord& picture = drawing_.picture;
+  picture.caption = target;
+  if (!target.empty() && !picture.CheckUnknownFormat())
+    picture.caption = uris_.ResolveUri(target, UriUse::kLinkedImage);
+}
+
+// The picture being read, with the size of its bytes, or else its link, or else a placeholder.
+PictureRecord CFImport::TakePicture() {
+  PictureRecord picture = std::exchange(drawing_.picture, {});
+  picture.data_size = UsableSize(package_.GetPart(picture.part_name), picture.content_type);
+  if (picture.data_size != 0) {
+    picture.caption.clear();
+  } else {
+    picture.part_name.clear();
+    picture.MakePlaceholder();
+  }
+  return picture;
+}
+
+void CFImport::RepoolWithoutIdPrefix(uint32_t& name_id) {
+  const std::u16string_view name = names_.Get(name_id);
+  if (HasIdPrefix(name)) name_id = names_.Add(std::u16string(StripIdPrefix(name)));  // adding may move `name`
+}
+
+void CFImport::GivePictureTo(ShapeProps& shape) {
+  drawing_.picture.shape_id = shape.doc_pr_id;
+  drawing_.picture.name_id = shape.name_id;
+  shape.SetPicture(TakePicture());
+}
+
+void CFImport::EmitInlinePicture(PictureRecord picture) {
+  collector_.Append(kObjectMark);
+  collector_.AddPicture(std::move(picture));
+  CommitRun();
+}
+
+}  // namespace vzdocx::reader

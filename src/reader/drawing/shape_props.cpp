@@ -1,0 +1,38 @@
+// What a shape takes from its shape type, and how it gets its content.
+#include "reader/drawing/shape_props.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/numeric.h"
+
+namespace vzdocx::reader {
+
+int32_t ShapeProps::TextWidth() const {
+  const int64_t room = int64_t{rect.width} - insets.left - insets.right - int64_t{2} * outline_width();
+  return std::max(Saturate<int32_t>(room), 0);
+}
+
+void ShapeProps::AssignFrom(const ShapeProps& shape_type) {
+  wrap_given = wrap_given || shape_type.wrap_given;
+  type = shape_type.type;
+  distances = shape_type.distances;
+  fill_color = shape_type.fill_color;
+  line_width = shape_type.line_width;
+  text_box_content = shape_type.text_box_content;
+}
+
+void ShapeProps::SetPicture(PictureRecord record) {
+  picture = std::move(record);
+  is_picture = true;
+  type = ShapeType::kPictureFrame;
+  text_box_content.clear();
+}
+
+void ShapeProps::SetStory(std::vector<TextBlockRecord> pieces) {
+  const bool is_box = type == ShapeType::kRectangle || type == ShapeType::kTextBlock || type == ShapeType::kTextBox;
+  const bool is_empty = pieces.size() == 1 && pieces.front().block.text.size() <= 1;
+  if (is_box || !is_empty) story = std::move(pieces);
+}
+
+}  // namespace vzdocx::reader

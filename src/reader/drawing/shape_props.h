@@ -1,0 +1,114 @@
+// One imported shape, picture, text box or group. Lengths are twips.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hostdoc/host_values.h"
+#include "hostdoc/picture_record.h"
+#include "reader/collector/text_block_record.h"
+
+namespace vzdocx::reader {
+
+// VML's numbers; a document may give any other up to kTextBox.
+enum class ShapeType : uint8_t {
+  kNone = 0,
+  kRectangle = 1,
+  kRoundRectangle = 2,
+  kEllipse = 3,
+  kTextBlock = 24,
+  kPictureFrame = 75,
+  kTextBox = 202,
+};
+
+// Start is left or top, end is right or bottom. Without an alignment a shape is placed by its offset.
+enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside };
+// The text is the column or the paragraph, the character also stands for its line.
+enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter };
+enum class Wrap : uint8_t { kTopAndBottom, kSquare, kNone, kTight, kThrough };
+
+struct AxisPosition {
+  RelativeTo relative_to = RelativeTo::kText;
+  Alignment alignment = Alignment::kNone;
+};
+
+// The size is what the markup gave last and may be 0 or negative.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+
+  bool HasArea() const { return width > 0 && height > 0; }
+};
+
+inline constexpr int32_t kOpaque = 0x10000;
+inline constexpr uint32_t kNoFill = kNoPageColor;
+inline constexpr Sides<int32_t> kDefaultInsets = {144, 72, 144, 72};
+inline constexpr int32_t kDefaultCoordinateSize = 1000;
+
+struct ShapeProps {
+  // Its place in the ShapeList, where the members of a group follow it.
+  uint32_t level = 1;
+  size_t parent = 0;  // of a member
+  bool is_group = false;
+
+  // Its anchor
+  uint32_t section = 0;  // 0-based
+  uint32_t text_position = 0;
+
+  // Its identity
+  uint32_t doc_pr_id = 0;
+  uint32_t name_id = 0;  // in the reader's pool of names
+  bool is_drawing_ml = false;
+  bool dropped = false;
+  ShapeType type = ShapeType::kNone;
+
+  // Its position
+  Rect rect;  // of a member: in the coordinates of its group
+  Rect child_space = {0, 0, kDefaultCoordinateSize, kDefaultCoordinateSize};
+  AxisPosition horizontal;
+  AxisPosition vertical;
+  bool simple_position = false;
+  bool layout_in_cell = false;
+  bool may_be_inline = false;
+  bool is_inline = false;  // takes the place of a character
+  bool behind_text = false;
+  uint32_t z_order = 0;         // as the document gives it
+  int32_t stacking_number = 0;  // as the host gets it
+  Wrap wrap = Wrap::kNone;
+  bool wrap_given = false;
+  Sides<int32_t> distances = {180, 0, 180, 0};
+
+  // Its look
+  bool filled = true;
+  uint32_t fill_color = kNoFill;
+  int32_t opacity = kOpaque;
+  bool stroked = true;
+  int32_t line_width = 15;
+
+  // Its content
+  bool is_picture = false;  // known before the picture is complete
+  std::optional<PictureRecord> picture;
+  Sides<int32_t> insets = kDefaultInsets;
+  std::u16string text_box_content;  // captured XML, until it is read into `story`
+  std::vector<TextBlockRecord> story;
+
+  bool is_member() const { return level > 1; }
+  bool has_story() const { return !story.empty(); }
+  bool has_content() const { return !is_group && (has_story() || picture); }
+  bool is_inline_frame() const { return is_inline && !is_group && has_story(); }
+  int32_t outline_width() const { return stroked ? line_width : 0; }
+  // The width that is left for the text of a text box.
+  int32_t TextWidth() const;
+
+  // What a VML shape takes from the shape type that it names.
+  void AssignFrom(const ShapeProps& shape_type);
+  void SetPicture(PictureRecord record);
+  // An empty text box gets no story unless it is a box in its own right.
+  void SetStory(std::vector<TextBlockRecord> pieces);
+};
+
+}  // namespace vzdocx::reader

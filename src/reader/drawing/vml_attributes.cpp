@@ -1,0 +1,215 @@
+// Parses style, inset, coordorigin and coordsize, and the plain attributes of VML shapes.
+#include "reader/drawing/vml_attributes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/strings.h"
+#include "core/vocabulary/keyword_table.h"
+#include "core/xml/color_parsers.h"
+#include "core/xml/measure_parsers.h"
+#include "core/xml/number_parsers.h"
+
+namespace vzdocx::reader {
+namespace {
+
+VZDOCX_KEYWORDS(StyleProperty, 15, height, left, margin_left, margin_top, mso_position_horizontal,
+                mso_position_horizontal_relative, mso_position_vertical, mso_position_vertical_relative,
+                mso_wrap_distance_bottom, mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top, top,
+                width, z_index);
+VZDOCX_KEYWORDS(StyleValue, 16, absolute, auto_, bottom, center, char_, from_left, from_top, inside, left, line, margin,
+                outside, page, right, text, top);
+
+enum class Axis : uint8_t { kHorizontal, kVertical };
+
+void Skip(std::u16string_view& rest, size_t count) { rest.remove_prefix(std::min(count, rest.size())); }
+void SkipSpaces(std::u16string_view& rest) { Skip(rest, rest.find_first_not_of(u' ')); }
+
+// The text before the next `end`, which is stepped over, or all of it.
+std::u16string_view TakeUpTo(std::u16string_view& rest, char16_t end) {
+  const std::u16string_view taken = rest.substr(0, rest.find(end));
+  Skip(rest, taken.size() + 1);
+  return TrimSpaces(taken);
+}
+
+// The next of the values that commas or spaces separate; empty between two commas.
+std::u16string_view TakeListItem(std::u16string_view& rest) {
+  SkipSpaces(rest);
+  const std::u16string_view item = rest.substr(0, rest.find_first_of(u", "));
+  Skip(rest, item.size());
+  SkipSpaces(rest);
+  if (rest.starts_with(u',')) Skip(rest, 1);
+  return item;
+}
+
+std::u16string_view TakeStyleValue(std::u16string_view& rest) {
+  SkipSpaces(rest);
+  if (!rest.starts_with(u'"') && !rest.starts_with(u'\'')) return TakeUpTo(rest, u';');
+  const char16_t quote = rest.front();
+  Skip(rest, 1);
+  const std::u16string_view value = TakeUpTo(rest, quote);
+  TakeUpTo(rest, u';');
+  return value;
+}
+
+void ParseVmlPair(std::u16string_view text, int32_t& first, int32_t& second) {
+  first = ParseInt(TakeListItem(text));
+  second = ParseInt(TakeListItem(text));
+}
+
+Alignment AlignmentOf(StyleValue value, Axis axis, Alignment previous) {
+  const bool horizontal = axis == Axis::kHorizontal;
+  switch (value) {
+    case StyleValue::absolute: return Alignment::kNone;
+    case StyleValue::center: return Alignment::kCenter;
+    case StyleValue::inside: return Alignment::kInside;
+    case StyleValue::outside: return Alignment::kOutside;
+    case StyleValue::from_left:
+    case StyleValue::left: return horizontal ? Alignment::kStart : previous;
+    case StyleValue::right: return horizontal ? Alignment::kEnd : previous;
+    case StyleValue::from_top:
+    case StyleValue::top: return horizontal ? previous : Alignment::kStart;
+    case StyleValue::bottom: return horizontal ? previous : Alignment::kEnd;
+    default: return previous;
+  }
+}
+
+RelativeTo BaseOf(StyleValue value, Axis axis, RelativeTo previous) {
+  switch (value) {
+    case StyleValue::char_: return RelativeTo::kCharacter;
+    case StyleValue::line: return axis == Axis::kVertical ? RelativeTo::kCharacter : previous;
+    case StyleValue::margin: return RelativeTo::kMargin;
+    case StyleValue::page: return RelativeTo::kPage;
+    case StyleValue::text: return RelativeTo::kText;
+    default: return previous;
+  }
+}
+
+// Word writes the height of a shape behind the text less this much.
+void SetZIndex(int32_t index, ShapeProps& shape) {
+  constexpr int32_t kBehindTextOffset = 0x1E000000;
+  if (index < 0) shape.behind_text = true;
+  if (index < 0 && index >= -kBehindTextOffset) index += kBehindTextOffset;
+  shape.z_order = static_cast<uint32_t>(index);
+}
+
+int32_t ParseEmuLength(std::u16string_view text, int32_t dpi) {
+  return ParseCssLength(text, dpi, 0, CssDefaultUnit::kEmu);
+}
+
+}  // namespace
+
+void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
+  const std::u16string_view value = attribute.value;
+  if (attribute.NameIn(Namespace::kLegacyOffice) == Attribute::spt) {
+    const auto number = Within(ParseInt(value), 0, static_cast<int32_t>(ShapeType::kTextBox));
+    if (number) shape_.type = static_cast<ShapeType>(*number);
+    return;
+  }
+  switch (attribute.NameIn(Namespace::kVml)) {
+    case Attribute::opacity:
+      if (const auto opacity = ParseVmlFraction(value)) shape_.opacity = static_cast<int32_t>(*opacity);
+      return;
+    case Attribute::stroked: shape_.stroked = IsVmlTrue(value); return;
+    case Attribute::strokeweight:
+      if (const int32_t width = ParseEmuLength(value, dpi_.horizontal); width >= 0) shape_.line_width = width;
+      return;
+    default: return ReadVmlCommonAttribute(attribute);
+  }
+}
+
+void VmlAttributeReader::ReadGroupAttribute(const XmlAttribute& attribute) {
+  // Any other kind of group is a diagram, which makes no sense without its lines.
+  if (attribute.NameIn(Namespace::kVml) == Attribute::editas && attribute.value != u"canvas") shape_.dropped = true;
+  ReadVmlCommonAttribute(attribute);
+}
+
+void VmlAttributeReader::ReadTextboxAttribute(const XmlAttribute& attribute) {
+  switch (attribute.name) {
+    case Attribute::id: shape_.name_id = names_.Add(attribute.value); return;
+    case Attribute::inset: return ParseVmlInset(attribute.value);
+    case Attribute::insetmode:
+      if (attribute.value != u"custom") shape_.insets = {};
+      return;
+    case Attribute::style: return ParseVmlStyle(attribute.value);
+    default: return;
+  }
+}
+
+void VmlAttributeReader::ReadVmlCommonAttribute(const XmlAttribute& attribute) {
+  const std::u16string_view value = attribute.value;
+  const Attribute office_name = attribute.NameIn(Namespace::kLegacyOffice);
+  if (office_name == Attribute::allowincell) shape_.layout_in_cell = IsVmlTrue(value);
+  if (office_name == Attribute::bullet && IsVmlTrue(value)) shape_.dropped = true;
+
+  Rect& space = shape_.child_space;
+  switch (attribute.NameIn(Namespace::kVml)) {
+    case Attribute::coordorigin: return ParseVmlPair(value, space.left, space.top);
+    case Attribute::coordsize: return ParseVmlPair(value, space.width, space.height);
+    case Attribute::id: shape_.name_id = names_.Add(value); return;
+    case Attribute::style: return ParseVmlStyle(value);
+    case Attribute::fillcolor: shape_.fill_color = ParseVmlColor(value).value_or(shape_.fill_color); return;
+    case Attribute::filled: shape_.filled = IsVmlTrue(value); return;
+    default: return;
+  }
+}
+
+void VmlAttributeReader::ParseVmlStyle(std::u16string_view style) {
+  while (!style.empty()) {
+    const std::u16string_view name = TakeUpTo(style, u':');
+    const std::u16string_view value = TakeStyleValue(style);
+    if (name.empty() || value.empty()) return;
+    ApplyStyleProperty(name, value);
+  }
+}
+
+void VmlAttributeReader::ApplyStyleProperty(std::u16string_view name, std::u16string_view text) {
+  const auto value = KeywordOrUnknown<StyleValue>(text);
+  const auto set_length = [&](int32_t& length, int32_t dpi) {
+    if (value != StyleValue::auto_) length = ParseLength(text, dpi);
+  };
+  const auto set_distance = [&](Side side, int32_t dpi) { shape_.distances.Set(side, ParseEmuLength(text, dpi)); };
+  AxisPosition& horizontal = shape_.horizontal;
+  AxisPosition& vertical = shape_.vertical;
+
+  using enum StyleProperty;
+  switch (KeywordOrUnknown<StyleProperty>(name)) {
+    case left:
+    case margin_left: return set_length(shape_.rect.left, dpi_.horizontal);
+    case top:
+    case margin_top: return set_length(shape_.rect.top, dpi_.vertical);
+    case width: return set_length(shape_.rect.width, dpi_.horizontal);
+    case height: return set_length(shape_.rect.height, dpi_.vertical);
+    case mso_position_horizontal:
+      horizontal.alignment = AlignmentOf(value, Axis::kHorizontal, horizontal.alignment);
+      return;
+    case mso_position_horizontal_relative:
+      horizontal.relative_to = BaseOf(value, Axis::kHorizontal, horizontal.relative_to);
+      return;
+    case mso_position_vertical: vertical.alignment = AlignmentOf(value, Axis::kVertical, vertical.alignment); return;
+    case mso_position_vertical_relative:
+      vertical.relative_to = BaseOf(value, Axis::kVertical, vertical.relative_to);
+      return;
+    case mso_wrap_distance_left: return set_distance(Side::kLeft, dpi_.horizontal);
+    case mso_wrap_distance_top: return set_distance(Side::kTop, dpi_.vertical);
+    case mso_wrap_distance_right: return set_distance(Side::kRight, dpi_.horizontal);
+    case mso_wrap_distance_bottom: return set_distance(Side::kBottom, dpi_.vertical);
+    case z_index: return SetZIndex(ParseInt(text), shape_);
+    case kUnknown: return;
+  }
+}
+
+void VmlAttributeReader::ParseVmlInset(std::u16string_view text) {
+  shape_.insets = kDefaultInsets;
+  for (const Side side : kSides) {
+    const std::u16string_view length = TakeListItem(text);
+    if (!length.empty()) shape_.insets.Set(side, std::max(ParseLength(length, dpi_.vertical), 0));
+  }
+}
+
+// A member measures in the coordinates of its group.
+int32_t VmlAttributeReader::ParseLength(std::u16string_view text, int32_t dpi) const {
+  return ParseCssLength(text, dpi, 0, shape_.is_member() ? CssDefaultUnit::kRaw : CssDefaultUnit::kRequired);
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,144 @@
+// VML shapes, shape types and groups, and what they hold.
+#include "core/xml/color_parsers.h"
+#include "core/xml/number_parsers.h"
+#include "reader/cf_import.h"
+#include "reader/drawing/vml_attributes.h"
+
+namespace vzdocx::reader {
+namespace {
+
+VZDOCX_KEYWORDS(VmlWrap, 5, none, square, through, tight, topAndBottom);
+
+void ReadWrap(Dispatcher& dispatch, ShapeProps& shape) {
+  shape.wrap_given = true;
+  const XmlAttribute* type = dispatch.FindAttribute(Attribute::type);
+  if (type == nullptr || type->ns != Namespace::kLegacyWord) return;
+  switch (KeywordOrUnknown<VmlWrap>(type->value)) {
+    case VmlWrap::none: shape.wrap = Wrap::kNone; return;
+    case VmlWrap::square: shape.wrap = Wrap::kSquare; return;
+    case VmlWrap::through: shape.wrap = Wrap::kThrough; return;
+    case VmlWrap::tight: shape.wrap = Wrap::kTight; return;
+    case VmlWrap::topAndBottom: shape.wrap = Wrap::kTopAndBottom; return;
+    case VmlWrap::kUnknown: return;
+  }
+}
+
+void ReadFill(Dispatcher& dispatch, ShapeProps& shape) {
+  shape.filled = true;
+  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
+    switch (attribute->NameIn(Namespace::kVml)) {
+      case Attribute::color: shape.fill_color = ParseVmlColor(attribute->value).value_or(kNoFill); break;
+      case Attribute::on: shape.filled = IsVmlTrue(attribute->value); break;
+      case Attribute::opacity:
+        if (const auto opacity = ParseVmlFraction(attribute->value)) shape.opacity = static_cast<int32_t>(*opacity);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+// What may stand in a w:pict, a w:object and a group alike.
+void CFImport::OnVmlElement() {
+  switch (dispatch_.ElementIn(Namespace::kVml)) {
+    case Element::rect: return BeginVmlShape(ShapeType::kRectangle);
+    case Element::roundrect: return BeginVmlShape(ShapeType::kRoundRectangle);
+    case Element::oval: return BeginVmlShape(ShapeType::kEllipse);
+    case Element::shape: return BeginVmlShape(ShapeType::kNone);
+    case Element::shapetype: return ReadVmlShapeType();
+    default: return;
+  }
+}
+
+void CFImport::OnVmlGroupElement() {
+  switch (dispatch_.ElementIn(Namespace::kVml)) {
+    case Element::group: return BeginVmlGroup();
+    case Element::image: return BeginVmlShape(ShapeType::kPictureFrame);
+    case Element::fill:
+    case Element::kUnknown: return OnVmlShapeElement();  // it is about the group itself
+    default: return OnVmlElement();
+  }
+}
+
+// A v:shape comes with kNone, and names its shape type.
+void CFImport::BeginVmlShape(ShapeType type) {
+  ShapeProps& shape = BeginShape();
+  shape.type = type;
+  shape.may_be_inline = type == ShapeType::kNone && !shape.is_member();
+  VmlAttributeReader reader(shape, names_, host_.dpi);
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (type == ShapeType::kNone && attribute->NameIn(Namespace::kVml) == Attribute::type) {
+      const std::u16string_view name = attribute->value.substr(attribute->value.starts_with(u'#') ? 1 : 0);
+      if (const ShapeProps* shape_type = shapes_.FindShapeType(names_.Add(name))) shape.AssignFrom(*shape_type);
+    } else {
+      reader.ReadShapeAttribute(*attribute);
+    }
+  }
+  if (!shape.is_member() && IsTooTallForHeader(shape)) shape.dropped = true;
+  EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
+}
+
+void CFImport::BeginVmlGroup() {
+  ShapeProps& group = BeginShape();
+  group.is_group = true;
+  VmlAttributeReader reader(group, names_, host_.dpi);
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadGroupAttribute(*attribute);
+  EnterVmlShape(&CFImport::OnVmlGroupElement, &CFImport::EndGroup);
+}
+
+void CFImport::EnterVmlShape(Handler child, Handler end) {
+  FlagReservedShape();
+  ShapeProps& shape = shapes_.Current();
+  if (!shape.rect.HasArea()) shape.dropped = true;
+  PushHandlers(shape.dropped ? nullptr : child, end);
+}
+
+void CFImport::ReadVmlShapeType() {
+  if (shapes_.IsReadingShapeType()) return;
+  shapes_.BeginShapeType();
+  ShapeProps& shape_type = shapes_.Current();
+  VmlAttributeReader reader(shape_type, names_, host_.dpi);
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadShapeAttribute(*attribute);
+  PushHandlers(shape_type.dropped ? nullptr : &CFImport::OnVmlShapeElement, &CFImport::EndShapeType);
+}
+
+void CFImport::OnVmlShapeElement() {
+  ShapeProps& shape = shapes_.Current();
+  if (dispatch_.ElementIn(Namespace::kLegacyWord) == Element::wrap) return ReadWrap(dispatch_, shape);
+  switch (dispatch_.ElementIn(Namespace::kVml)) {
+    case Element::fill: return ReadFill(dispatch_, shape);
+    case Element::imagedata: return ReadVmlImageData();
+    case Element::textbox:
+      if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
+      ReadVmlTextboxAttributes();
+      FlagReservedShape();
+      if (!shape.dropped) PushHandler(&CFImport::CaptureTextBoxContent);
+      return;
+    default: return;
+  }
+}
+
+void CFImport::ReadVmlTextboxAttributes() {
+  VmlAttributeReader reader(shapes_.Current(), names_, host_.dpi);
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadTextboxAttribute(*attribute);
+}
+
+void CFImport::ReadVmlImageData() {
+  ShapeProps& shape = shapes_.Current();
+  if (shape.is_group || shape.picture) return;
+  PictureRecord& picture = drawing_.picture;
+  picture.Reset();
+  std::u16string link;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->NameIn(Namespace::kLegacyOffice) == Attribute::href) link = attribute->value;
+    if (attribute->name == Attribute::id) ResolveImageTarget(*attribute, std::nullopt);
+  }
+  if (picture.part_name.empty() && picture.caption.empty()) {
+    if (link.empty()) return;
+    LinkPicture(link);
+  }
+  shape.SetPicture(TakePicture());
+}
+
+}  // namespace vzdocx::reader

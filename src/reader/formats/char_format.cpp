@@ -1,0 +1,125 @@
+// Storing run properties in a character format, and replaying recorded ones.
+#include "reader/formats/char_format.h"
+
+#include "reader/formats/prop_token_list.h"
+
+namespace vzdocx::reader {
+namespace {
+
+void ApplyColor(CharFormat& format, Attribute attribute, int32_t value) {
+  switch (attribute) {
+    case Attribute::val: format.color = static_cast<ColorRef>(value); break;
+    case Attribute::themeColor: format.theme_color.color = KeywordOr(value, ThemeColor::none); break;
+    case Attribute::themeShade: format.theme_color.shade = value; break;
+    case Attribute::themeTint: format.theme_color.tint = value; break;
+    default: break;
+  }
+}
+
+void ApplyLanguage(CharFormat& format, Attribute attribute, Lcid language) {
+  switch (attribute) {
+    case Attribute::val: format.language = language; break;
+    case Attribute::bidi: format.bidi_language = language; break;
+    case Attribute::eastAsia: format.east_asian_language = language; break;
+    default: break;
+  }
+}
+
+void ApplyFont(CharFormat& format, Attribute attribute, int32_t value) {
+  const auto theme = static_cast<ThemeFont>(value);
+  switch (attribute) {
+    case Attribute::asciiTheme: format.font(FontSlot::kAscii).theme = theme; break;
+    case Attribute::eastAsiaTheme: format.font(FontSlot::kEastAsian).theme = theme; break;
+    case Attribute::hAnsiTheme: format.font(FontSlot::kHighAnsi).theme = theme; break;
+    case Attribute::cstheme: format.font(FontSlot::kComplexScript).theme = theme; break;
+    case Attribute::hint: format.hint = KeywordOr(value, Hint::default_); break;
+    default:
+      if (const auto slot = FontSlotNamedBy(attribute)) format.font(*slot).font = static_cast<uint32_t>(value);
+  }
+}
+
+void ReplaySize(int32_t& size, int32_t value, ReplayMode mode) {
+  const bool yields = mode == ReplayMode::kDefaultStyle && value == kYieldingFontSize;
+  if (!yields || size == CharFormat::kDefaultSize) size = value;
+}
+
+void ReplaySwitch(CharFormat& format, const RecordedProp& prop, ReplayMode mode) {
+  const auto member = RunSwitchOf(prop.element);
+  if (member == nullptr) return;
+  const bool inverts = mode != ReplayMode::kAssign && IsToggleProperty(prop.element);
+  format.*member = prop.value != 0 && !(inverts && format.*member);
+}
+
+}  // namespace
+
+void CharFormat::Apply(Element element, Attribute attribute, int32_t value) {
+  switch (element) {
+    case Element::color: return ApplyColor(*this, attribute, value);
+    case Element::lang: return ApplyLanguage(*this, attribute, static_cast<Lcid>(value));
+    case Element::rFonts: return ApplyFont(*this, attribute, value);
+    case Element::u: underline = KeywordOr(value, Underline::single); return;
+    default: return;
+  }
+}
+
+bool CharFormat::*RunSwitchOf(Element element) {
+  switch (element) {
+    case Element::b: return &CharFormat::bold;
+    case Element::i: return &CharFormat::italic;
+    case Element::cs: return &CharFormat::complex_script;
+    case Element::bCs: return &CharFormat::complex_script_bold;
+    case Element::iCs: return &CharFormat::complex_script_italic;
+    case Element::rtl: return &CharFormat::right_to_left;
+    case Element::caps: return &CharFormat::caps;
+    case Element::strike: return &CharFormat::strike;
+    case Element::dstrike: return &CharFormat::double_strike;
+    case Element::vanish: return &CharFormat::hidden;
+    case Element::specVanish: return &CharFormat::always_hidden;
+    default: return nullptr;
+  }
+}
+
+std::optional<FontSlot> FontSlotNamedBy(Attribute attribute) {
+  switch (attribute) {
+    case Attribute::ascii: return FontSlot::kAscii;
+    case Attribute::eastAsia: return FontSlot::kEastAsian;
+    case Attribute::hAnsi: return FontSlot::kHighAnsi;
+    case Attribute::cs: return FontSlot::kComplexScript;
+    default: return std::nullopt;
+  }
+}
+
+bool IsToggleProperty(Element element) {
+  switch (element) {
+    case Element::b:
+    case Element::i:
+    case Element::bCs:
+    case Element::iCs:
+    case Element::caps:
+    case Element::strike:
+    case Element::vanish: return true;
+    default: return false;
+  }
+}
+
+void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mode) {
+  for (PropTokenCursor prop(list); prop.Next();) {
+    switch (prop->element) {
+      case Element::highlight: format.highlight = static_cast<ColorRef>(prop->value); break;
+      case Element::position: format.position = prop->value; break;
+      case Element::sz: ReplaySize(format.size, prop->value, mode); break;
+      case Element::szCs: ReplaySize(format.complex_script_size, prop->value, mode); break;
+      case Element::vertAlign: format.vertical_align = KeywordOr(prop->value, VerticalAlignRun::baseline); break;
+      case Element::shd: format.shading = ReadShadingAttrs(*prop); break;
+      case Element::color:
+      case Element::lang:
+      case Element::rFonts:
+      case Element::u:
+        for (const PropToken& token : prop->attributes) format.Apply(prop->element, token.attribute, token.value);
+        break;
+      default: ReplaySwitch(format, *prop, mode);
+    }
+  }
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,70 @@
+// Relative targets are joined to the base; absolute ones move into the document's directory if the host names one.
+#include "reader/package/uri_resolver.h"
+
+#include "core/strings.h"
+#include "reader/host_settings.h"
+
+namespace vzdocx::reader {
+namespace {
+
+bool IsLocalPath(UriKind kind) { return kind == UriKind::kDrivePath || kind == UriKind::kUncPath; }
+
+}  // namespace
+
+std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
+  document_ = Uri(host.document_uri, UriMode::kBaseDirectory);
+  base_ = Uri(host.document_path, UriMode::kBaseDirectory);
+  if (!base_.IsValid()) base_ = Uri(hyperlink_base, UriMode::kBaseDirectory);
+  if (!base_.IsValid()) base_ = Uri(host.fallback_base, UriMode::kBaseFile);
+  if (!base_.IsValid()) return {};
+
+  std::u16string path = FileUriToPath(base_.text, base_.parts).value_or(base_.text);
+  if (IsLocalPath(base_.parts.kind)) ReplaceChar(path, u'/', u'\\');
+  return path;
+}
+
+std::u16string UriResolver::ResolveUri(std::u16string_view target, UriUse use) const {
+  Uri uri(target, use == UriUse::kLink ? UriMode::kWhole : UriMode::kWithoutQuery);
+  if (!uri.IsValid()) return {};
+
+  bool local = true;
+  if (uri.parts.kind != UriKind::kRelative) {
+    if (!uri.parts.opaque && document_.IsValid()) uri = MoveToDocument(uri);
+    if (auto path = FileUriToPath(uri.text, uri.parts)) return *std::move(path);
+    local = IsLocalPath(uri.parts.kind);
+  } else if (base_.IsValid()) {
+    uri.text = JoinToBase(uri);
+    local = IsLocalPath(base_.parts.kind);
+  }
+
+  if (use == UriUse::kLink) UnescapeUri(uri.text);
+  if (local) ReplaceChar(uri.text, u'/', u'\\');
+  return std::move(uri.text);
+}
+
+std::u16string UriResolver::JoinToBase(const Uri& relative) const {
+  const auto& [text, parts] = relative;
+  std::u16string joined;
+  if (base_.parts.has_scheme()) joined.append(base_.parts.SchemeOf(base_.text)).append(u":");
+  const Uri& server = parts.has_authority() ? relative : base_;
+  if (server.parts.has_authority()) joined.append(u"//").append(server.parts.AuthorityOf(server.text));
+
+  if (parts.path_start != 0) {
+    joined.append(u"/").append(parts.PathOf(text));
+  } else if (!parts.has_authority()) {
+    std::u16string path = u"/";
+    path.append(base_.parts.PathOf(base_.text)).append(parts.PathOf(text));
+    NormalizePartName(path);
+    joined += path;
+  }
+  if (parts.query_start != 0) joined.append(u"?").append(parts.QueryOf(text));
+  if (parts.fragment_start != 0) joined.append(u"#").append(parts.FragmentOf(text));
+  return joined;
+}
+
+UriResolver::Uri UriResolver::MoveToDocument(const Uri& absolute) const {
+  if (absolute.parts.path_length == 0) return document_;
+  return {document_.text + absolute.text.substr(absolute.text.rfind(u'/') + 1), UriMode::kWhole};
+}
+
+}  // namespace vzdocx::reader

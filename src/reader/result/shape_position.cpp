@@ -1,0 +1,223 @@
+// Finds what surrounds each anchor (page, paragraph, cell) and places its shape in it.
+#include "reader/result/shape_position.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "core/error.h"
+#include "reader/result/shape_extent.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// The innermost cell around an anchor.
+struct EnclosingCell {
+  uint32_t first = 0;
+  int64_t left = 0;  // with that of the cells around it
+  int64_t width = 0;
+  CellBordersHead borders;
+};
+
+std::vector<std::optional<EnclosingCell>> FindEnclosingCells(const TextBlockRecord& record) {
+  const std::vector<ShapeAnchor>& anchors = record.anchors;
+  std::vector<std::optional<EnclosingCell>> found(anchors.size());
+  for (const TextRowGroup& group : record.block.row_groups) {
+    for (const HostCell& cell : group.cells) {
+      auto anchor = std::ranges::lower_bound(anchors, uint32_t{cell.first}, {}, &ShapeAnchor::position);
+      for (; anchor != anchors.end() && anchor->position <= cell.last; ++anchor) {
+        std::optional<EnclosingCell>& enclosing = found[anchor - anchors.begin()];
+        const int64_t outer_left = enclosing ? enclosing->left : 0;
+        enclosing = {cell.first, outer_left + cell.left, cell.width, record.block.cell_borders.at(cell.borders - 1)};
+      }
+    }
+  }
+  return found;
+}
+
+int64_t NotNegative(int64_t value) { return std::max<int64_t>(value, 0); }
+
+// The shape's own position, or the one that its alignment gives.
+int64_t Aligned(Alignment alignment, int64_t offset, int64_t start, int64_t center, int64_t end) {
+  switch (alignment) {
+    case Alignment::kNone: return offset;
+    case Alignment::kStart:
+    case Alignment::kInside: return start;
+    case Alignment::kCenter: return center;
+    case Alignment::kEnd:
+    case Alignment::kOutside: break;
+  }
+  return end;
+}
+
+Flags<ObjectFlag> AlignmentFlags(Alignment alignment) {
+  if (alignment == Alignment::kNone) return {};
+  if (alignment == Alignment::kCenter) return ObjectFlag::kAlignCenter;
+  const bool at_start = alignment == Alignment::kStart || alignment == Alignment::kInside;
+  return at_start ? ObjectFlag::kAlignLeft : ObjectFlag::kAlignRight;
+}
+
+// Places one anchored shape.
+class Placer {
+ public:
+  Placer(const ShapeProps& shape, const ShapeExtent& extent, const PageGeometry& page, const HostParaFormat& paragraph,
+         const std::optional<EnclosingCell>& cell)
+      : shape_(shape), extent_(extent), page_(page), paragraph_(paragraph), cell_(cell) {}
+
+  void PlaceHorizontally(ShapePosition& position) const {
+    const RelativeTo relative_to = shape_.horizontal.relative_to;
+    if (relative_to == RelativeTo::kText || relative_to == RelativeTo::kCharacter) {
+      position.x = LeftInText();
+    } else {
+      position.x = IsLaidOutInCell() ? LeftInCell() : LeftOnPage();
+    }
+    if (relative_to == RelativeTo::kText && !shape_.is_group) {
+      position.alignment = AlignmentFlags(shape_.horizontal.alignment);
+    }
+    if (IsLaidOutInCell() && shape_.wrap != Wrap::kNone) KeepInCell(position);
+  }
+
+  // Returns the shape's distance from the top of the page, if that is what the document gives.
+  std::optional<int64_t> PlaceVertically(ShapePosition& position) const {
+    const auto [relative_to, alignment] = shape_.vertical;
+    position.y = extent_.dy;
+    if (relative_to == RelativeTo::kText && alignment == Alignment::kNone) position.y = shape_.rect.top;
+    if (relative_to == RelativeTo::kText || relative_to == RelativeTo::kCharacter) return std::nullopt;
+
+    const bool from_page = relative_to == RelativeTo::kPage;
+    const bool from_top =
+        alignment == Alignment::kNone || alignment == Alignment::kStart || alignment == Alignment::kInside;
+    if (from_top && IsLaidOutInCell() && position.anchor == cell_->first) {
+      position.y += shape_.rect.top - (from_page ? NotNegative(cell_->borders.margins.top) : 0);
+      return std::nullopt;
+    }
+    const int64_t top = from_page ? 0 : page_.margins.top;
+    const int64_t bottom = from_page ? 0 : page_.margins.bottom;
+    const int64_t room = page_.height - extent_.height;
+    return extent_.dy + Aligned(alignment, shape_.rect.top + top, top, (room - bottom - top) / 2, room - bottom);
+  }
+
+ private:
+  bool IsLaidOutInCell() const { return cell_ && shape_.layout_in_cell; }
+  int64_t BodyWidth() const { return NotNegative(page_.width - page_.margins.left - page_.margins.right); }
+  int64_t RightDistance() const { return shape_.is_group ? 0 : shape_.distances.right; }
+
+  // The edges of the text, from the page's left margin.
+  int64_t TextLeft() const {
+    return cell_ ? cell_->left + cell_->borders.widths.left + cell_->borders.margins.left : 0;
+  }
+  int64_t TextRight() const {
+    if (!cell_) return BodyWidth();
+    return std::max(cell_->left + cell_->width - cell_->borders.widths.right - cell_->borders.margins.right,
+                    TextLeft());
+  }
+
+  // The room beside the shape between the cell's borders.
+  int64_t RoomInCell() const {
+    const Sides<int16_t> lines = cell_->borders.widths;
+    return cell_->width - extent_.width - NotNegative(lines.left) - NotNegative(lines.right);
+  }
+
+  int64_t LeftInText() const {
+    const int64_t at_indent = extent_.dx + paragraph_.left_indent;
+    if (shape_.horizontal.relative_to == RelativeTo::kCharacter) return at_indent;
+    const int64_t room = TextRight() - TextLeft() - extent_.width - paragraph_.right_indent;
+    return Aligned(shape_.horizontal.alignment, shape_.rect.left, at_indent,
+                   extent_.dx + (room - paragraph_.right_indent) / 2, extent_.dx + room);
+  }
+
+  int64_t LeftOnPage() const {
+    const bool from_page = shape_.horizontal.relative_to == RelativeTo::kPage;
+    const int64_t room = (from_page ? page_.width : BodyWidth()) - extent_.width;
+    const int64_t left = Aligned(shape_.horizontal.alignment, shape_.rect.left, shape_.rect.left, extent_.dx + room / 2,
+                                 extent_.dx + room - RightDistance());
+    return left - TextLeft() - (from_page ? page_.margins.left : 0);
+  }
+
+  // The cell stands for the page, and its margins for the page's.
+  int64_t LeftInCell() const {
+    const Alignment alignment = shape_.horizontal.alignment;
+    const int64_t left_margin = NotNegative(cell_->borders.margins.left);
+    if (shape_.horizontal.relative_to == RelativeTo::kPage) {
+      const int64_t room = RoomInCell();
+      return extent_.dx - left_margin +
+             Aligned(alignment, shape_.rect.left, -int64_t{page_.margins.left}, room / 2, room - RightDistance());
+    }
+    const int64_t room = RoomInCell() - left_margin - NotNegative(cell_->borders.margins.right);
+    return extent_.dx + Aligned(alignment, shape_.rect.left, 0, room / 2, room - RightDistance());
+  }
+
+  void KeepInCell(ShapePosition& position) const {
+    const int64_t leftmost = -NotNegative(cell_->borders.margins.left);
+    const int64_t kept = std::max(std::min(position.x, leftmost + RoomInCell()), leftmost);
+    if (kept != position.x) position.alignment = {};
+    position.x = kept;
+  }
+
+  const ShapeProps& shape_;
+  const ShapeExtent& extent_;
+  const PageGeometry& page_;
+  const HostParaFormat& paragraph_;
+  const std::optional<EnclosingCell>& cell_;
+};
+
+struct PlacedShape {
+  ShapePosition position;
+  std::optional<int64_t> page_top;
+  std::vector<ContentOffset> contents;
+};
+
+// The host knows no position on the page. The shapes of a paragraph that have one keep their distances from each
+// other, and the highest of them starts at the paragraph.
+void HangFromParagraphs(std::vector<PlacedShape>& shapes) {
+  std::unordered_map<uint32_t, int64_t> highest;
+  for (const PlacedShape& shape : shapes) {
+    if (!shape.page_top) continue;
+    int64_t& top = highest.try_emplace(shape.position.anchor, *shape.page_top).first->second;
+    top = std::min(top, *shape.page_top);
+  }
+  for (PlacedShape& shape : shapes) {
+    if (shape.page_top) shape.position.y += *shape.page_top - highest[shape.position.anchor];
+  }
+}
+
+std::vector<ShapePosition> Flatten(const std::vector<PlacedShape>& shapes) {
+  std::vector<ShapePosition> positions;
+  for (const PlacedShape& shape : shapes) {
+    for (const ContentOffset& content : shape.contents) {
+      ShapePosition& position = positions.emplace_back(shape.position);
+      position.shape = content.shape;
+      position.x += content.x;
+      position.y += content.y;
+    }
+  }
+  return positions;
+}
+
+}  // namespace
+
+std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
+                                                  const std::function<PageGeometry(uint32_t section)>& page_of) {
+  const std::vector<std::optional<EnclosingCell>> cells = FindEnclosingCells(record);
+  std::vector<PlacedShape> placed;
+  for (size_t i = 0; i < record.anchors.size(); ++i) {
+    const ShapeAnchor& anchor = record.anchors[i];
+    const ShapeProps& shape = shapes[anchor.shape];
+    if (shape.dropped) continue;
+    const TextParagraph* paragraph = record.block.ParagraphAt(anchor.position);
+    Require(paragraph != nullptr, FilterErrorCode::kInternalError);
+
+    ShapeExtent extent = ComputeExtent(shapes, anchor.shape);
+    const PageGeometry page = page_of(anchor.section);
+    const Placer placer(shape, extent, page, record.block.formats.at(paragraph->format - 1).format, cells[i]);
+    PlacedShape& result = placed.emplace_back();
+    result.position.anchor = shape.is_inline_frame() ? anchor.position : paragraph->first;
+    placer.PlaceHorizontally(result.position);
+    result.page_top = placer.PlaceVertically(result.position);
+    result.contents = std::move(extent.contents);
+  }
+  HangFromParagraphs(placed);
+  return Flatten(placed);
+}
+
+}  // namespace vzdocx::reader

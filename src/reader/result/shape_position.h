@@ -1,0 +1,35 @@
+// Turns the positions of anchored shapes, given against page, margin, column or text, into the host's, which are
+// measured from the paragraph that carries the shape.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "hostdoc/object_records.h"
+#include "reader/collector/text_block_record.h"
+#include "reader/drawing/shape_list.h"
+
+namespace vzdocx::reader {
+
+struct PageGeometry {
+  int64_t width = 0;
+  int64_t height = 0;
+  Sides<int32_t> margins;
+};
+
+struct ShapePosition {
+  size_t shape = 0;
+  uint32_t anchor = 0;  // the start of its paragraph, or the place of a text box that stands in the line
+  int64_t x = 0;
+  int64_t y = 0;
+  Flags<ObjectFlag> alignment;
+};
+
+// The pictures and text boxes anchored in the record, in order, those in groups too. Text boxes grow by their
+// outline, and a group hands its wrapping on.
+std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
+                                                  const std::function<PageGeometry(uint32_t section)>& page_of);
+
+}  // namespace vzdocx::reader

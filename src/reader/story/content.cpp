@@ -1,0 +1,113 @@
+// The content of a story in the main pass, from blocks down to runs.
+//
+// Whatever is not named here is skipped with all it holds: tracked changes, notes, comments, math, w:altChunk, and
+// the runs in w:bdo and w:dir.
+#include <optional>
+#include <string>
+
+#include "core/xml/number_parsers.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+
+void CFImport::OnBlockContentElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::p: StartParagraph(); return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
+    case Element::tbl:
+      // One that follows the last paragraph has no text, and there is no place left for it.
+      if (!story_.closed) BeginTbl();
+      return;
+    case Element::sdt: return BeginSdt(FieldKind::kSdtBlock, &CFImport::OnSdtBlockElement);
+    case Element::customXml: return PushHandler(&CFImport::OnBlockContentElement);
+    default: return OnMarkerElement();
+  }
+}
+
+void CFImport::OnTableContentElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tr: return BeginTr();
+    case Element::sdt: return BeginSdt(FieldKind::kSdtRow, &CFImport::OnSdtRowElement);
+    case Element::customXml: return PushHandler(&CFImport::OnTableContentElement);
+    default: return OnMarkerElement();
+  }
+}
+
+void CFImport::OnRowContentElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tc: return BeginTc();
+    case Element::sdt: return BeginSdt(FieldKind::kSdtCell, &CFImport::OnSdtCellElement);
+    case Element::customXml: return PushHandler(&CFImport::OnRowContentElement);
+    default: return OnMarkerElement();
+  }
+}
+
+void CFImport::OnParagraphContentElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::r: formats_.run = formats_.saved_run; return PushHandler(&CFImport::OnRunElement);
+    case Element::fldSimple: return OnFldSimple();
+    case Element::hyperlink: return OnHyperlink();
+    case Element::sdt: return BeginSdt(FieldKind::kSdtRun, &CFImport::OnSdtRunElement);
+    case Element::customXml:
+    case Element::smartTag: return PushHandler(&CFImport::OnParagraphContentElement);
+    default: return OnMarkerElement();
+  }
+}
+
+// The host's bookmarks are positions, so their ends are of no use.
+void CFImport::OnMarkerElement() {
+  if (dispatch_.WordElement() == Element::bookmarkStart) BeginBookmark();
+}
+
+void CFImport::OnRunElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::rPr: return PushHandlers(&CFImport::OnRunPropsElement, &CFImport::EndRunProps);
+    case Element::t:
+      if (!IsOutputEnabled()) return;
+      SetEndHandler(&CFImport::EndText);
+      return dispatch_.SetTextHandler(&CFImport::OnRunText);
+    case Element::tab: return EmitChar(kTab);
+    case Element::cr: return EmitChar(kLineBreak);
+    case Element::softHyphen: return EmitChar(kSoftHyphen);
+    case Element::noBreakHyphen: return EmitChar(u'-');
+    case Element::br: return OnBreakElement();
+    case Element::sym: return OnSymElement();
+    case Element::fldChar: return OnFldChar();
+    case Element::instrText: return BeginTextCollection();
+    case Element::drawing:
+      if (IsOutputEnabled()) BeginDrawing();
+      return;
+    case Element::object:
+      if (IsOutputEnabled()) BeginObject();
+      return;
+    case Element::pict:
+      if (!dispatch_.IsStrict() && IsOutputEnabled()) BeginPict();
+      return;
+    default: return;
+  }
+}
+
+// A run without text may still be committed, as the marker of a field or as the mark of a picture.
+void CFImport::EndRunProps() { GetFontSlot(kParagraphMark); }
+
+void CFImport::OnBreakElement() {
+  const std::optional<std::u16string_view> type = dispatch_.ReadWordAttribute(Attribute::type);
+  switch (type ? KeywordOrUnknown<BrType>(*type) : BrType::textWrapping) {
+    case BrType::column: return EmitChar(kColumnBreak);
+    case BrType::page: return EmitChar(kPageBreak);
+    case BrType::textWrapping: return EmitChar(kLineBreak);
+    default: return;
+  }
+}
+
+void CFImport::OnSymElement() {
+  constexpr size_t kCodeDigits = 4;
+  uint32_t code = 0;
+  std::u16string font;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->WordName() == Attribute::char_) code = ParseHexDigits(attribute->value, kCodeDigits).value_or(0);
+    if (attribute->WordName() == Attribute::font) font = attribute->value;
+  }
+  if (code != 0 && !font.empty()) EmitSymbol(static_cast<char16_t>(code), fonts_.FindOrAddSymbolFont(font), 0);
+}
+
+}  // namespace vzdocx::reader

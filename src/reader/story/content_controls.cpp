@@ -1,0 +1,49 @@
+// Content controls. The outermost one becomes a field of the host that holds its properties as XML.
+#include "hostdoc/field_data.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// The bits of a run's lock mode.
+constexpr uint8_t kControlLocked = 0x1;
+constexpr uint8_t kContentLocked = 0x2;
+
+}  // namespace
+
+void CFImport::BeginSdt(FieldKind kind, Handler child) {
+  PushHandlers(child, &CFImport::EndSdt);
+  if (controls_.depth > 0) {
+    ++controls_.depth;
+  } else if (!marker_.active() && IsFieldKindImported(kind)) {
+    StartCapture();
+    controls_ = {.depth = 1, .kind = kind};
+  }
+}
+
+void CFImport::OnSdtElement(Handler content) {
+  const Element element = dispatch_.WordElement();
+  if (element == Element::sdtContent) PushHandler(content);
+  if (element == Element::sdtPr && controls_.depth == 1) PushHandler(&CFImport::OnSdtPrElement);
+}
+
+void CFImport::OnSdtPrElement() {
+  if (dispatch_.WordElement() != Element::lock) return;
+  switch (KeywordOrUnknown<Lock>(dispatch_.ReadWordVal().value_or(u""))) {
+    case Lock::sdtLocked: controls_.lock_mode = kControlLocked; return;
+    case Lock::contentLocked: controls_.lock_mode = kContentLocked; return;
+    case Lock::sdtContentLocked: controls_.lock_mode = kControlLocked | kContentLocked; return;
+    default: return;
+  }
+}
+
+// The capture has ended: `xml` is the w:sdt without its content.
+void CFImport::BuildSdtField(std::u16string_view xml) {
+  OpenProperty(PropertyKind::kField, BuildContentControlData(controls_.kind, xml), 0, controls_.lock_mode);
+}
+
+void CFImport::EndSdt() {
+  if (controls_.depth > 0 && --controls_.depth == 0) marker_.Close();
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,166 @@
+// Simple and complex fields. Each becomes a field of the host, a link, a page marker, a symbol, or just its result.
+#include <string>
+#include <utility>
+
+#include "core/strings.h"
+#include "hostdoc/field_data.h"
+#include "reader/cf_import.h"
+#include "reader/story/symbol_field.h"
+
+namespace vzdocx::reader {
+namespace {
+
+struct Instruction {
+  FieldKind kind = FieldKind::kUnknown;
+  std::u16string_view arguments;
+};
+
+Instruction SplitInstruction(std::u16string_view text) {
+  text = TrimSpaces(text);
+  if (text.starts_with(u'\\')) text.remove_prefix(1);
+  if (text.starts_with(u'=')) return {FieldKind::kFormula, TrimSpaces(text.substr(1))};
+
+  std::u16string keyword(text.substr(0, text.find_first_of(u" \\\"")));
+  if (keyword.empty()) return {};
+  ToUpperAscii(keyword);
+  const FieldKind kind = FieldKindFromName(keyword);
+  // A reference may leave out its keyword and begin with the name of the bookmark.
+  if (kind == FieldKind::kUnknown) return {FieldKind::kRef, text};
+  return {kind, TrimSpaces(text.substr(keyword.size()))};
+}
+
+}  // namespace
+
+void CFImport::OpenProperty(PropertyKind kind, std::u16string data, uint32_t value, uint8_t lock_mode) {
+  collector_.AddExtProperty({marker_.Open(kind, lock_mode), kind, value, std::move(data)});
+}
+
+void CFImport::OpenTextProperty(PropertyKind kind, std::u16string_view text) {
+  collector_.AddExtProperty(ExtProperty::WithText(marker_.Open(kind), kind, text));
+}
+
+bool CFImport::IsFieldKindImported(FieldKind kind) const {
+  return host_.fields.IsFieldKindImported(kind, story_.is_header_footer());
+}
+
+FieldRecord& CFImport::BeginField(FieldState state) {
+  return fields_.BeginField(state, collector_.length(), host_.options.Has(HostOption::kFields) && !marker_.active());
+}
+
+void CFImport::OnFldSimple() {
+  FieldRecord& field = BeginField(FieldState::kResult);
+  if (!field.result_hidden) {
+    field.is_simple = true;
+    field.instruction = dispatch_.ReadWordAttribute(Attribute::instr).value_or(u"");
+    ProcessFieldInstruction(field);
+  }
+  PushHandlers(field.result_hidden ? nullptr : &CFImport::OnParagraphContentElement, &CFImport::EndField);
+}
+
+void CFImport::OnFldChar() {
+  const auto type = KeywordOrUnknown<FldCharType>(dispatch_.ReadWordAttribute(Attribute::fldCharType).value_or(u""));
+  if (type == FldCharType::begin) {
+    FieldRecord& field = BeginField(FieldState::kInstruction);
+    field.instruction_pending = !field.result_hidden;
+    return PushHandler(&CFImport::OnFldCharElement);
+  }
+
+  FieldRecord* field = fields_.current();
+  if (field == nullptr) return;
+  if (type == FldCharType::separate && field->state == FieldState::kInstruction) {
+    field->state = FieldState::kResult;
+    field->result_start = collector_.length();
+    if (field->instruction_pending) ProcessFieldInstruction(*field);
+  } else if (type == FldCharType::end && !field->is_simple) {
+    field->state = FieldState::kEnded;
+    if (field->instruction_pending) ProcessFieldInstruction(*field);
+    EndField();
+  }
+}
+
+// Outside an instruction, Word shows w:instrText like any other text.
+void CFImport::BeginTextCollection() {
+  const FieldRecord* field = fields_.current();
+  SetEndHandler(&CFImport::EndText);
+  if (field != nullptr && field->state == FieldState::kInstruction) {
+    dispatch_.SetTextHandler(&CFImport::AppendInstrText);
+  } else if (field == nullptr || !field->result_hidden) {
+    dispatch_.SetTextHandler(&CFImport::OnRunText);
+  }
+}
+
+void CFImport::ProcessFieldInstruction(FieldRecord& field) {
+  const Instruction instruction = SplitInstruction(field.instruction);
+  field.instruction_pending = false;
+  field.kind = instruction.kind;
+  field.result_hidden = field.kind == FieldKind::kSet || field.kind == FieldKind::kAsk;
+  field.for_host = field.for_host && !marker_.active() && IsFieldKindImported(field.kind);
+  if (field.for_host) {
+    OpenHostField(field, instruction.arguments);
+  } else {
+    ReplaceField(field, instruction.arguments);
+  }
+}
+
+void CFImport::OpenHostField(FieldRecord& field, std::u16string_view arguments) {
+  field.owns_marker = true;
+  if (!IsFormField(field.kind)) return OpenProperty(PropertyKind::kField, BuildFieldData(field.kind, arguments));
+
+  // Word wraps a form field in a bookmark of its name, which the host would hold twice.
+  const FormFieldRecord& form = field.FormData();
+  collector_.TakeBookmarkByName(form.name);
+  OpenProperty(PropertyKind::kField, BuildFormFieldData(field.kind, form));
+}
+
+// What stands for a field that the host does not get as one. The result of any other kind is plain text.
+void CFImport::ReplaceField(FieldRecord& field, std::u16string_view arguments) {
+  switch (field.kind) {
+    case FieldKind::kPage:
+    case FieldKind::kNumPages:
+      field.result_hidden = AddPageMarker(field.kind, arguments);
+      field.page_marker_unformatted = field.result_hidden;
+      return;
+    case FieldKind::kHyperlink:
+      field.owns_marker = field.state == FieldState::kResult && StartHyperlinkField(arguments);
+      return;
+    case FieldKind::kSymbol:
+      if (collector_.length() == field.result_start) InsertSymbolField(arguments);
+      return;
+    default: return;
+  }
+}
+
+void CFImport::InsertSymbolField(std::u16string_view arguments) {
+  const std::optional<SymbolInstruction> symbol = ParseSymbolInstruction(arguments);
+  if (!symbol) return;
+  const auto font = symbol->font.empty() ? std::nullopt : std::optional(fonts_.FindOrAddSymbolFont(symbol->font));
+  EmitSymbol(symbol->code, font, symbol->size);
+}
+
+void CFImport::EndField() {
+  const FieldRecord* field = fields_.current();
+  if (field == nullptr) return;
+  if (field->owns_marker) {
+    if (field->kind == FieldKind::kHyperlink || IsFormField(field->kind)) {
+      CommitRun();
+      if (collector_.length() == field->result_start) MarkEmptyResult();
+    } else {
+      CommitRun(true);
+    }
+    marker_.Close();
+  }
+  fields_.EndField();
+}
+
+// Sees to it that a run carries the open property. Of two empty runs in a row the flush keeps only one.
+void CFImport::MarkEmptyResult() {
+  const CharRun* last = collector_.last_run();
+  if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
+  if (last != nullptr && last->length == 0) {
+    if (last->attributes.property.id == 0) return collector_.MarkLastRun(marker_.mark());
+    collector_.Append(u' ');
+  }
+  CommitRun(true);
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,85 @@
+// The first pass over a story, which looks only for its sections, the shape of its tables and its last paragraph.
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+
+void CFImport::OnScanBodyElement() {
+  if (dispatch_.WordElement() == Element::sectPr) return BeginSectPr();
+  OnScanBlockElement();
+}
+
+void CFImport::OnScanBlockElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::p:
+      paragraph_.Begin(dispatch_.start_tag_number());
+      if (story_.is_main()) PushHandler(&CFImport::OnScanParagraphElement);
+      return;
+    case Element::tbl:
+      outlines_.PushTableOutline(dispatch_.start_tag_number());
+      return PushHandlers(&CFImport::OnScanTblElement, &CFImport::EndScanTbl);
+    case Element::sdt: return PushHandler(&CFImport::OnScanSdtBlockElement);
+    case Element::customXml: return PushHandler(&CFImport::OnScanBlockElement);
+    default: return;
+  }
+}
+
+void CFImport::OnScanTblElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tr: return PushHandlers(&CFImport::OnScanTrElement, &CFImport::EndScanTr);
+    case Element::sdt: return PushHandler(&CFImport::OnScanSdtRowElement);
+    case Element::customXml: return PushHandler(&CFImport::OnScanTblElement);
+    default: return;
+  }
+}
+
+void CFImport::OnScanTrElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tc: return PushHandlers(&CFImport::OnScanBlockElement, &CFImport::EndScanTc);
+    case Element::sdt: return PushHandler(&CFImport::OnScanSdtCellElement);
+    case Element::customXml: return PushHandler(&CFImport::OnScanTrElement);
+    default: return;
+  }
+}
+
+void CFImport::OnScanParagraphElement() {
+  const Element element = dispatch_.WordElement();
+  if (element == Element::pPr) PushHandler(&CFImport::OnScanPPrElement);
+  if (element == Element::r && paragraph_.has_section_break) PushHandler(&CFImport::OnScanRunElement);
+}
+
+void CFImport::OnScanPPrElement() {
+  if (dispatch_.WordElement() == Element::sectPr) BeginSectPr();
+}
+
+void CFImport::OnScanRunElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tab:
+    case Element::cr:
+    case Element::noBreakHyphen:
+    case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
+    case Element::t: SetEndHandler(&CFImport::EndText); return dispatch_.SetTextHandler(&CFImport::OnScanText);
+    default: return;
+  }
+}
+
+void CFImport::OnScanText(std::u16string_view text) {
+  if (!text.empty()) sections_.current().last_paragraph_has_content = true;
+}
+
+void CFImport::ScanEnd() {
+  story_.last_paragraph = paragraph_.number;
+  paragraph_ = {};
+  if (!story_.is_main()) return;
+
+  if (sections_.empty()) sections_.AddSection(story_.last_paragraph).Normalize(settings_);
+  // What follows the last section break belongs to the section that it ends.
+  sections_.current().last_paragraph = story_.last_paragraph;
+
+  const HostSectionRecord& first = sections_[0].host.head;
+  HostDocHeader& header = doc_info_.header();
+  header.page_width = first.page_width;
+  header.page_height = first.page_height;
+  header.margins = first.margins;
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,84 @@
+// The alignment, indents, spacing and borders of a host paragraph format.
+#include "reader/story/host_para_format.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "core/numeric.h"
+#include "core/units.h"
+
+namespace vzdocx::reader {
+namespace {
+
+int16_t HostLength(int64_t twips) { return Saturate<int16_t>(std::max<int64_t>(twips, 0)); }
+
+// The host's sides are those of the page, whichever way the text runs.
+HostAlignment AlignmentOf(const ParaFormat& format) {
+  if (format.justification == Jc::both) return HostAlignment::kJustified;
+  if (format.justification == Jc::center) return HostAlignment::kCenter;
+  const bool at_end = format.justification == Jc::right || format.justification == Jc::end;
+  return at_end == format.right_to_left ? HostAlignment::kLeft : HostAlignment::kRight;
+}
+
+void SetIndents(const ParaFormat& format, HostParaFormat& host) {
+  host.left_indent = HostLength(format.left_indent);
+  host.right_indent = HostLength(format.right_indent);
+  if (format.right_to_left) std::swap(host.left_indent, host.right_indent);
+  host.first_line_indent = Saturate<int16_t>(std::max(format.first_line_indent, -host.left_indent));
+}
+
+void SetLineSpacing(const ParaFormat& format, HostParaFormat& host) {
+  const int64_t line = format.line;
+  const auto fitted = [](int64_t value) { return static_cast<uint16_t>(std::min<int64_t>(value, kMaxLineSpacing)); };
+  const bool exact = line < 0 || format.line_rule == LineSpacingRule::exact;
+  host.flags.Set(HostParaFlag::kExactLineHeight, exact);
+  if (exact || (format.line_rule == LineSpacingRule::atLeast && line > 0)) {
+    host.line_spacing = fitted(std::abs(line)) | kLineSpacingInTwips;
+  } else if (format.line_rule == LineSpacingRule::auto_) {
+    host.line_spacing = fitted((line * kSingleLineSpacing + ParaFormat::kSingleLine / 2) / ParaFormat::kSingleLine);
+  }
+}
+
+void SetBorderLine(const BorderLine& line, HostParaFormat& host) {
+  constexpr int32_t kEighths = 8;
+  const bool is_double = line.style == Border::double_ || line.style == Border::triple;
+  const int64_t size = int64_t{line.size} * (line.style == Border::thick ? 2 : 1);
+  host.borders.Set(is_double ? HostParaBorder::kDoubleLine : HostParaBorder::kSingleLine);
+  host.border_width = static_cast<uint16_t>(HostLength((size * kTwipsPerPoint + kEighths / 2) / kEighths));
+  host.border_distance = static_cast<uint16_t>(HostLength(line.space));
+}
+
+// The first side that has a line decides the look of all.
+void SetBorders(const BorderSet& borders, HostParaFormat& host) {
+  for (const Side side : kSidesInSchemaOrder) {
+    const BorderLine& line = borders[side];
+    if (line.style == Border::none || line.style == Border::nil) continue;
+    if (host.borders.empty()) SetBorderLine(line, host);
+    host.borders.Set(ParaBorderOf(side));
+  }
+  if (!host.borders.empty() && borders[BorderSide::kInsideHorizontal].style == Border::none) {
+    host.borders.Set(HostParaBorder::kNoneBetween);
+  }
+}
+
+}  // namespace
+
+HostParaFormat ToHostParaFormat(const ParaFormat& format, const ParagraphPlace& place) {
+  HostParaFormat host;
+  host.set_alignment(AlignmentOf(format));
+  host.flags.Set(HostParaFlag::kKeepLines, format.keep_lines);
+  host.flags.Set(HostParaFlag::kKeepWithNext, format.keep_next);
+  host.flags.Set(HostParaFlag::kPageBreakBefore, format.page_break_before);
+  host.flags.Set(HostParaFlag::kWidowControl, format.widow_control);
+  SetIndents(format, host);
+  const bool automatic_counts = place.settings.html_auto_spacing;
+  if (!(format.auto_space_before && automatic_counts)) host.space_before = HostLength(format.space_before);
+  if (!(format.auto_space_after && automatic_counts)) host.space_after = HostLength(format.space_after);
+  SetLineSpacing(format, host);
+  SetBorders(format.borders, host);
+  host.tabs = BuildTabSlots(format, host, place);
+  return host;
+}
+
+}  // namespace vzdocx::reader

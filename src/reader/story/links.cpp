@@ -1,0 +1,129 @@
+// Hyperlinks, as elements and as fields, and the bookmarks that they may lead to.
+#include <optional>
+#include <string>
+
+#include "core/strings.h"
+#include "core/xml/number_parsers.h"
+#include "hostdoc/field_data.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+struct Hyperlink {
+  std::u16string target;
+  std::u16string anchor;
+  std::u16string tooltip;
+  std::u16string frame;
+  std::u16string location;
+  bool history = false;
+};
+
+bool IsExternalLink(const RelationshipEntry& relationship) {
+  return (relationship.type == RelationshipType::kHyperlink ||
+          relationship.type == RelationshipType::kStrictHyperlink) &&
+         relationship.IsExternal() && !relationship.target.empty();
+}
+
+// Gives nothing for a link whose relationship does not lead out of the package.
+std::optional<Hyperlink> ReadHyperlink(Dispatcher& dispatch, const PackageIndex& package) {
+  Hyperlink link;
+  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
+    if (attribute->NameIn(Namespace::kRelationships) == Attribute::id && !attribute->value.empty()) {
+      const RelationshipEntry* relationship = package.FindRelationshipById(attribute->value);
+      if (relationship == nullptr || !IsExternalLink(*relationship)) return std::nullopt;
+      link.target = relationship->target;
+    }
+    switch (attribute->WordName()) {
+      case Attribute::anchor: link.anchor = attribute->value; break;
+      case Attribute::tooltip: link.tooltip = attribute->value; break;
+      case Attribute::tgtFrame: link.frame = attribute->value; break;
+      case Attribute::docLocation: link.location = attribute->value; break;
+      case Attribute::history: link.history = ParseOnOff(attribute->value).value_or(true); break;
+      default: break;
+    }
+  }
+  return link;
+}
+
+void AppendArgument(std::u16string& arguments, std::u16string_view lead, std::u16string_view value) {
+  if (value.empty()) return;
+  arguments.append(lead).push_back(u'"');
+  for (const char16_t c : value) arguments.append(c == u'\\' ? 2 : 1, c);
+  arguments.push_back(u'"');
+}
+
+// The arguments of the HYPERLINK field that means the same.
+std::u16string FieldArguments(const Hyperlink& link) {
+  std::u16string arguments;
+  AppendArgument(arguments, u"", link.target);
+  AppendArgument(arguments, u" \\l ", link.anchor);
+  AppendArgument(arguments, u" \\o ", link.tooltip);
+  AppendArgument(arguments, u" \\t ", link.frame);
+  AppendArgument(arguments, u" \\s ", link.location);
+  if (!link.history) arguments += u" \\h";
+  return arguments;
+}
+
+}  // namespace
+
+void CFImport::OnHyperlink() {
+  FieldRecord& field = BeginField(FieldState::kResult);
+  if (!field.result_hidden && !field.inside_host_field && !marker_.active()) OpenHyperlink(field);
+  PushHandlers(field.result_hidden ? nullptr : &CFImport::OnParagraphContentElement, &CFImport::EndField);
+}
+
+void CFImport::OpenHyperlink(FieldRecord& field) {
+  field.kind = FieldKind::kHyperlink;
+  std::optional<Hyperlink> link = ReadHyperlink(dispatch_, package_);
+  if (!link) return;
+
+  field.for_host = field.for_host && IsFieldKindImported(field.kind);
+  if (field.for_host) return OpenHostField(field, FieldArguments(*link));
+
+  if (!link->target.empty()) {
+    if (!link->anchor.empty() && link->target.find(u'#') == std::u16string::npos) link->target += u'#' + link->anchor;
+    field.owns_marker = OpenUrlLink(link->target);
+  } else if (!link->anchor.empty() && !IsHiddenBookmarkName(link->anchor)) {
+    OpenTextProperty(PropertyKind::kLocationLink, link->anchor);
+    field.owns_marker = true;
+  }
+}
+
+bool CFImport::StartHyperlinkField(std::u16string_view arguments) {
+  if (marker_.active() || !host_.options.Has(HostOption::kLinks)) return false;
+  const HyperlinkInstruction link = ParseHyperlinkInstruction(arguments);
+  if (!link.target.empty())
+    return OpenUrlLink(link.location.empty() ? link.target : link.target + u'#' + link.location);
+  if (link.location.empty()) return false;
+  OpenTextProperty(PropertyKind::kLocationLink, link.location);
+  return true;
+}
+
+bool CFImport::OpenUrlLink(std::u16string_view target) {
+  const std::u16string resolved = uris_.ResolveUri(target, UriUse::kLink);
+  if (resolved.empty()) return false;
+  OpenTextProperty(PropertyKind::kUrlLink, resolved);
+  return true;
+}
+
+void CFImport::BeginBookmark() {
+  std::optional<int32_t> id;
+  std::u16string name;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->WordName() == Attribute::id) id = ParseInt(attribute->value);
+    if (attribute->WordName() == Attribute::name) name = attribute->value;
+  }
+  if (!id || name.empty() || !bookmarks_.Add(*id, name)) return;
+  if (marker_.active() || IsHiddenBookmarkName(name)) return;
+
+  CommitRun();
+  // A position has room for one empty run, and that for one property.
+  const CharRun* last = collector_.last_run();
+  if (last != nullptr && last->length == 0 && last->attributes.property.id != 0) return;
+  OpenTextProperty(PropertyKind::kBookmark, name);
+  MarkEmptyResult();
+  marker_.Close();
+}
+
+}  // namespace vzdocx::reader

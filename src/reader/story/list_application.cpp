@@ -1,0 +1,72 @@
+// A paragraph's place in a list becomes the host's list record, or plain text where the host has nothing like it.
+#include <string>
+
+#include "core/numeric.h"
+#include "core/strings.h"
+#include "core/units.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// The host draws every bullet in the Symbol font. 0 if that has no such glyph.
+char16_t SymbolCodeOf(char16_t bullet, const FontEntry& font) {
+  if (EqualsNoCase(font.face(), u"Symbol")) return bullet;
+  return font.charset == Charset::kSymbol ? u'\0' : char16_t{UnicodeToSymbolChar(bullet)};
+}
+
+void SetBullet(HostListFormat& record, char16_t symbol_code, int32_t size, int32_t text_size) {
+  record.style = HostNumberStyle::kBullet;
+  record.bullet_symbol = symbol_code == 0 ? kDefaultBulletSymbol : static_cast<uint8_t>(symbol_code);
+  const bool has_own_size = symbol_code != 0 && size != text_size;
+  record.bullet_size = has_own_size ? Saturate<int16_t>(int64_t{size} * kTwipsPerHalfPoint) : kBulletSizeOfText;
+}
+
+}  // namespace
+
+void CFImport::ApplyNumbering() {
+  const bool style_mode = styles_.style_mode;
+  ListItem item = list_counters_.CountParagraph(numbering_, formats_.para.num_id, formats_.para.list_level, style_mode);
+  paragraph_.list_applied = true;
+  if (item.level == nullptr) return;
+
+  // The level's run properties are for the label alone.
+  const CharFormat text_format = formats_.run;
+  const FontSlotState text_font_slot = font_slot_;
+  ReplayParaProps(formats_.para, item.level->paragraph_props);
+  ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
+  font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);
+  if (item.bullet) {
+    const FontEntry& font = fonts_[ChooseFontSlot(*item.bullet, font_slot_, formats_.run, fonts_).font].font;
+    SetBullet(item.record, SymbolCodeOf(*item.bullet, font), formats_.run.size, text_format.size);
+  } else if (item.level->shown_format() == NumberFormat::none && !style_mode) {
+    EmitLiteralLabel(item.level->text);
+  }
+  formats_.run = text_format;
+  font_slot_ = text_font_slot;
+
+  if (item.record.is_list()) {
+    paragraph_.entry.list = item.record;
+    if (!style_mode) collector_.UseListRecords();
+  } else if (!style_mode && item.record.separator != HostListSeparator::kNothing) {
+    const auto separator = static_cast<char16_t>(item.record.separator);
+    GetFontSlot(separator);
+    collector_.Append(separator);
+  }
+}
+
+void CFImport::EmitLiteralLabel(std::u16string_view level_text) {
+  std::u16string label;
+  for (size_t index = 0; index < level_text.size() && !PlaceholderAt(level_text, index); ++index) {
+    // Of the characters that structure the host's text, this is the only one that XML can carry.
+    if (level_text[index] != kParagraphMark) label += level_text[index];
+  }
+  for (std::u16string_view rest = label; !rest.empty();) {
+    const size_t count = GetFontSlotOfStretch(rest);
+    collector_.Append(rest.substr(0, count));
+    CommitRun();
+    rest.remove_prefix(count);
+  }
+}
+
+}  // namespace vzdocx::reader

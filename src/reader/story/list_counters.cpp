@@ -1,0 +1,263 @@
+#include "reader/story/list_counters.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "core/error.h"
+#include "core/numeric.h"
+
+namespace vzdocx::reader {
+namespace {
+
+constexpr int32_t kJustRestarted = std::numeric_limits<int32_t>::max();  // as a restart reference
+constexpr int32_t kFirstNonRoman = 4000;
+
+bool ShowsNumber(NumberFormat format) { return format != NumberFormat::bullet && format != NumberFormat::none; }
+
+bool RestartsAfter(const NumLevel& level, int32_t used_level) {
+  return level.restart_level != 0 && level.restart_level >= used_level;
+}
+
+HostNumberStyle NumberStyleOf(NumberFormat format) {
+  switch (format) {
+    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
+    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
+    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
+    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
+    default: return HostNumberStyle::kDecimal;
+  }
+}
+
+void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat format) {
+  const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
+  const bool can_show = value >= 1 && std::in_range<uint16_t>(value) && !(is_roman && value >= kFirstNonRoman);
+  record.style = NumberStyleOf(format);
+  record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
+}
+
+// Without the longest start that `before` ends with.
+std::u16string_view WithoutOverlap(std::u16string_view text, std::u16string_view before) {
+  size_t overlap = std::min(text.size(), before.size());
+  while (!before.ends_with(text.substr(0, overlap))) --overlap;
+  return text.substr(overlap);
+}
+
+// The prefix of a compound number whose parent is not the level that it was defined under.
+ListAffix PrefixUnder(const NumLevel& parent, const NumLevel& level, Numbering& numbering) {
+  std::u16string_view text = AfterLastPlaceholder(level.TextBeforeNumber());
+  if (parent.suffix.text != 0) {
+    text = WithoutOverlap(text, numbering.list_texts().Get(parent.suffix.text));
+  } else if (parent.suffix.character != 0) {
+    text = WithoutOverlap(text, {&parent.suffix.character, 1});
+  }
+  ListAffix prefix = text.empty() ? ListAffix() : level.prefix;
+  numbering.SetPrefix(prefix, text);
+  return prefix;
+}
+
+// The host takes either a character or a text.
+void SetAffixes(HostListFormat& record, ListAffix prefix, ListAffix suffix) {
+  record.prefix_text = Narrow<uint16_t>(prefix.text);
+  record.prefix_char = prefix.text == 0 ? prefix.character : u'\0';
+  record.suffix_text = Narrow<uint16_t>(suffix.text);
+  record.suffix_char = suffix.text == 0 ? suffix.character : u'\0';
+}
+
+}  // namespace
+
+// One paragraph on its way through the counters.
+struct ListCounters::Application {
+  const NumRecord& num;
+  size_t level = 0;
+  DefinitionState* state = nullptr;  // null if the instance has no definition
+  LevelCounter* counter = nullptr;
+  bool is_overridden = false;
+  ListItem item = {};
+};
+
+ListCounters::DefinitionState::DefinitionState(const AbstractNumRecord& definition) {
+  for (size_t level = 0; level < kListLevelCount; ++level) counters[level].value = definition.level(level).start;
+}
+
+void ListCounters::DefinitionState::EnterLevel(const AbstractNumRecord& definition, size_t level) {
+  const size_t first_skipped = std::exchange(levels_entered, level + 1);
+  std::ranges::fill(std::span(overrides_in_use).subspan(level), nullptr);
+  for (size_t skipped = first_skipped; skipped < level; ++skipped) {
+    LevelCounter& counter = counters[skipped];
+    if (first_skipped == 0) {
+      counter.used_inside = true;
+    } else if (RestartsAfter(definition.level(skipped), counter.restart_reference)) {
+      counter.restart_reference = kJustRestarted;
+      counter.value = definition.level(skipped).start;
+      counter.used_inside = true;
+    }
+  }
+}
+
+bool ListCounters::DefinitionState::SettleCounter(const AbstractNumRecord& definition, const NumLevel& effective,
+                                                  bool is_numbered) {
+  LevelCounter& counter = counters[effective.level];
+  if (counter.used_inside) {
+    if (is_numbered) {
+      counter.counting = true;
+      counter.restart_reference = 0;
+    }
+    for (LevelCounter& deeper : std::span(counters).subspan(effective.level)) deeper.used_inside = false;
+  }
+  const int32_t used_level = std::exchange(counter.restart_reference, 0);
+  if (used_level == 0 || !RestartsAfter(definition.level(effective.level), used_level)) return false;
+  counter.counting = false;
+  counter.value = effective.start;
+  return true;
+}
+
+void ListCounters::DefinitionState::NoteLevelUsed(size_t level) {
+  const auto used_level = static_cast<int32_t>(level + 1);
+  for (size_t deeper = level + 1; deeper <= deepest_counted; ++deeper) {
+    int32_t& reference = counters[deeper].restart_reference;
+    reference = reference == 0 ? used_level : std::min(reference, used_level);
+    counters[deeper].used_inside = false;
+  }
+}
+
+ListItem ListCounters::CountParagraph(Numbering& numbering, int32_t num_id, int32_t level, bool style_mode) {
+  if (num_id == 0 || !IsListLevel(level)) return {};
+  const auto index = static_cast<size_t>(level);
+  std::ranges::fill(std::span(last_numbered_).subspan(index), LevelEntry());
+  const NumRecord* num = numbering.FindNum(num_id);
+  if (num == nullptr) return {};
+
+  Application list{.num = *num, .level = index};
+  FindLevel(list);
+  if (list.item.level != nullptr) DescribeItem(list, numbering, style_mode);
+  if (style_mode) ResetListCounters();
+  return list.item;
+}
+
+void ListCounters::ResetListCounters() { *this = {}; }
+
+void ListCounters::FindLevel(Application& list) {
+  if (const AbstractNumRecord* definition = list.num.abstract) {
+    list.state = &definitions_.try_emplace(definition, *definition).first->second;
+    list.state->EnterLevel(*definition, list.level);
+    list.counter = &list.state->counters[list.level];
+    list.item.level = &definition->level(list.level);
+  }
+  if (const auto found = list.num.overrides.find(list.level); found != list.num.overrides.end()) {
+    ApplyOverride(list, found->second);
+  }
+}
+
+void ListCounters::ApplyOverride(Application& list, const LevelOverride& given) {
+  const int32_t start = given.level != nullptr ? given.level->start : given.start.value_or(1);
+  OverrideState& state = overrides_.try_emplace(&given, OverrideState{.counter = {.value = start}}).first->second;
+  if (list.state == nullptr) list.counter = &state.counter;
+
+  if (given.level != nullptr) {
+    list.item.level = given.level;
+    list.is_overridden = true;
+    if (list.state != nullptr) {
+      list.state->overrides_in_use[list.level] = given.level;
+      list.counter->numbered = false;
+    }
+  }
+  if (given.start && !std::exchange(state.start_applied, true)) {
+    list.item.record.flags.Set(HostListFlag::kRestart);
+    *list.counter = {.value = start, .restart_reference = list.counter->restart_reference};
+  }
+}
+
+void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool style_mode) {
+  const NumLevel& level = *list.item.level;
+  HostListFormat& record = list.item.record;
+  record.level = static_cast<uint16_t>(list.level + 1);
+  record.separator = level.separator;
+
+  const bool is_numbered = ShowsNumber(level.shown_format());
+  if (is_numbered) DescribeNumber(list, numbering, style_mode);
+  if (list.state != nullptr && list.state->SettleCounter(*list.num.abstract, level, is_numbered)) {
+    record.flags.Set(HostListFlag::kRestart);
+  }
+  if (level.shown_format() != NumberFormat::none) ReadLevelText(list);
+  if (list.state != nullptr) list.state->NoteLevelUsed(list.level);
+
+  if (!is_numbered) return;
+  if (!style_mode) ContinueHostRun(record, list.level, list.num.abstract_id);
+  record.flags.Set(HostListFlag::kContinue, !record.flags.Has(HostListFlag::kRestart));
+}
+
+void ListCounters::DescribeNumber(Application& list, Numbering& numbering, bool style_mode) {
+  const NumLevel& level = *list.item.level;
+  last_numbered_[list.level] = {list.num.abstract_id, &level};
+
+  const NumLevel* parent = level.shows_higher_levels && !style_mode ? FindParentLevel(list) : nullptr;
+  const bool has_other_parent = parent != nullptr && parent->own_position;
+  SetAffixes(list.item.record, has_other_parent ? PrefixUnder(*parent, level, numbering) : level.prefix, level.suffix);
+
+  const bool heads_compound_list = list.level == 0 && list.state != nullptr && list.num.abstract->is_multi_level;
+  list.item.record.flags.Set(level.shows_higher_levels || heads_compound_list ? HostListFlag::kCompound
+                                                                              : HostListFlag::kOwnLevelOnly);
+}
+
+// Null where a level stands under its own parent: the prefix that the definition gave it is right then.
+const NumLevel* ListCounters::FindParentLevel(const Application& list) const {
+  if (list.level == 0) return nullptr;
+  const size_t parent = list.level - 1;
+  const LevelEntry& last = last_numbered_[parent];
+  if (last.level != nullptr && last.identity != list.num.abstract_id) return last.level;
+  if (list.state == nullptr) return nullptr;
+  if (const NumLevel* in_use = list.state->overrides_in_use[parent]) return in_use;
+  return list.is_overridden ? &list.num.abstract->level(parent) : nullptr;
+}
+
+// Goes as far as the bullet or the level's own number.
+void ListCounters::ReadLevelText(Application& list) {
+  const NumLevel& level = *list.item.level;
+  if (level.own_position) return Count(list);
+  for (size_t index = 0; index < level.text.size();) {
+    const std::optional<size_t> named = PlaceholderAt(level.text, index);
+    if (named == list.level) return Count(list);
+    if (!named && level.shown_format() == NumberFormat::bullet) {
+      list.item.bullet = level.text[index];
+      return;
+    }
+    index += named ? kPlaceholderLength : 1;
+  }
+}
+
+void ListCounters::Count(Application& list) {
+  LevelCounter& counter = *list.counter;
+  if (counter.counting) counter.value = SaturatingAdd(counter.value, 1);
+  if (const NumberFormat format = list.item.level->shown_format(); ShowsNumber(format)) {
+    SetListNumberStyle(list.item.record, counter.value, format);
+    counter.numbered = true;
+  }
+  if (!counter.numbered) return;
+  counter.counting = true;
+  if (list.state != nullptr) list.state->deepest_counted = std::max(list.state->deepest_counted, list.level);
+}
+
+// A paragraph that continues a run gets the run's first value, so that all of them share one record.
+void ListCounters::ContinueHostRun(HostListFormat& record, size_t level, int32_t identity) {
+  HostRun& run = host_runs_[level][static_cast<size_t>(record.style)];
+  const auto deeper_levels = std::span(host_runs_).subspan(level + 1);
+  const uint16_t value = record.start;
+  const bool continues =
+      run.identity == identity && !record.flags.Has(HostListFlag::kRestart) && (run.last == 0 || run.last + 1 == value);
+  if (continues) {
+    if (run.last == 0) run.first = value;
+    run.last = value;
+    record.start = run.first;
+    for (auto& runs : deeper_levels) {
+      for (HostRun& deeper : runs) deeper.last = 0;
+    }
+  } else {
+    if (run.identity) record.flags.Set(HostListFlag::kRestart);
+    run = {.identity = identity, .first = value, .last = value};
+    for (auto& runs : deeper_levels) runs = {};
+  }
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,80 @@
+// The empty runs in a header or footer at which the host shows the number of the page or the count of pages.
+#include "core/numeric.h"
+#include "hostdoc/format_switch.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+HostNumberStyle StyleOfSection(NumberFormat format) {
+  switch (format) {
+    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
+    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
+    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
+    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
+    case NumberFormat::bullet: return HostNumberStyle::kBullet;
+    default: return HostNumberStyle::kDecimal;
+  }
+}
+
+HostNumberStyle StyleOfField(std::u16string_view arguments, HostNumberStyle without_switch) {
+  switch (GetFieldNumberFormat(arguments, FieldNumberFormat::kNone)) {
+    case FieldNumberFormat::kNone: return without_switch;
+    case FieldNumberFormat::kUpperRoman: return HostNumberStyle::kUpperRoman;
+    case FieldNumberFormat::kLowerRoman: return HostNumberStyle::kLowerRoman;
+    case FieldNumberFormat::kUpperLetter: return HostNumberStyle::kUpperLetter;
+    case FieldNumberFormat::kLowerLetter: return HostNumberStyle::kLowerLetter;
+    default: return HostNumberStyle::kDecimal;
+  }
+}
+
+uint32_t MarkerValue(HostNumberStyle style, int32_t first_page_number) {
+  return TextProperty::PageValue(style, Saturate<uint16_t>(first_page_number));
+}
+
+// Word places a page number with a frame. The host has none, so the paragraph takes the frame's alignment.
+void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
+  if (!paragraph.frame) return;
+  switch (paragraph.frame->alignment) {
+    case FrameAlignment::center: return format.set_alignment(HostAlignment::kCenter);
+    case FrameAlignment::inside: return format.set_alignment(HostAlignment::kLeft);
+    case FrameAlignment::outside:
+    case FrameAlignment::right: return format.set_alignment(HostAlignment::kRight);
+    default: return;
+  }
+}
+
+}  // namespace
+
+bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
+  if (!story_.is_header_footer() || marker_.active()) return false;
+  CommitRun();
+  if (const CharRun* last = collector_.last_run(); last != nullptr && last->length == 0) return false;
+
+  if (kind == FieldKind::kPage) {
+    if (!collector_.HasOpenParagraphText()) AlignLikeFrame(formats_.para, paragraph_.entry.format);
+    const SectionProps& section = sections_.current();
+    const HostNumberStyle style = StyleOfField(arguments, StyleOfSection(section.page_number_format));
+    OpenProperty(PropertyKind::kPageNumber, {}, MarkerValue(style, section.first_page_number));
+  } else {
+    OpenProperty(PropertyKind::kPageCount, {}, MarkerValue(StyleOfField(arguments, HostNumberStyle::kDecimal), 0));
+  }
+  CommitRun(true);
+  marker_.Close();
+  return true;
+}
+
+// The marker was made in the format of a field character. Now that the result begins, it takes the format of that.
+void CFImport::RefreshFieldMarker(FieldRecord& field) {
+  field.page_marker_unformatted = false;
+  const CharRun* last = collector_.last_run();
+  if (marker_.active() || last == nullptr || last->attributes.property.id == 0 || collector_.HasUncommittedText()) {
+    return;
+  }
+  marker_.Reopen(last->attributes.property);
+  CommitRun(true);
+  marker_.Close();
+  collector_.JoinLastRuns();
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,114 @@
+// A paragraph from its start to its end: when its style and numbering take effect, and how it is ended.
+#include <utility>
+
+#include "reader/cf_import.h"
+#include "reader/story/host_para_format.h"
+
+namespace vzdocx::reader {
+
+void CFImport::StartParagraph() {
+  paragraph_.Begin(dispatch_.start_tag_number());
+  const uint32_t style = styles_.default_paragraph_style();
+  if (tables_.IsOpen()) {
+    // The style will be laid over the cell's formats once it is known that the paragraph names no other.
+    if (!tables_.RestoreCellFormats(formats_.para, formats_.run)) formats_.LoadDefaults();
+    formats_.SetStyle(style);
+    formats_.para.in_table = true;
+  } else {
+    if (style != 0 && formats_.ApplyParagraphStyle(styles_[style])) {
+      formats_.SetStyle(style);
+    } else {
+      formats_.LoadDefaults();
+    }
+    paragraph_.style_applied = true;
+  }
+  GetFontSlot(kParagraphMark);
+}
+
+void CFImport::ApplyPendingParaStyle() {
+  const uint32_t style = formats_.para.style;
+  if (std::exchange(paragraph_.style_applied, true) || style == 0 || !tables_.IsOpen()) return;
+  const bool is_default = style == styles_.default_paragraph_style();
+  formats_.ReplayStyle(styles_[style], is_default ? ReplayMode::kDefaultStyle : ReplayMode::kToggle);
+}
+
+void CFImport::ApplyPendingNumbering() {
+  if (std::exchange(paragraph_.numbering_applied, true)) return;
+  if (formats_.para.num_id == 0 || CarriesOnlySectionBreak()) return;
+  GetFontSlot(kParagraphMark);
+  ApplyPendingParaStyle();
+  ApplyNumbering();
+}
+
+// Word gives such a paragraph no number.
+bool CFImport::CarriesOnlySectionBreak() const {
+  const SectionProps& section = sections_.current();
+  return story_.is_main() && sections_.HasNext() && section.last_paragraph == paragraph_.number &&
+         !section.last_paragraph_has_content;
+}
+
+void CFImport::EndParaProps() {
+  if (std::exchange(paragraph_.props_complete, true)) return;
+  ApplyPendingParaStyle();
+  GetFontSlot(kParagraphMark);
+  // The host has no paragraph shading, so it goes behind each run that has none of its own.
+  Shading& shading = formats_.run.shading;
+  if (shading.color == AutoColor && shading.fill == AutoColor) shading = formats_.para.shading;
+  formats_.saved_run = formats_.run;
+  ApplyPendingNumbering();
+  BuildHostParaFormat(false);
+}
+
+void CFImport::BuildHostParaFormat(bool for_style) {
+  const bool in_columns = story_.is_main() && sections_.current().columns.count > 1;
+  paragraph_.entry.format = ToHostParaFormat(formats_.para, {.settings = settings_,
+                                                             .text_width = in_columns ? 0 : story_.text_width,
+                                                             .for_style = for_style,
+                                                             .in_list = paragraph_.list_applied,
+                                                             .in_table = tables_.IsOpen(),
+                                                             .in_header_or_footer = story_.is_header_footer()});
+}
+
+void CFImport::EndParagraph() {
+  EndParaProps();
+  if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
+
+  formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
+  GetFontSlot(kParagraphMark);
+  // The host ends a story with a paragraph of its own, which the last one can be unless it is in a table.
+  const bool can_close = paragraph_.number == story_.last_paragraph && !tables_.IsOpen();
+  if (paragraph_.has_section_break) {
+    if (!IsBareSectionBreak()) WriteParagraphEnd(can_close && collector_.length() == 0);
+    sections_.BreakSection(collector_.length());
+    UpdateTextWidth();
+  } else {
+    WriteParagraphEnd(can_close && !(story_.is_main() && collector_.HasOpenParagraphText()));
+  }
+}
+
+// An empty paragraph that ends in hidden text is hidden itself, but a cell cannot do without its last one.
+bool CFImport::IsDroppedParagraph() {
+  if (IsOutputEnabled() || collector_.HasOpenParagraphText()) return false;
+  return !tables_.IsOpen() || !tables_.IsLastParagraphOfCell(paragraph_.number);
+}
+
+// Whether the paragraph is there for its section break alone and leaves no mark in the text.
+bool CFImport::IsBareSectionBreak() const {
+  if (collector_.length() == 0 || collector_.HasOpenParagraphText() || tables_.IsOpen()) return false;
+  return sections_.current_index() == 0 || sections_.IsCurrentRangeEmpty(collector_.length());
+}
+
+// The character that closes a story belongs to no run.
+void CFImport::WriteParagraphEnd(bool closing) {
+  if (!closing) collector_.Append(kParagraphMark);
+  CommitRun(closing);
+  if (closing) collector_.Append(kStoryEnd);
+  collector_.AddParagraph(paragraph_.entry, ParagraphStyleNumber());
+  story_.closed = closing;
+}
+
+uint16_t CFImport::ParagraphStyleNumber() const {
+  return styles_.HostNumber(formats_.para.style != 0 ? formats_.para.style : styles_.default_paragraph_style());
+}
+
+}  // namespace vzdocx::reader

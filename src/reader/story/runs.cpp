@@ -1,0 +1,126 @@
+// Run text, and the character runs that cover it in the host's terms.
+#include <algorithm>
+#include <string>
+
+#include "core/characters.h"
+#include "core/numeric.h"
+#include "core/units.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// These would give the text a structure that no record describes.
+bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark || c == kParagraphMark; }
+
+// Nearly all text passes, so this has no early exit: the compiler can then check many characters at a time.
+bool NeedsNoCare(std::u16string_view text) {
+  uint16_t suspects = 0;
+  for (const char16_t c : text) suspects |= static_cast<uint16_t>((c <= kParagraphMark) | IsSurrogate(c));
+  return suspects == 0;
+}
+
+// Without reserved characters and lone surrogates.
+std::u16string HostText(std::u16string_view text, bool caps) {
+  std::u16string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      result += c;
+      result += text[++i];
+    } else if (!IsSurrogate(c) && !IsReserved(c)) {
+      result += caps ? ToUpperChar(c) : c;
+    }
+  }
+  return result;
+}
+
+int16_t FontHeight(const CharFormat& format) {
+  const int32_t size = format.complex_script ? format.complex_script_size : format.size;
+  return Saturate<int16_t>(int64_t{size} * kTwipsPerHalfPoint);
+}
+
+HostUnderline UnderlineOf(Underline underline) {
+  switch (underline) {
+    case Underline::single:
+    case Underline::thick: return HostUnderline::kSingle;
+    case Underline::double_: return HostUnderline::kDouble;
+    case Underline::words: return HostUnderline::kWords;
+    default: return HostUnderline::kNone;
+  }
+}
+
+int16_t BaselineOffset(const CharFormat& format) {
+  const int32_t script_shift = FontHeight(format) / 4;
+  int64_t offset = int64_t{format.position} * kTwipsPerHalfPoint;
+  if (format.vertical_align == VerticalAlignRun::superscript) offset += script_shift;
+  if (format.vertical_align == VerticalAlignRun::subscript) offset -= script_shift;
+  return static_cast<int16_t>(std::clamp<int64_t>(offset, -kMaxBaselineOffset, kMaxBaselineOffset));
+}
+
+}  // namespace
+
+bool CFImport::IsOutputEnabled() {
+  if (formats_.run.hidden) return false;
+  FieldRecord* field = fields_.current();
+  if (field == nullptr) return true;
+  if (field->page_marker_unformatted) RefreshFieldMarker(*field);
+  return !field->HidesContent();
+}
+
+void CFImport::OnRunText(std::u16string_view text) {
+  if (!IsOutputEnabled()) return;
+  std::u16string converted;
+  if (formats_.run.caps || !NeedsNoCare(text)) text = converted = HostText(text, formats_.run.caps);
+  while (!text.empty()) {
+    const size_t count = GetFontSlotOfStretch(text);
+    collector_.Append(text.substr(0, count));
+    text.remove_prefix(count);
+  }
+  CommitRun();
+}
+
+void CFImport::CommitRun(bool force) {
+  if (!collector_.HasUncommittedText() && !(force && (marker_.active() || collector_.last_run() == nullptr))) return;
+  if (story_.closed) return;
+  RunAttributes attributes = BuildRunAttributes(false);
+  attributes.font = collector_.FindOrAddFont(BuildRunFont());
+  attributes.property = marker_.mark();
+  collector_.AddRun(attributes);
+}
+
+FontEntry CFImport::BuildRunFont() const {
+  const CharFormat& format = formats_.run;
+  FontEntry font = fonts_[font_slot_.font].font;
+  if (font.charset == Charset::kAnsi && font_slot_.charset != Charset::kNone) font.charset = font_slot_.charset;
+  if (font.charset == Charset::kMac) font.charset = Charset::kAnsi;
+
+  const bool bold = format.complex_script ? format.complex_script_bold : format.bold;
+  font.weight = bold ? kBoldWeight : kRegularWeight;
+  font.italic = format.complex_script ? format.complex_script_italic : format.italic;
+  font.height = static_cast<int16_t>(-FontHeight(format));
+  font.underline = UnderlineOf(format.underline);
+  font.strike_out = format.strike || format.double_strike;
+  return font;
+}
+
+RunAttributes CFImport::BuildRunAttributes(bool for_character_style) {
+  const CharFormat& format = formats_.run;
+  RunAttributes attributes;
+  attributes.baseline_offset = BaselineOffset(format);
+  attributes.text_color = format.color == AutoColor ? kHostAutoColor : format.color;
+  attributes.background_color = format.highlight;
+  if (format.highlight == AutoColor) {
+    attributes.background_color = theme_.ResolveShadingColor(format.shading, kNoBackground);
+    // The host's automatic colour is always dark, while Word's turns white on a dark shading.
+    if (format.color == AutoColor && !for_character_style && IsDarkColor(attributes.background_color)) {
+      attributes.text_color = kWhite;
+    }
+  }
+  const bool has_style = format.style != 0 && format.style != styles_.default_paragraph_font();
+  attributes.style = has_style ? styles_.HostNumber(format.style) : ParagraphStyleNumber();
+  return attributes;
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,125 @@
+// Sections: checking and packing their page setup, and laying out their ranges.
+#include "reader/story/section_list.h"
+
+#include <algorithm>
+
+#include "core/numeric.h"
+#include "reader/tables/border_width.h"
+
+namespace vzdocx::reader {
+namespace {
+
+int16_t HostLength(int32_t twips) { return Saturate<int16_t>(std::max(twips, 0)); }
+
+// Two opposite margins that leave no room between them both give way.
+void FitMargins(Sides<int32_t>& margins, Side near, Side far, int32_t page_extent) {
+  const bool fit = SaturatingAdd(std::max(margins[near], 0), std::max(margins[far], 0)) < page_extent;
+  for (const Side side : {near, far}) margins.Set(side, fit ? HostLength(margins[side]) : 0);
+}
+
+// A header or footer stays in its half of the page.
+int32_t FitDistance(int32_t distance, int32_t page_height) {
+  const int32_t half = page_height / 2;
+  if (distance < half) return distance;
+  return half > SectionProps::kDefaultHeaderDistance ? SectionProps::kDefaultHeaderDistance : 0;
+}
+
+HostSectionRecord PackHead(const SectionProps& section) {
+  HostSectionRecord head;
+  head.header_distance = HostLength(section.header_distance);
+  head.first_header_distance = HostLength(section.header_distance);
+  head.footer_distance = HostLength(section.footer_distance);
+  head.first_footer_distance = HostLength(section.footer_distance);
+  head.page_width = static_cast<uint32_t>(section.page_width);
+  head.page_height = static_cast<uint32_t>(section.page_height);
+  for (const Side side : kSides) head.margins.Set(side, HostLength(section.margins[side]));
+
+  using enum SectionFlag;
+  const bool same_page = section.type == SectionMark::continuous || section.type == SectionMark::nextColumn;
+  head.flags = {section.orientation == PageOrientation::portrait ? kPortrait : kLandscape,
+                same_page ? kContinuous : kNewPage,
+                section.restarts_page_numbers ? kRestartPageNumbers : kContinuePageNumbers};
+  return head;
+}
+
+void PackColumns(const SectionColumns& columns, HostSectionInfo& host) {
+  host.columns.count = static_cast<uint16_t>(columns.count);
+  host.head.flags.Set(SectionFlag::kEqualColumns, columns.count == 1 || columns.equal_width);
+  if (columns.count == 1) return;
+
+  if (columns.separator) host.columns.separator = kColumnSeparatorWidth;
+  if (columns.equal_width) {
+    host.columns.spacing = static_cast<uint32_t>(columns.spacing);
+  } else {
+    host.column_widths = columns.widths;
+    host.column_spacings.assign(columns.spacings.begin(), columns.spacings.end() - 1);
+  }
+}
+
+HostPageBorders PackPageBorders(const PageBorders& borders, const DocumentSettings& settings) {
+  HostPageBorders packed;
+  for (const Side side : kSides) {
+    const BorderLine& line = borders.lines[static_cast<size_t>(side)];
+    packed.widths.Set(side, HostLength(GetBorderWidth(line, true)));
+    packed.distances.Set(side, HostLength(line.space));
+    packed.colors.Set(side, IsRealColor(line.color) ? line.color : kHostAutoColor);
+  }
+  packed.flags.Set(PageBorderFlag::kSurroundHeader, settings.borders_surround_header);
+  packed.flags.Set(PageBorderFlag::kSurroundFooter, settings.borders_surround_footer);
+  packed.flags.Set(PageBorderFlag::kFirstPageOnly, borders.display == PageBorderDisplay::firstPage);
+  packed.flags.Set(PageBorderFlag::kNotFirstPage, borders.display == PageBorderDisplay::notFirstPage);
+  packed.flags.Set(PageBorderFlag::kFromText, borders.offset_from == PageBorderOffset::text);
+  return packed;
+}
+
+}  // namespace
+
+void SectionProps::Normalize(const DocumentSettings& settings) {
+  FitMargins(margins, Side::kLeft, Side::kRight, page_width);
+  FitMargins(margins, Side::kTop, Side::kBottom, page_height);
+  header_distance = FitDistance(header_distance, page_height);
+  footer_distance = FitDistance(footer_distance, page_height);
+  if (!columns.equal_width) columns.count = std::max(static_cast<int32_t>(columns.widths.size()), 1);
+
+  host.head = PackHead(*this);
+  PackColumns(columns, host);
+  host.page_borders = PackPageBorders(page_borders, settings);
+}
+
+int32_t SectionProps::BodyWidth() const { return page_width - margins.left - margins.right; }
+
+int32_t SectionProps::ColumnWidth() const {
+  if (columns.count > 1 && !columns.equal_width) return 0;
+  const int32_t gaps = SaturatingMul(columns.count - 1, columns.spacing);
+  return std::max(BodyWidth() - gaps, 0) / columns.count;
+}
+
+SectionProps& SectionList::AddSection(uint32_t last_paragraph) {
+  // The host numbers sections with 16 bits; giving up now keeps a flood of them from filling the memory first.
+  current_ = Narrow<uint16_t>(sections_.size() + 1) - 1U;
+  SectionProps& section = sections_.emplace_back();
+  section.last_paragraph = last_paragraph;
+  return section;
+}
+
+void SectionList::BeginRanges() {
+  current_ = 0;
+  ranges_ = {{.section = 1, .first = 1}};
+}
+
+void SectionList::BreakSection(uint32_t length) {
+  ranges_.back().last = length;
+  ++current_;
+  ranges_.push_back({.section = static_cast<uint32_t>(current_ + 1), .first = length + 1});
+}
+
+void SectionList::EndRanges(uint32_t length) {
+  ranges_.back().last = length;
+  // A break inside a table may have lost the text before it to a merged cell since.
+  for (size_t i = ranges_.size() - 1; i > 0; --i) {
+    ranges_[i].first = std::min(ranges_[i].first, ranges_[i].last + 1);
+    ranges_[i - 1].last = ranges_[i].first - 1;
+  }
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,107 @@
+// The sections of the document: their page setup, their stretch of the main story, and their headers and footers.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/flags.h"
+#include "core/vocabulary/keywords.h"
+#include "core/xml/attribute_sets.h"
+#include "hostdoc/section_table.h"
+#include "reader/collector/story_content.h"
+#include "reader/collector/text_block_record.h"
+#include "reader/package/document_settings.h"
+
+namespace vzdocx::reader {
+
+struct SectionColumns {
+  static constexpr int32_t kMaxCount = 45;
+  static constexpr int32_t kDefaultSpacing = 720;
+
+  int32_t count = 1;
+  bool equal_width = true;
+  bool separator = false;
+  int32_t spacing = kDefaultSpacing;  // between equal columns
+  std::vector<int32_t> widths;        // of unequal columns, with the space after each
+  std::vector<int32_t> spacings;
+};
+
+struct PageBorders {
+  std::array<BorderLine, kSides.size()> lines;  // in the order of Side
+  PageBorderDisplay display = PageBorderDisplay::allPages;
+  PageBorderOffset offset_from = PageBorderOffset::text;
+};
+
+struct SectionProps {
+  static constexpr int32_t kDefaultMargin = 1440;
+  static constexpr int32_t kDefaultHeaderDistance = 720;
+
+  // As w:sectPr states them
+  SectionMark type = SectionMark::nextPage;
+  int32_t page_width = kDefaultPageWidth;
+  int32_t page_height = kDefaultPageHeight;
+  PageOrientation orientation = PageOrientation::portrait;
+  Sides<int32_t> margins = Sides<int32_t>::All(kDefaultMargin);
+  int32_t header_distance = kDefaultHeaderDistance;
+  int32_t footer_distance = kDefaultHeaderDistance;
+  SectionColumns columns;
+  PageBorders page_borders;
+  bool title_page = false;
+  bool restarts_page_numbers = false;
+  int32_t first_page_number = 1;
+  NumberFormat page_number_format = NumberFormat::decimal;
+  PerHeaderFooter<std::u16string> part_names;  // empty for none
+
+  // The paragraph that ends it
+  uint32_t last_paragraph = 0;  // its start-tag number
+  bool last_paragraph_has_content = false;
+
+  // Filled by Normalize. Reading the headers and footers adds the same-as-previous flags and the stories' sources.
+  HostSectionInfo host;
+  PerHeaderFooter<std::optional<TextBlockRecord>> stories;  // its own
+  Flags<SectionPart> referenced;                            // the stories that it has or takes from another section
+
+  // Replaces values that leave no room for text, and packs `host`.
+  void Normalize(const DocumentSettings& settings);
+  // Between the margins.
+  int32_t BodyWidth() const;
+  // 0 if the columns differ.
+  int32_t ColumnWidth() const;
+};
+
+// After the first pass over the main story there is at least one section.
+class SectionList {
+ public:
+  size_t size() const { return sections_.size(); }
+  bool empty() const { return sections_.empty(); }
+  SectionProps& operator[](size_t index) { return sections_.at(index); }
+  const SectionProps& operator[](size_t index) const { return sections_.at(index); }
+
+  size_t current_index() const { return current_; }
+  SectionProps& current() { return sections_.at(current_); }
+  const SectionProps& current() const { return sections_.at(current_); }
+  void MakeCurrent(size_t index) { current_ = index; }
+  bool HasNext() const { return current_ + 1 < size(); }
+
+  // Appends a section with the defaults and makes it current.
+  SectionProps& AddSection(uint32_t last_paragraph);
+
+  // The ranges, which the main pass lays out. `length` is that of the story's text so far.
+  void BeginRanges();
+  void BreakSection(uint32_t length);
+  void EndRanges(uint32_t length);
+  bool IsCurrentRangeEmpty(uint32_t length) const { return ranges_.back().first > length; }
+  std::span<const SectionRange> ranges() const { return ranges_; }
+
+ private:
+  std::vector<SectionProps> sections_;
+  size_t current_ = 0;
+  std::vector<SectionRange> ranges_;
+};
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,136 @@
+// The start and end of a story: the root elements, the page background, and the stories of text boxes.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/xml/color_parsers.h"
+#include "core/xml/number_parsers.h"
+#include "reader/cf_import.h"
+
+namespace vzdocx::reader {
+namespace {
+
+int32_t ParseShadeOrTint(std::u16string_view text) {
+  const std::optional<uint32_t> value = ParseHexDigits(text, 2);
+  return value ? static_cast<int32_t>(*value) : ThemeColorRef::kNotGiven;
+}
+
+}  // namespace
+
+void CFImport::OnDocumentRoot() {
+  Require(dispatch_.WordElement() == Element::document, FilterErrorCode::kUnusableInput);
+  root_accepted_ = true;
+  PushHandler(&CFImport::OnDocumentElement);
+}
+
+void CFImport::OnDocumentElement() {
+  const Element element = dispatch_.WordElement();
+  if (element == Element::background && phase_ == Phase::kMainPass) ReadBackground();
+  if (element == Element::body && !std::exchange(body_accepted_, true)) EnterStory();
+}
+
+void CFImport::ReadBackground() {
+  Shading& background = story_.page_background;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    const std::u16string_view value = attribute->value;
+    switch (attribute->WordName()) {
+      case Attribute::color: background.color = ParseHexColor(value).value_or(background.color); break;
+      case Attribute::themeColor:
+        background.theme_color.color = FindKeyword<ThemeColor>(value).value_or(ThemeColor::none);
+        break;
+      case Attribute::themeShade: background.theme_color.shade = ParseShadeOrTint(value); break;
+      case Attribute::themeTint: background.theme_color.tint = ParseShadeOrTint(value); break;
+      default: break;
+    }
+  }
+  PushHandlers(&CFImport::OnBackgroundChild, &CFImport::EndBackground);
+}
+
+// Word shows no page colour once the background has a fill of its own.
+void CFImport::OnBackgroundChild() { story_.page_background.pattern = Shd::kUnknown; }
+
+void CFImport::EndBackground() {
+  const ColorRef color = theme_.ResolveShadingColor(story_.page_background, kNoPageColor);
+  doc_info_.header().page_color = IsRealColor(color) ? color : kNoPageColor;
+}
+
+void CFImport::OnHeaderFooterRoot() {
+  if (dispatch_.WordElement() != (IsHeader(story_.header_footer_kind) ? Element::hdr : Element::ftr)) return;
+  root_accepted_ = true;
+  EnterStory();
+}
+
+void CFImport::OnTextBoxRoot() {
+  Require(dispatch_.WordElement() == Element::txbxContent ||
+              dispatch_.ElementIn(Namespace::kWord2006) == Element::txbxContent,
+          FilterErrorCode::kInvalidContent);
+  EnterStory();
+}
+
+void CFImport::EnterStory() {
+  paragraph_ = {};
+  if (phase_ == Phase::kFirstPass) {
+    outlines_.Clear();
+    PushHandlers(story_.is_main() ? &CFImport::OnScanBodyElement : &CFImport::OnScanBlockElement, &CFImport::ScanEnd);
+  } else {
+    story_.closed = false;
+    PushHandlers(&CFImport::OnBlockContentElement, &CFImport::EndStory);
+  }
+}
+
+void CFImport::EndStory() {
+  fields_.Abandon();
+  marker_.Close();
+  if (!story_.closed) {
+    // The closing paragraph looks like the last one, but must not draw its borders or its number a second time.
+    HostParaFormat& format = paragraph_.entry.format;
+    format.borders = {};
+    format.border_width = 0;
+    format.border_distance = 0;
+    paragraph_.entry.list = {};
+    WriteParagraphEnd(true);
+  }
+  if (story_.is_main()) sections_.EndRanges(collector_.length());
+}
+
+void CFImport::ResetStoryState() {
+  font_slot_ = {};
+  list_counters_.ResetListCounters();
+  UpdateTextWidth();
+}
+
+void CFImport::UpdateTextWidth() {
+  const SectionProps& section = sections_.current();
+  story_.text_width = story_.is_main() ? section.ColumnWidth() : section.BodyWidth();
+}
+
+void CFImport::BeginMainStory() {
+  sections_.BeginRanges();
+  ResetStoryState();
+}
+
+void CFImport::EndMainStory() {
+  main_story_ = FlushInPieces(sections_.ranges());
+  for (const TextBlockRecord& piece : main_story_) ReadTextBoxes(piece);
+}
+
+void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
+  const StoryMode outer_mode = std::exchange(story_.mode, StoryMode::kTextBox);
+  for (const ShapeAnchor& anchor : piece.anchors) {
+    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape);
+  }
+  story_.mode = outer_mode;
+}
+
+// The lists of the story around it count on, so nothing is reset.
+void CFImport::ReadTextBox(size_t shape) {
+  const std::u16string xml = std::exchange(shapes_[shape].text_box_content, {});
+  sections_.MakeCurrent(shapes_[shape].section);
+  story_.text_width = shapes_[shape].TextWidth();
+  ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
+  ParseSource(xml, Phase::kMainPass, &CFImport::OnTextBoxRoot);
+  std::vector<TextBlockRecord> pieces = FlushInPieces({});
+  shapes_[shape].SetStory(std::move(pieces));
+}
+
+}  // namespace vzdocx::reader

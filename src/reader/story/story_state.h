@@ -1,0 +1,48 @@
+// Which story is being read, and how far the paragraph being read has got.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "core/xml/attribute_sets.h"
+#include "hostdoc/document_records.h"
+#include "hostdoc/para_format.h"
+
+namespace vzdocx::reader {
+
+enum class StoryMode : uint8_t { kMain, kHeaderFooter, kTextBox };
+
+struct StoryState {
+  StoryMode mode = StoryMode::kMain;
+  HeaderFooterKind header_footer_kind = HeaderFooterKind::kEvenHeader;  // in kHeaderFooter
+  uint32_t last_paragraph = 0;  // the start-tag number of its last w:p, known from the first pass
+  int32_t text_width = 0;       // 0 where it is not known
+  bool closed = false;          // its text has ended; nothing is added until it is flushed
+  Shading page_background = {.pattern = Shd::solid, .color = kNoPageColor, .theme_color = {}, .theme_fill = {}};
+
+  bool is_main() const { return mode == StoryMode::kMain; }
+  bool is_header_footer() const { return mode == StoryMode::kHeaderFooter; }
+  bool is_text_box() const { return mode == StoryMode::kTextBox; }
+};
+
+struct ParagraphState {
+  uint32_t number = 0;  // of the start tag of the latest w:p
+
+  // Steps that happen at most once for a paragraph, as late as they can.
+  bool style_applied = false;
+  bool numbering_applied = false;
+  bool props_complete = false;
+
+  bool list_applied = false;
+  bool has_mark_format = false;  // its mark has run properties of its own
+  bool has_section_break = false;
+  ParaFormatEntry entry;  // what the host gets; the format is filled once the properties are complete
+
+  void Begin(uint32_t start_tag_number) {
+    *this = {};
+    number = start_tag_number;
+  }
+};
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,40 @@
+// Table outlines: counting rows and cells in the first pass, and finding a table again in the main pass.
+#include "reader/story/table_outlines.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/error.h"
+
+namespace vzdocx::reader {
+
+void TableOutlineList::PushTableOutline(uint32_t number) {
+  open_.push_back({.outline = outlines_.size()});
+  outlines_.emplace_back().number = number;
+}
+
+void TableOutlineList::EndCell(uint32_t last_paragraph) {
+  OpenTable& table = open_.back();
+  ++table.cells_in_row;
+  outlines_[table.outline].cell_ends.push_back(last_paragraph);
+}
+
+void TableOutlineList::EndRow() {
+  const uint32_t cells = std::exchange(open_.back().cells_in_row, 0);
+  TableOutline& outline = outlines_[open_.back().outline];
+  const uint32_t row = ++outline.row_count;
+  if (!outline.row_groups.empty() && outline.row_groups.back().cells_per_row == cells) {
+    outline.row_groups.back().last_row = row;
+  } else {
+    outline.row_groups.push_back({row, row, cells});
+  }
+}
+
+TableOutline TableOutlineList::Take(uint32_t number) {
+  const auto found = std::partition_point(outlines_.begin(), outlines_.end(),
+                                          [number](const TableOutline& outline) { return outline.number < number; });
+  Require(found != outlines_.end() && found->number == number, FilterErrorCode::kInternalError);
+  return std::move(*found);
+}
+
+}  // namespace vzdocx::reader

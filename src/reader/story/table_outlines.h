@@ -1,0 +1,46 @@
+// What the first pass over a story learns about its tables, for the main pass to know in advance.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vzdocx::reader {
+
+// Consecutive rows with the same number of cells. Rows are numbered from 1.
+struct RowGroup {
+  uint32_t first_row = 0;
+  uint32_t last_row = 0;
+  uint32_t cells_per_row = 0;
+};
+
+struct TableOutline {
+  uint32_t number = 0;  // of its start tag
+  uint32_t row_count = 0;
+  std::vector<RowGroup> row_groups;
+  std::vector<uint32_t> cell_ends;  // for each cell, the start-tag number of the last w:p that began before its end
+};
+
+class TableOutlineList {
+ public:
+  // The first pass. Rows and cells belong to the innermost open table.
+  void Clear() { *this = {}; }
+  void PushTableOutline(uint32_t number);
+  void EndCell(uint32_t last_paragraph);
+  void EndRow();
+  void EndTable() { open_.pop_back(); }
+
+  // The main pass: moves out the outline of the table with that start-tag number. A missing one is an internal error.
+  TableOutline Take(uint32_t number);
+
+ private:
+  struct OpenTable {
+    size_t outline = 0;
+    uint32_t cells_in_row = 0;
+  };
+
+  std::vector<TableOutline> outlines_;  // in the order of their numbers
+  std::vector<OpenTable> open_;
+};
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,173 @@
+// A complete row: where its cells stand on the grid, and which borders, margins and colours they get.
+#include <algorithm>
+
+#include "core/color.h"
+#include "reader/tables/border_width.h"
+#include "reader/tables/table_builder.h"
+
+namespace vzdocx::reader {
+namespace {
+
+constexpr int32_t kDefaultColumnWidth = 283;  // half a centimetre
+
+bool IsVertical(Side side) { return side == Side::kLeft || side == Side::kRight; }
+bool IsGiven(const BorderLine& line) { return line.style != kBorderNotGiven; }
+
+const BorderLine& LineOf(const BorderSet& borders, Side side, bool is_inside) {
+  if (!is_inside) return borders[side];
+  return borders[IsVertical(side) ? BorderSide::kInsideVertical : BorderSide::kInsideHorizontal];
+}
+
+RowAlignment AlignmentOf(const RowProps& row) {
+  if (row.justification == TableJc::center) return RowAlignment::kCenter;
+  const bool at_start = row.justification == TableJc::start || row.justification == TableJc::left;
+  return at_start != row.bidi_visual ? RowAlignment::kLeft : RowAlignment::kRight;
+}
+
+HostVerticalAlign HostAlignmentOf(VerticalJc alignment) {
+  if (alignment == VerticalJc::bottom) return HostVerticalAlign::kBottom;
+  return alignment == VerticalJc::center ? HostVerticalAlign::kCenter : HostVerticalAlign::kTop;
+}
+
+ColorRef HostColorOf(const BorderLine& line, const Theme& theme) {
+  const ColorRef themed = theme.ResolveThemeColor(line.theme_color);
+  if (themed != AutoColor) return themed;
+  return line.color == AutoColor ? kHostAutoColor : line.color;
+}
+
+void DropImpossibleMerges(Flags<CellMerge>& merge, Sides<bool> outer) {
+  if (outer.top) merge.Clear(CellMerge::kVerticalContinue);
+  if (outer.left) merge.Clear(CellMerge::kHorizontalContinue);
+  if (outer.right) merge.Clear(CellMerge::kHorizontalRestart);
+}
+
+}  // namespace
+
+void TableBuilder::LayoutRow(bool is_last) {
+  TableRow& row = current_row();
+  std::vector<TextRange> on_dark_ground;
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    TableCell& cell = row.cells[i];
+    const Sides<bool> outer = {i == 0, table_.rows.size() == 1, i + 1 == row.cells.size(), is_last};
+    DropImpossibleMerges(cell.merge, outer);
+    cell.borders = BuildCellBorders(row_cells_.at(i), outer);
+    if (IsDarkColor(cell.borders.background_color)) on_dark_ground.push_back(cell.text);
+  }
+  context_.collector.WhitenAutoColor(on_dark_ground);
+  IndentRow(row);
+  PlaceOnGrid(row);
+  row_cells_.clear();
+}
+
+void TableBuilder::IndentRow(TableRow& row) {
+  row.alignment = AlignmentOf(row_);
+  row.bidi_indent = row_.bidi_visual ? std::max(row_.indent, 0) : 0;
+  // Word measures the indent of an outermost table to the text of its first cell, not to the cell's edge.
+  if (!is_nested_ && first_cell_margin_ < 0) {
+    first_cell_margin_ = row_cells_.front().margins.left.value_or(0);
+    const int32_t half_border = row.cells.front().borders.widths.left / 2;
+    if (context_.half_border_inset) first_cell_margin_ = std::max(first_cell_margin_, half_border);
+  }
+  if (row.alignment != RowAlignment::kLeft) return;
+  row.indent = SaturatingSub(row_.bidi_visual ? 0 : row_.indent, std::max(first_cell_margin_, 0));
+}
+
+void TableBuilder::PlaceOnGrid(TableRow& row) {
+  TableGrid& grid = table_.grid;
+  const int32_t limit = PreferredWidthToTwips(props_.preferred_width, context_.text_width);
+  const int32_t reference = limit != 0 ? limit : context_.text_width;
+
+  auto column = static_cast<size_t>(row_.grid_before);
+  if (column > grid.size()) {
+    column = 0;
+    row_cells_.front().grid_span = std::max(static_cast<int32_t>(grid.size()), 1);
+  } else if (column != 0) {
+    const int32_t before = TableWidthToTwips(row_.width_before, context_.text_width);
+    if (before != 0 && before > grid.WidthOf(0, column)) grid.Reserve(0, column, before, limit);
+  }
+
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    TableCell& cell = row.cells[i];
+    const CellProps& props = row_cells_[i];
+    cell.grid_start = column;
+    cell.grid_end = column += static_cast<size_t>(props.grid_span);
+    if (column <= grid.size()) continue;
+    const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
+    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
+  }
+  WidenGrid(row, limit, reference);
+}
+
+void TableBuilder::WidenGrid(const TableRow& row, int32_t limit, int32_t reference) {
+  const std::vector<TableCell>& cells = row.cells;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    size_t last = i;
+    if (cells[i].merge.Has(CellMerge::kHorizontalRestart)) {
+      while (last + 1 < cells.size() && cells[last + 1].merge.Has(CellMerge::kHorizontalContinue)) ++last;
+    }
+    const int32_t wanted = PreferredWidthToTwips(row_cells_[i].width, reference);
+    table_.grid.Reserve(cells[i].grid_start, cells[last].grid_end, wanted, limit);
+  }
+}
+
+CellBorders TableBuilder::BuildCellBorders(const CellProps& cell, Sides<bool> outer) const {
+  CellBorders record;
+  for (const Side side : kSides) {
+    const BorderLine line = ChooseBorder(cell, side, outer[side]);
+    const auto width = Saturate<int16_t>(GetBorderWidth(line, /*art_in_points=*/false));
+    int32_t margin = cell.margins[side].value_or(0);
+    if (width != 0) {
+      record.colors.Set(side, HostColorOf(line, context_.theme));
+      if (IsVertical(side)) margin = std::max(SaturatingSub(margin, width), 0);
+    }
+    record.widths.Set(side, width);
+    record.margins.Set(side, Saturate<int16_t>(margin));
+  }
+  record.background_color = context_.theme.ResolveShadingColor(cell.shading.value_or(Shading()), kNoBackground);
+  record.vertical_align = HostAlignmentOf(cell.vertical_alignment);
+  record.row_attributes = {row_.cant_split ? HostRowFlag::kCannotSplit : HostRowFlag::kMaySplit,
+                           row_.header ? HostRowFlag::kHeader : HostRowFlag::kNotHeader};
+  record.row_height = Saturate<int16_t>(row_.height);
+  return record;
+}
+
+// A cell's "none" lets the table's line show; only "nil" hides it.
+BorderLine TableBuilder::ChooseBorder(const CellProps& cell, Side side, bool is_outer) const {
+  const BorderLine own = IsGiven(cell.borders[side]) ? cell.borders[side] : StyleCellBorder(cell, side, is_outer);
+  if (IsGiven(own) && own.style != Border::none) return own;
+  const BorderLine& of_table = LineOf(row_.borders, side, !is_outer);
+  return IsGiven(of_table) ? of_table : LineOf(style_borders_, side, !is_outer);
+}
+
+BorderLine TableBuilder::StyleCellBorder(const CellProps& cell, Side side, bool is_outer) const {
+  const BorderLine* choice = &style_cell_borders_[static_cast<size_t>(TblStyleOverride::wholeTable)][side];
+  for (const auto [slot, bit] : kConditionOrder) {
+    if (!cell.conditions.Has(bit)) continue;
+    const bool is_inside = !is_outer && IsInsideRegion(cell, side, bit);
+    const BorderLine& line = LineOf(style_cell_borders_[static_cast<size_t>(slot)], side, is_inside);
+    if (IsGiven(line)) choice = &line;
+  }
+  return *choice;
+}
+
+// Whether the neighbour on that side belongs to the same row, column or band.
+bool TableBuilder::IsInsideRegion(const CellProps& cell, Side side, TableCondition region) const {
+  using enum TableCondition;
+  switch (region) {
+    case kFirstRow:
+    case kLastRow: return IsVertical(side);
+    case kFirstColumn:
+    case kLastColumn: return !IsVertical(side);
+    case kOddRowBand:
+    case kEvenRowBand:
+      if (IsVertical(side)) return true;
+      return side == Side::kTop ? row_bands_.place > 1 : row_bands_.place < row_.row_band_size;
+    case kOddColumnBand:
+    case kEvenColumnBand:
+      if (!IsVertical(side)) return true;
+      return side == Side::kLeft ? cell.place_in_band > 1 : cell.place_in_band < row_.column_band_size;
+    default: return false;
+  }
+}
+
+}  // namespace vzdocx::reader

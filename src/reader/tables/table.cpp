@@ -1,0 +1,92 @@
+// A table's hold on the story: following deletions of text, and handing the rows over.
+#include "reader/tables/table.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+
+namespace vzdocx::reader {
+namespace {
+
+class PositionShift {
+ public:
+  explicit PositionShift(std::span<const TextRange> deleted) : deleted_(deleted), deleted_before_{0} {
+    for (const TextRange range : deleted) deleted_before_.push_back(deleted_before_.back() + range.length());
+  }
+
+  void ShiftPositions(CTbl& table) const {
+    for (TableRow& row : table.rows) {
+      for (TableCell& cell : row.cells) {
+        cell.text = {Shifted(cell.text.first), Shifted(cell.text.last + 1) - 1};
+        for (CTbl& nested : table.NestedIn(cell)) ShiftPositions(nested);
+      }
+    }
+  }
+
+ private:
+  // Whole cells are deleted, so the edge of a cell never lies inside a range.
+  uint32_t Shifted(uint32_t position) const {
+    const auto next = std::ranges::lower_bound(deleted_, position, {}, &TextRange::last);
+    return position - deleted_before_[static_cast<size_t>(next - deleted_.begin())];
+  }
+
+  std::span<const TextRange> deleted_;
+  std::vector<uint32_t> deleted_before_;  // for each range, and for the end
+};
+
+void EmitRowGroup(CTbl& table, std::span<const TableRow> rows, ParagraphCollector& collector) {
+  const size_t cells_per_row = rows.front().cells.size();
+  const size_t record = collector.AddTableRow(Narrow<uint32_t>(rows.size()), Narrow<uint32_t>(cells_per_row));
+  for (const TableRow& row : rows) {
+    Require(row.cells.size() == cells_per_row, FilterErrorCode::kInternalError);
+    for (const TableCell& cell : row.cells) {
+      const uint32_t borders = collector.InternCellBorders(cell.borders);
+      collector.AddCell({cell.text.first, cell.text.last, cell.left, cell.width, borders, cell.joins});
+    }
+  }
+  for (const TableRow& row : rows) {
+    for (const TableCell& cell : row.cells) {
+      for (CTbl& nested : table.NestedIn(cell)) EmitRows(nested, collector);
+    }
+  }
+  collector.SetRowCellEnd(record);
+}
+
+}  // namespace
+
+void TableCell::ClearBorderLines(std::initializer_list<Side> sides) {
+  for (const Side side : sides) {
+    borders.widths.Set(side, 0);
+    borders.colors.Set(side, kHostAutoColor);
+  }
+}
+
+void TableCell::ClearCellSides(std::initializer_list<Side> sides) {
+  ClearBorderLines(sides);
+  for (const Side side : sides) borders.margins.Set(side, 0);
+}
+
+void TableCell::CopyCellSides(const TableCell& source, std::initializer_list<Side> sides) {
+  for (const Side side : sides) {
+    borders.widths.Set(side, source.borders.widths[side]);
+    borders.margins.Set(side, source.borders.margins[side]);
+    borders.colors.Set(side, source.borders.colors[side]);
+  }
+}
+
+void DeleteCellText(CTbl& table, std::vector<TextRange> doomed, ParagraphCollector& collector) {
+  if (doomed.empty()) return;
+  std::ranges::sort(doomed, {}, &TextRange::first);
+  collector.DeleteRanges(doomed);
+  PositionShift(doomed).ShiftPositions(table);
+}
+
+void EmitRows(CTbl& table, ParagraphCollector& collector) {
+  for (auto first = table.rows.begin(); first != table.rows.end();) {
+    const auto end = std::find_if(first + 1, table.rows.end(), [](const TableRow& row) { return !row.joined_above; });
+    EmitRowGroup(table, {first, end}, collector);
+    first = end;
+  }
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,193 @@
+// Rows and cells as they are read, and the conditional formats that their place in the table gives them.
+#include "reader/tables/table_builder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/error.h"
+
+namespace vzdocx::reader {
+namespace {
+
+using enum TableCondition;
+
+constexpr TableConditions kRowBands = {kOddRowBand, kEvenRowBand};
+constexpr TableConditions kColumnBands = {kOddColumnBand, kEvenColumnBand};
+
+}  // namespace
+
+void TableBuilder::Banding::Advance(int32_t band_size) {
+  if (++place <= band_size) return;
+  is_odd = !is_odd;
+  place = 1;
+}
+
+TableBuilder::TableBuilder(const TableContext& context, TableOutline outline, bool is_nested)
+    : context_(context), outline_(std::move(outline)), is_nested_(is_nested) {
+  style_cell_borders_.fill(BorderSet(kBorderNotGiven));
+}
+
+void TableBuilder::SetTableStyle(const StyleRecord* style) {
+  style_ = style != nullptr && style->type == StyleType::table ? style : nullptr;
+  if (style_ == nullptr) return;
+  context_.formats.LoadStyleFormats(*style_);
+  ApplyWholeTable(style_->own);
+  ApplyWholeTable(style_->conditional(TblStyleOverride::wholeTable));
+  for (const auto [slot, bit] : kConditionOrder) {
+    ApplyStyleBorders(style_->conditional(slot).cell, style_cell_borders_[static_cast<size_t>(slot)]);
+  }
+}
+
+void TableBuilder::ApplyWholeTable(const PropLists& lists) {
+  ApplyStyleTblPr(lists.table, props_);
+  ApplyStyleBorders(lists.table, style_borders_);
+  ApplyStyleTrPr(lists.row, row_);
+  ApplyStyleTcPr(lists.cell, cell_);
+  ApplyStyleBorders(lists.cell, style_cell_borders_[static_cast<size_t>(TblStyleOverride::wholeTable)]);
+}
+
+void TableBuilder::SetRowLook(Flags<TableLook> look) {
+  row_.look = look;
+  if (!look.Has(TableLook::kNoHorizontalBands)) return;
+  row_bands_.place = 0;
+  row_.conditions.Clear(kRowBands);
+}
+
+void TableBuilder::BeginRow() {
+  const bool is_first = table_.rows.empty();
+  if (is_first) {
+    table_para_ = context_.formats.para;
+    table_run_ = context_.formats.run;
+    saved_props_ = props_;
+    saved_row_ = row_;
+    saved_cell_ = cell_;
+  } else {
+    LayoutRow(/*is_last=*/false);
+    props_ = saved_props_;
+    row_ = saved_row_;
+  }
+  table_.rows.emplace_back();
+  current_row().cells.reserve(ExpectedCells());
+  column_bands_ = {};
+  row_.InitFromTable(props_);
+  FindRowConditions(is_first, table_.rows.size() == outline_.row_count);
+  ApplyRowConditionalFormats();
+}
+
+void TableBuilder::FindRowConditions(bool is_first, bool is_last) {
+  TableConditions& conditions = row_.conditions;
+  if (!row_.look.Has(TableLook::kNoHorizontalBands) && row_.row_band_size != 0) {
+    row_bands_.Advance(row_.row_band_size);
+    conditions.Set(row_bands_.is_odd ? kOddRowBand : kEvenRowBand);
+  }
+  conditions.Set(kFirstRow, is_first && row_.look.Has(TableLook::kFirstRow));
+  conditions.Set(kLastRow, is_last && row_.look.Has(TableLook::kLastRow));
+  if (conditions.HasAny({kFirstRow, kLastRow})) {
+    row_bands_.place = 0;
+    conditions.Clear(kRowBands);
+  }
+}
+
+void TableBuilder::ApplyRowConditionalFormats() {
+  if (style_ == nullptr) return;
+  for (const auto [slot, bit] : kConditionOrder) {
+    if (!row_.conditions.Has(bit)) continue;
+    ApplyStyleTblPr(style_->conditional(slot).table, props_);
+    ApplyStyleTrPr(style_->conditional(slot).row, row_);
+  }
+}
+
+size_t TableBuilder::ExpectedCells() const {
+  const auto group = std::ranges::lower_bound(outline_.row_groups, table_.rows.size(), {}, &RowGroup::last_row);
+  return group == outline_.row_groups.end() ? 0 : group->cells_per_row;
+}
+
+void TableBuilder::BeginCell() {
+  std::vector<TableCell>& cells = current_row().cells;
+  cells.emplace_back().text.first = context_.collector.length() + 1;
+  cells.back().first_nested = table_.nested_tables.size();
+  ++cell_count_;
+
+  cell_ = saved_cell_;
+  cell_.InitFromRow(row_);
+  FindCellConditions(cells.size() == 1, cells.size() == ExpectedCells());
+  context_.formats.para = table_para_;
+  context_.formats.run = table_run_;
+  ApplyCellConditionalFormats();
+  cell_para_ = context_.formats.para;
+  cell_run_ = context_.formats.run;
+}
+
+void TableBuilder::FindCellConditions(bool is_first, bool is_last) {
+  TableConditions& conditions = cell_.conditions;
+  if (!row_.look.Has(TableLook::kNoVerticalBands) && row_.column_band_size != 0) {
+    column_bands_.Advance(row_.column_band_size);
+    conditions.Set(column_bands_.is_odd ? kOddColumnBand : kEvenColumnBand);
+  }
+  conditions.Set(kFirstColumn, is_first && row_.look.Has(TableLook::kFirstColumn));
+  conditions.Set(kLastColumn, is_last && row_.look.Has(TableLook::kLastColumn));
+  conditions.Set(kNorthWestCell, conditions.HasAll({kFirstRow, kFirstColumn}));
+  conditions.Set(kNorthEastCell, conditions.HasAll({kFirstRow, kLastColumn}));
+  conditions.Set(kSouthWestCell, conditions.HasAll({kLastRow, kFirstColumn}));
+  conditions.Set(kSouthEastCell, conditions.HasAll({kLastRow, kLastColumn}));
+  if (conditions.HasAny({kFirstColumn, kLastColumn})) {
+    column_bands_.place = 0;
+    conditions.Clear(kColumnBands);
+  }
+  cell_.place_in_band = column_bands_.place;
+}
+
+void TableBuilder::ApplyCellConditionalFormats() {
+  if (style_ == nullptr || cell_.conditions.empty()) return;
+  for (const auto [slot, bit] : kConditionOrder) {
+    if (cell_.conditions.Has(bit)) ApplyStyleTcPr(style_->conditional(slot).cell, cell_);
+  }
+  context_.formats.ApplyTableStyleConditions(*style_, cell_.conditions);
+}
+
+void TableBuilder::AddNestedTable(CTbl nested) {
+  Require(!table_.rows.empty() && !current_row().cells.empty(), FilterErrorCode::kInternalError);
+  if (nested.rows.empty()) return;
+  table_.nested_tables.push_back(std::move(nested));
+  ++current_cell().nested_count;
+  nested_table_end_ = context_.collector.length();
+}
+
+// The format demands a paragraph after a nested table. Word does not show it if it is empty.
+void TableBuilder::DropParagraphAfterNestedTable() {
+  ParagraphCollector& collector = context_.collector;
+  const uint32_t table_end = std::exchange(nested_table_end_, 0);
+  const TextRange mark = {table_end + 1, table_end + 1};
+  if (table_end != 0 && collector.length() == mark.last && !collector.HasAnchorIn(mark)) collector.DeleteRange(mark);
+}
+
+void TableBuilder::EndCell() {
+  DropParagraphAfterNestedTable();
+  current_cell().text.last = context_.collector.length();
+  current_cell().merge = cell_.merge;
+  row_cells_.push_back(cell_);
+}
+
+void TableBuilder::EndRow() { Require(!current_row().cells.empty(), FilterErrorCode::kInternalError); }
+
+CTbl TableBuilder::Close() {
+  if (!table_.rows.empty()) LayoutRow(/*is_last=*/true);
+  std::vector<TextRange> doomed;
+  for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);
+  DeleteCellText(table_, std::move(doomed), context_.collector);
+  return std::move(table_);
+}
+
+bool TableBuilder::IsLastParagraphOfCell(uint32_t start_tag) const {
+  return cell_count_ != 0 && cell_count_ <= outline_.cell_ends.size() &&
+         outline_.cell_ends[cell_count_ - 1] == start_tag;
+}
+
+bool TableBuilder::RestoreCellFormats(ParaFormat& paragraph, CharFormat& character) const {
+  if (style_ == nullptr) return false;
+  paragraph = cell_para_;
+  character = cell_run_;
+  return true;
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,143 @@
+// From grid columns to twips: rows are aligned in the text width, and nested tables squeezed into their cells.
+#include <algorithm>
+
+#include "core/error.h"
+#include "reader/tables/table.h"
+
+namespace vzdocx::reader {
+namespace {
+
+void FitToParentCell(CTbl& table, const TableCell& parent);
+
+// Returns where the row ends, without its indent.
+int32_t PlaceCells(TableRow& row, const std::vector<int32_t>& edges) {
+  for (TableCell& cell : row.cells) {
+    cell.left = edges.at(cell.grid_start);
+    cell.width = SaturatingSub(edges.at(cell.grid_end), cell.left);
+  }
+  return row.cells.back().right();
+}
+
+void MoveCells(TableRow& row, int32_t distance) {
+  for (TableCell& cell : row.cells) cell.left = SaturatingAdd(cell.left, distance);
+}
+
+// The head of a horizontal group spans the group; the others keep their own places.
+void WidenGroupHeads(TableRow& row) {
+  TableCell* head = &row.cells.front();
+  for (TableCell& cell : row.cells) {
+    if (cell.ContinuesGroup()) {
+      head->width = SaturatingAdd(head->width, cell.width);
+    } else {
+      head = &cell;
+    }
+  }
+}
+
+void FinishCells(CTbl& table) {
+  for (TableRow& row : table.rows) {
+    WidenGroupHeads(row);
+    for (const TableCell& cell : row.cells) {
+      for (CTbl& nested : table.NestedIn(cell)) FitToParentCell(nested, cell);
+    }
+  }
+}
+
+int32_t OuterRowOffset(const TableRow& row, int32_t spare) {
+  if (row.alignment == RowAlignment::kLeft) return row.indent;
+  if (spare < 0) return 0;
+  return row.alignment == RowAlignment::kCenter ? spare / 2 : spare - row.bidi_indent;
+}
+
+int32_t NestedRowOffset(const TableRow& row, int32_t spare) {
+  if (row.alignment == RowAlignment::kLeft) return std::min(row.indent, spare);
+  return row.alignment == RowAlignment::kCenter ? spare / 2 : spare;
+}
+
+// Returns whether the grid was scaled. It is not if an indent alone takes all the room.
+bool ShrinkGrid(CTbl& table, int32_t full_room) {
+  const std::vector<int32_t> edges = table.grid.Edges();
+  int32_t room = full_room;
+  int32_t widest = 0;
+  for (const TableRow& row : table.rows) {
+    const int32_t indent = std::max(row.indent, 0);
+    const int32_t right = SaturatingAdd(indent, edges.at(row.cells.back().grid_end));
+    if (right <= room) continue;
+    widest = std::max(widest, right);
+    if (indent == 0) continue;
+    room = std::min(room, full_room - indent);
+    if (room <= 0) return false;
+    if (room == 1) break;
+  }
+  if (widest != 0) table.grid.Shrink(room, widest);
+  return widest != 0;
+}
+
+// Takes an equal share from every cell that can spare it. Returns the excess that is left.
+int32_t TakeShares(TableRow& row, int32_t excess) {
+  const int32_t share = SaturatingAdd(excess / Narrow<int32_t>(row.cells.size()), 1);
+  for (TableCell& cell : row.cells) {
+    if (SaturatingSub(cell.width, cell.borders.widths.left + cell.borders.widths.right) <= share) continue;
+    cell.width -= share;
+    excess -= share;
+    if (excess <= 0) break;
+  }
+  return excess;
+}
+
+void NarrowRow(TableRow& row, int32_t excess) {
+  for (TableCell& cell : row.cells) {
+    const bool has_margin = cell.borders.margins.left != 0 || cell.borders.margins.right != 0;
+    if (has_margin) cell.ClearCellSides({Side::kLeft, Side::kRight});
+  }
+  while (excess > 0) {
+    const int32_t rest = TakeShares(row, excess);
+    if (rest == excess) {
+      TableCell& cell = row.cells.front();
+      Require(row.cells.size() == 1 && cell.width > excess, FilterErrorCode::kInternalError);
+      cell.width -= excess;
+      cell.ClearBorderLines({Side::kLeft, Side::kRight});
+      break;
+    }
+    excess = rest;
+  }
+  int32_t edge = 0;
+  for (TableCell& cell : row.cells) {
+    cell.left = edge;
+    edge = cell.right();
+  }
+}
+
+void FitToParentCell(CTbl& table, const TableCell& parent) {
+  const int32_t room = std::max(SaturatingSub(parent.width, parent.SideRoom()), 0);
+  const bool is_scaled = ShrinkGrid(table, room);
+  const std::vector<int32_t> edges = table.grid.Edges();
+  for (TableRow& row : table.rows) {
+    const int32_t width = PlaceCells(row, edges);
+    for (TableCell& cell : row.cells) {
+      if (is_scaled && cell.SideRoom() > cell.width) cell.ClearCellSides({Side::kLeft, Side::kRight});
+    }
+    if (width > room) {
+      NarrowRow(row, width - room);
+    } else {
+      MoveCells(row, NestedRowOffset(row, SaturatingSub(room, width)));
+    }
+  }
+  FinishCells(table);
+}
+
+}  // namespace
+
+void FitToTextWidth(CTbl& table, int32_t text_width) {
+  const std::vector<int32_t> edges = table.grid.Edges();
+  int32_t leftmost = 0;
+  for (TableRow& row : table.rows) {
+    row.indent = OuterRowOffset(row, SaturatingSub(text_width, PlaceCells(row, edges)));
+    leftmost = std::min(leftmost, row.indent);
+  }
+  // The host has no cells in the left margin.
+  for (TableRow& row : table.rows) MoveCells(row, SaturatingSub(row.indent, leftmost));
+  FinishCells(table);
+}
+
+}  // namespace vzdocx::reader

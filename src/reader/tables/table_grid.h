@@ -1,0 +1,32 @@
+// The columns on which the cells of a table stand. Lengths are twips.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vzdocx::reader {
+
+class TableGrid {
+ public:
+  size_t size() const { return widths_.size(); }
+  int32_t WidthOf(size_t first, size_t end) const;
+  // The left edge of every column, then the right edge of the last.
+  std::vector<int32_t> Edges() const;
+
+  // More than 65535 columns are invalid content.
+  void AddColumns(size_t count, int32_t width);
+  // Widens the last of these columns until they are `wanted` wide, then keeps the whole grid within `limit`.
+  void Reserve(size_t first, size_t end, int32_t wanted, int32_t limit);
+  // Rounds every column down.
+  void Shrink(int32_t numerator, int32_t denominator);
+
+ private:
+  // A limit of 0 is none.
+  void ScaleColumns(int32_t limit);
+
+  std::vector<int32_t> widths_;
+  int32_t total_ = 0;
+};
+
+}  // namespace vzdocx::reader

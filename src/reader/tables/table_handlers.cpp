@@ -1,0 +1,61 @@
+// The handlers of w:tbl, w:tr and w:tc in the main pass.
+#include "core/xml/measure_parsers.h"
+#include "reader/cf_import.h"
+#include "reader/tables/table_builder.h"
+
+namespace vzdocx::reader {
+
+void CFImport::BeginTbl() {
+  tables_.BeginTable({collector_, formats_, theme_, story_.text_width, settings_.half_border_inset},
+                     outlines_.Take(dispatch_.start_tag_number()));
+  PushHandlers(&CFImport::OnTblElement, &CFImport::EndTbl);
+}
+
+void CFImport::OnTblElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tblPr: return PushHandler(&CFImport::OnTblPrElement);
+    case Element::tblGrid: return PushHandler(&CFImport::OnTblGridElement);
+    default: return OnTableContentElement();
+  }
+}
+
+void CFImport::OnTblGridElement() {
+  if (dispatch_.WordElement() != Element::gridCol) return;
+  if (const auto width = dispatch_.ReadWordAttribute(Attribute::w)) {
+    tables_.current().AddGridColumn(ParseTwipsMeasure(*width).value_or(0));
+  }
+}
+
+void CFImport::EndTbl() { tables_.EndTable(); }
+
+void CFImport::BeginTr() {
+  tables_.current().BeginRow();
+  PushHandlers(&CFImport::OnTrElement, &CFImport::EndTr);
+}
+
+void CFImport::OnTrElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tblPrEx: return PushHandler(&CFImport::OnTblPrExElement);
+    case Element::trPr: return PushHandler(&CFImport::OnTrPrElement);
+    default: return OnRowContentElement();
+  }
+}
+
+void CFImport::EndTr() { tables_.current().EndRow(); }
+
+void CFImport::BeginTc() {
+  tables_.current().BeginCell();
+  PushHandlers(&CFImport::OnTcElement, &CFImport::EndTc);
+}
+
+void CFImport::OnTcElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::tcPr: return PushHandler(&CFImport::OnTcPrElement);
+    case Element::altChunk: return;
+    default: return OnBlockContentElement();
+  }
+}
+
+void CFImport::EndTc() { tables_.current().EndCell(); }
+
+}  // namespace vzdocx::reader

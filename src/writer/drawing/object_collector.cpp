@@ -1,0 +1,156 @@
+// One collecting step for each kind of object.
+#include "writer/drawing/object_collector.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+#include "core/strings.h"
+#include "hostdoc/host_doc_block.h"
+#include "hostdoc/ole_object.h"
+#include "hostdoc/picture_record.h"
+#include "hostdoc/wmf.h"
+#include "writer/story/story_position.h"
+
+namespace vzdocx::writer {
+namespace {
+
+struct ImageType {
+  std::u16string_view format;
+  std::u16string_view extension;
+  ContentType content_type;
+};
+
+constexpr ImageType kWmfImage = {u"wmf", u"wmf", ContentType::kWmf};
+constexpr ImageType kImageTypes[] = {
+    {u"bmp", u"bmp", ContentType::kXBmp},  {u"emf", u"emf", ContentType::kEmf},   {u"gif", u"gif", ContentType::kGif},
+    {u"jpeg", u"jpg", ContentType::kJpeg}, {u"jpg", u"jpg", ContentType::kJpeg},  {u"png", u"png", ContentType::kPng},
+    {u"tif", u"tif", ContentType::kTiff},  {u"tiff", u"tif", ContentType::kTiff}, kWmfImage};
+
+const ImageType* ImageTypeFromFormat(std::string_view format) {
+  const std::u16string name = FromUtf8(format);
+  const auto* found =
+      std::ranges::find_if(kImageTypes, [&](const ImageType& type) { return EqualsNoCase(type.format, name); });
+  return found == std::end(kImageTypes) ? nullptr : found;
+}
+
+std::u16string NumberedStem(std::u16string_view prefix, uint32_t number) {
+  constexpr size_t kDigits = 4;
+  return std::u16string(prefix) + FormatPadded(number, kDigits);
+}
+
+std::u16string MediaPartName(const std::u16string& stem, const ImageType& type) {
+  return u"/word/media/" + stem + u"." + std::u16string(type.extension);
+}
+
+ObjectFile FileOf(const OutputPart& part, RelationshipType type) { return {PackageUri::OfPart(part.name()), type}; }
+
+}  // namespace
+
+StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> blocks, Nesting nesting) {
+  StoryObjects story;
+  for (size_t index = 0; index < blocks.size(); ++index) {
+    const DecodedTextBlock& block = blocks[index];
+    for (const PlacedObject& record : block.objects) {
+      story.in_text.emplace_back(CollectObject(record, block, nesting)).block = index;
+    }
+    if (nesting == Nesting::kInFrame) continue;
+    for (const PlacedObject& record : block.floating_objects) {
+      ExportObject& object = story.anchored.emplace_back(CollectObject(record, block, nesting));
+      object.block = index;
+      object.anchored = true;
+    }
+  }
+  return story;
+}
+
+ExportObject ObjectCollector::CollectObject(const PlacedObject& record, const DecodedTextBlock& block,
+                                            Nesting nesting) {
+  ExportObject object;
+  object.placement = record.placement;
+  object.name_id = names_.MakeUniqueName(block.String(record.placement.name_id));
+  object.name = names_.Get(object.name_id);
+
+  switch (record.placement.kind) {
+    case ObjectKind::kPicture: CollectPicture(object, record.data); break;
+    case ObjectKind::kBarcode: CollectExtension(object, record.data, u"barcode"); break;
+    case ObjectKind::kChart: CollectExtension(object, record.data, u"chart"); break;
+    case ObjectKind::kOleObject: CollectOleObject(object, record.data); break;
+    case ObjectKind::kTextFrame:
+      if (nesting == Nesting::kTop) object.content = CollectFrame(record.data);
+      break;
+    default: break;
+  }
+  return object;
+}
+
+void ObjectCollector::CollectExtension(ExportObject& object, std::span<const uint8_t> data, std::u16string_view kind) {
+  const ExtensionData extension = ReadExtensionData(data);
+  if (extension.xml.empty()) return CollectPicture(object, extension.picture);
+
+  std::u16string stem = NumberedStem(kind, ++custom_xml_count_);
+  OutputPart& part = package_.AddPart(u"/customXML/" + stem + u".xml", ContentType::kTextXml);
+  part.SetData(extension.xml);
+  CollectPicture(object, extension.picture, std::move(stem),
+                 PictureExtension{kind, extension.version, FileOf(part, RelationshipType::kCustomXml)});
+}
+
+void ObjectCollector::CollectPicture(ExportObject& object, std::span<const uint8_t> data, std::u16string stem,
+                                     std::optional<PictureExtension> extension) {
+  PictureData picture = ReadPictureData(data);
+  // The import shows a missing picture as a caption, which has the form of a link but leads nowhere.
+  if (!picture.link_path.empty() && picture.link_path != kUnknownFormatCaption) {
+    const ObjectFile link = {PackageUri::External(picture.link_path), RelationshipType::kImage};
+    object.content = PictureObject{link, std::move(picture.link_path), std::move(extension)};
+    return;
+  }
+
+  const ImageType* type = picture.file.empty() ? &kWmfImage : ImageTypeFromFormat(picture.format);
+  if (type == nullptr) return;
+  if (stem.empty()) stem = NumberedStem(u"image", ++image_count_);
+  OutputPart& part = package_.AddPart(MediaPartName(stem, *type), type->content_type);
+  if (picture.file.empty()) {
+    const ObjectPlacement& placement = object.placement;
+    part.SetDataFromBuffer(BuildPlaceholderWmf(TwipsToHimetric(placement.width), TwipsToHimetric(placement.height)));
+  } else {
+    part.SetData(picture.file);
+  }
+  object.content = PictureObject{FileOf(part, RelationshipType::kImage), {}, std::move(extension)};
+}
+
+void ObjectCollector::CollectOleObject(ExportObject& object, std::span<const uint8_t> data) {
+  const std::span<const uint8_t> storage = FindOleItem(data);
+  if (storage.empty()) {
+    object.content = BrokenOleObject{};
+    return;
+  }
+  OleObjectInfo info = InspectOleObject(storage, object.placement.width, object.placement.height);
+
+  ++ole_count_;
+  OutputPart& preview =
+      package_.AddPart(MediaPartName(NumberedStem(u"OLEImage", ole_count_), kWmfImage), kWmfImage.content_type);
+  preview.SetDataFromBuffer(std::move(info.preview));
+  OutputPart& embedding =
+      package_.AddPart(NumberedStem(u"/word/embeddings/OLEObject", ole_count_) + u".bin", ContentType::kOleObject);
+  embedding.SetData(storage);
+  object.content = OleObject{FileOf(preview, RelationshipType::kImage), FileOf(embedding, RelationshipType::kOleObject),
+                             std::move(info.prog_id)};
+}
+
+FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data) {
+  const HostDocBlock nested(data);
+  const HostBlockHead& head = nested.head();
+  Require(head.version <= kHostInterfaceVersion, FilterErrorCode::kUnsupportedVersion);
+  Require(head.version == kHostInterfaceVersion && head.text_block_offset >= sizeof(HostBlockHead),
+          FilterErrorCode::kUnusableInput);
+
+  const bool in_order = head.frame_count == 0 ? head.text_block_count != 0 : head.frame_offset > head.text_block_offset;
+  const std::optional<HostDocHeader> header = in_order ? nested.ReadHeader() : std::nullopt;
+  Require(header.has_value(), FilterErrorCode::kInternalError);
+  Require(head.text_block_count != 0, FilterErrorCode::kUnusableInput);
+
+  FrameObject frame = {*header, ReadStory(nested.Story()), {}};
+  frame.children = CollectBlocks(frame.blocks, Nesting::kInFrame);
+  return frame;
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,79 @@
+// Where objects meet the stories: they are collected for all of them, and written as each story reaches them.
+#include "writer/cf_export.h"
+#include "writer/drawing/object_collector.h"
+#include "writer/drawing/object_order.h"
+#include "writer/drawing/ole_writer.h"
+#include "writer/drawing/page_frame.h"
+#include "writer/drawing/picture_writer.h"
+#include "writer/drawing/vml_shape.h"
+
+namespace vzdocx::writer {
+
+void CFExport::CollectObjects() {
+  DocumentObjects& objects = document_.objects;
+  ObjectCollector collector(document_.package, document_.names);
+  objects.page_frame = CollectPageFrame(document_.block, document_.info, collector);
+
+  for (const ExportSection& section : document_.sections.entries) {
+    PerHeaderFooter<StoryObjects>& stories = objects.sections.emplace_back();
+    for (const HeaderFooterKind kind : kHeaderFooterKinds) {
+      const HeaderFooterSlot& slot = section.slots[kind];
+      if (slot.has_block()) stories[kind] = collector.CollectStory(ReadStory(TextBlockCursor(slot.text_block)));
+    }
+  }
+  objects.body = collector.CollectStory(document_.body);
+
+  OrderObjectsByZ(objects);
+  OrderObjectsByAnchor(objects);
+}
+
+void CFExport::BeginBlockObjects() {
+  if (at_.block_index != 0) return;
+  switch (story_.kind) {
+    case Story::Kind::kBody: objects_ = ObjectCursor(document_.objects.body); break;
+    case Story::Kind::kHeaderFooter:
+      objects_ = ObjectCursor(document_.objects.sections[story_.section][story_.slot]);
+      break;
+    case Story::Kind::kTextFrame: break;  // WriteFrameStory has set the cursor
+  }
+}
+
+void CFExport::WriteCurrentFrame(XmlNode& parent) {
+  std::optional<ExportObject>& page_frame = document_.objects.page_frame;
+  if (!page_frame) return;
+  WriteObject(parent, *page_frame);
+  page_frame.reset();
+}
+
+void CFExport::WriteAnchoredObjects(XmlNode& parent) {
+  while (const ExportObject* object = objects_.NextAnchored(at_)) WriteObject(parent, *object);
+}
+
+void CFExport::WriteNextObject(XmlNode& parent) {
+  if (const ExportObject* object = objects_.NextInText(at_)) WriteObject(parent, *object);
+}
+
+void CFExport::NextObjectIndex() { objects_.NextInText(at_); }
+
+void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
+  DocumentObjects& objects = document_.objects;
+  RelationshipList& relationships = story_.part->relationships();
+  if (const auto* picture = std::get_if<PictureObject>(&object.content)) {
+    WritePictureDrawing(parent, object, *picture, relationships, objects.stacking);
+  } else if (const auto* frame = std::get_if<FrameObject>(&object.content)) {
+    const FrameLook look = {frame->header.frame_border_width, frame->header.page_color, frame->header.margins};
+    WriteFrameStory(WriteFrameShape(parent, object, look, objects.stacking), *frame);
+  } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
+    WriteOleObject(parent, object, *ole, relationships, objects);
+  } else if (std::holds_alternative<BrokenOleObject>(object.content)) {
+    WriteOleNotice(parent, object, objects.stacking);
+  }
+}
+
+void CFExport::WriteFrameStory(XmlNode& content, const FrameObject& frame) {
+  CFExport writer(document_);
+  writer.objects_ = ObjectCursor(frame.children);
+  writer.WriteSubDocument(content, *story_.part, frame.blocks);
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,183 @@
+// Sorts numbered and bulleted paragraphs into lists, so that Word counts them as the host does.
+#include "writer/formats/list_store.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+
+namespace vzdocx::writer {
+
+uint32_t ListCounterTable::Count(const ListLevelDef& level) {
+  uint32_t& last = counter(level.look);
+  last = level.restart || last == 0 ? level.start : last + 1;
+  std::fill(counters.begin() + level.look.level + 1, counters.end(), Counters{});
+  return last;
+}
+
+void ListCounterTable::Record(ListReference paragraph) {
+  for (uint32_t level = last_level + 1; level < paragraph.level; ++level) skipped[level] = true;
+  for (uint32_t level = paragraph.level; level < kListLevelCount; ++level) {
+    skipped[level] = false;
+    num_ids[level] = paragraph.num_id;
+  }
+  last_level = paragraph.level;
+}
+
+void ListStore::ListDef::Define(const ListLevelDef& level) {
+  levels[level.look.level] = level;
+  if (level.look.level != 0) multilevel = true;
+}
+
+ListReference ListStore::CollectList(const ListContext& context, ListCounters& counters) {
+  std::optional<ListLevelDef> level = MakeLevel(context);
+  if (!level) return {};
+  if (level->look.is_bullet()) return {CollectBullet(*level, counters.shares_style_lists), level->look.level};
+
+  ListCounterTable& table = level->compound ? counters.compound : counters.plain;
+  level->start = table.Count(*level);
+  const ListReference reference = {CollectNumber(*level, table), level->look.level};
+  table.Record(reference);
+  return reference;
+}
+
+ListReference ListStore::CollectStyleList(const ListContext& context) {
+  const std::optional<ListLevelDef> level = MakeLevel(context);
+  if (!level) return {};
+  const uint32_t num_id =
+      level->look.is_bullet() ? AddBulletList(style_bullets_, *level) : AddList(*level).first_num_id;
+  return {num_id, level->look.level};
+}
+
+std::optional<ListLevelDef> ListStore::MakeLevel(const ListContext& context) {
+  std::optional<ListLevelDef> level = MakeListLevel(context, texts_);
+  if (level && level->look.is_bullet()) level->font_id = symbol_font_;
+  return level;
+}
+
+// Bullets need no counting, so any list will do that has this look or still has the level free.
+uint32_t ListStore::CollectBullet(const ListLevelDef& level, bool shares_style_lists) {
+  const std::array all = {&style_bullets_, &body_bullets_};
+  const auto candidates = std::span(all).subspan(shares_style_lists ? 0 : 1);
+  for (const BulletLists* bullets : candidates) {
+    if (const auto found = bullets->num_ids.find(level.look); found != bullets->num_ids.end()) return found->second;
+  }
+  for (BulletLists* bullets : candidates) {
+    if (const auto num_id = DefineInBulletList(*bullets, level)) return *num_id;
+  }
+  return AddBulletList(body_bullets_, level);
+}
+
+std::optional<uint32_t> ListStore::DefineInBulletList(BulletLists& bullets, const ListLevelDef& level) {
+  for (size_t& next = bullets.first_undefined[level.look.level]; next < bullets.lists.size(); ++next) {
+    ListDef& list = lists_[bullets.lists[next]];
+    if (list.levels[level.look.level].defined) continue;
+    list.Define(level);
+    bullets.num_ids.emplace(level.look, list.first_num_id);
+    return list.first_num_id;
+  }
+  return std::nullopt;
+}
+
+uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& level) {
+  bullets.lists.push_back(lists_.size());
+  const uint32_t num_id = AddList(level).first_num_id;
+  bullets.num_ids.emplace(level.look, num_id);
+  return num_id;
+}
+
+uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table) {
+  const uint32_t running = table.num_ids[level.look.level];
+  if (running == 0) return AddList(level).first_num_id;
+  // Word counts a level that was jumped over as used, and the host does not.
+  if (!level.restart && !table.skipped[level.look.level]) {
+    if (const auto num_id = ContinueList(running, level)) return *num_id;
+  }
+
+  // The levels above go on from where the running list has left them.
+  ListDef& list = AddList(level);
+  const ListDef& previous = lists_[nums_[running - 1].list];
+  for (uint32_t above = 0; above < level.look.level; ++above) {
+    ListLevelDef& copy = list.levels[above] = previous.levels[above];
+    copy.start = std::max(table.counter(copy.look), 1U);
+  }
+  return list.first_num_id;
+}
+
+// Nothing when the list counts this level in another format.
+std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevelDef& level) {
+  const ListNum& num = nums_[num_id - 1];
+  ListDef& list = lists_[num.list];
+  const ListLevelDef& stored = list.levels[level.look.level];
+  if (!stored.defined) {
+    list.Define(level);
+    return list.first_num_id;
+  }
+
+  const auto replaced = num.overrides.find(level.look.level);
+  if (level.Matches(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
+  if (level.Matches(stored)) return list.first_num_id;
+  if (level.look.type != stored.look.type) return std::nullopt;
+  return FindOrAddOverride(num.list, level);
+}
+
+uint32_t ListStore::FindOrAddOverride(size_t list_index, const ListLevelDef& level) {
+  ListDef& list = lists_[list_index];
+  const auto [entry, is_new] = list.num_ids_by_override.try_emplace(level.look);
+  if (!is_new) return entry->second;
+
+  const uint32_t place = list.override_counts[level.look.level]++;
+  if (place == list.override_num_ids.size()) list.override_num_ids.push_back(AddNum(list_index));
+  entry->second = list.override_num_ids[place];
+  ListLevelDef& added = nums_[entry->second - 1].overrides[level.look.level] = level;
+  added.start = list.levels[level.look.level].start;
+  return entry->second;
+}
+
+ListStore::ListDef& ListStore::AddList(const ListLevelDef& level) {
+  const uint32_t num_id = AddNum(lists_.size());
+  ListDef& list = lists_.emplace_back();
+  list.first_num_id = num_id;
+  list.compound = list.multilevel = level.compound;
+  for (uint32_t index = 0; index < kListLevelCount; ++index) {
+    list.levels[index] = ListLevelDef::Preset(index, level.look.is_bullet(), dot_id_);
+  }
+  list.Define(level);
+  return list;
+}
+
+uint32_t ListStore::AddNum(size_t list_index) {
+  nums_.emplace_back().list = list_index;
+  return Narrow<uint32_t>(nums_.size());
+}
+
+std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& level) const {
+  std::u16string text;
+  if (list.compound) {
+    for (uint32_t above = 0; above < level.look.level; ++above) text += list.levels[above].BuildText(texts_);
+  }
+  return text + level.BuildText(texts_);
+}
+
+void ListStore::WriteNumberingPart(XmlWriter& xml, const FontList& fonts) const {
+  XmlNode& root = xml.CreateRoot(Namespace::kWord, Element::numbering);
+  size_t list_id = 0;
+  for (const ListDef& list : lists_) {
+    XmlNode& element = root.AddElement(Element::abstractNum).SetAttr(Attribute::abstractNumId, list_id++);
+    element.AddVal(Element::multiLevelType,
+                   KeywordText(list.multilevel ? MultiLevelType::multilevel : MultiLevelType::singleLevel));
+    for (const ListLevelDef& level : std::span(list.levels).first(list.multilevel ? kListLevelCount : 1)) {
+      WriteListLevel(element, level, LevelText(list, level), fonts);
+    }
+  }
+  size_t num_id = 0;
+  for (const ListNum& num : nums_) {
+    XmlNode& element = root.AddElement(Element::num).SetAttr(Attribute::numId, ++num_id);
+    element.AddVal(Element::abstractNumId, num.list);
+    for (const auto& [index, level] : num.overrides) {
+      XmlNode& replaced = element.AddElement(Element::lvlOverride).SetAttr(Attribute::ilvl, index);
+      WriteListLevel(replaced, level, LevelText(lists_[num.list], level), fonts);
+    }
+  }
+}
+
+}  // namespace vzdocx::writer

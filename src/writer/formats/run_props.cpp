@@ -1,0 +1,93 @@
+// The children of w:rPr, for runs and for styles.
+#include <cstdlib>
+#include <string_view>
+
+#include "core/units.h"
+#include "writer/formats/properties.h"
+
+namespace vzdocx::writer {
+namespace {
+
+// What a run or a style looks like.
+struct RunLook {
+  const HostFontHead& font;
+  std::u16string_view face;
+  int16_t baseline_offset = 0;
+  uint32_t text_color = kHostAutoColor;
+  uint32_t background_color = kNoBackground;
+};
+
+RunLook LookOf(const ExportStyle& style) {
+  const HostStyleRecord& record = style.record;
+  return {record.font, style.face, record.baseline_offset, record.text_color, record.background_color};
+}
+
+int32_t HalfPoints(int32_t height) { return std::abs(height) / kTwipsPerHalfPoint; }
+
+Underline UnderlineKeyword(HostUnderline underline) {
+  if (HasUnderlineBit(underline, HostUnderline::kWordsOnly)) return Underline::words;
+  switch (underline) {
+    case HostUnderline::kSingle: return Underline::single;
+    case HostUnderline::kDouble: return Underline::double_;
+    case HostUnderline::kWave: return Underline::wave;
+    default: return Underline::none;
+  }
+}
+
+// A character style is no measure, as its record is only valid where it sets something.
+Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
+  using enum CharProperty;
+  Flags<CharProperty> differences = kAll;
+  if (base != nullptr && base->is_paragraph_style()) {
+    const RunLook inherited = LookOf(*base);
+    differences.Set(kFont, look.face != inherited.face);
+    differences.Set(kBold, look.font.weight != inherited.font.weight);
+    differences.Set(kItalic, look.font.italic != inherited.font.italic);
+    differences.Set(kStrikeOut, look.font.strike_out != inherited.font.strike_out);
+    differences.Set(kTextColor, look.text_color != inherited.text_color);
+    differences.Set(kSize, HalfPoints(look.font.height) != HalfPoints(inherited.font.height));
+    differences.Set(kUnderline, look.font.underline != inherited.font.underline);
+    differences.Set(kBackground, look.background_color != inherited.background_color);
+  }
+  if (base == nullptr) differences.Set(kUnderline, look.font.underline != HostUnderline::kNone);
+  differences.Set(kBaselineOffset, look.baseline_offset != 0 || (base != nullptr && base->record.baseline_offset != 0));
+  return differences;
+}
+
+void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which) {
+  using enum CharProperty;
+  if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face);
+  if (which.Has(kBold)) WriteOnOff(out, Element::b, look.font.weight == kBoldWeight);
+  if (which.Has(kItalic)) WriteOnOff(out, Element::i, look.font.italic != 0);
+  if (which.Has(kStrikeOut)) WriteOnOff(out, Element::strike, look.font.strike_out != 0);
+  if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
+  if (which.Has(kBaselineOffset)) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
+  if (which.Has(kSize)) out.AddVal(Element::sz, HalfPoints(look.font.height));
+  if (which.Has(kUnderline)) out.AddVal(Element::u, KeywordText(UnderlineKeyword(look.font.underline)));
+  if (which.Has(kBackground)) WriteShading(out, look.background_color);
+}
+
+}  // namespace
+
+void SetFaces(XmlNode& fonts, std::u16string_view face) {
+  fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
+}
+
+void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style) {
+  RunLook look = {font, font.face(), run.baseline_offset, run.text_color, run.background_color};
+  std::u16string widened_face;  // only the rare font without a UTF-16 face needs a copy
+  if (look.face.empty()) look.face = widened_face = FaceOf(font);
+  WriteLook(properties, look, Differences(look, &style));
+}
+
+void WriteStyleRunProps(XmlNode& properties, const ExportStyle& style) {
+  const RunLook look = LookOf(style);
+  const Flags<CharProperty> defined = style.is_paragraph_style() ? CharProperty::kAll : style.record.char_properties;
+  WriteLook(properties, look, Differences(look, style.base) & defined);
+}
+
+void WriteParagraphEndSize(XmlNode& properties, int32_t height) {
+  properties.AddElement(Element::rPr).AddVal(Element::sz, HalfPoints(height));
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,89 @@
+// Gives the host's styles ids that are unique and bases that Word can follow.
+#include "writer/formats/style_list.h"
+
+#include "core/string_map.h"
+#include "core/strings.h"
+#include "core/units.h"
+
+namespace vzdocx::writer {
+namespace {
+
+constexpr std::u16string_view kDefaultStyleName = u"Normal";
+constexpr std::u16string_view kUnnamedStyleId = u"Style";
+
+HostStyle DefaultStyle() {
+  HostStyle style = {.record = {}, .name = std::u16string(kDefaultStyleName)};
+  FontEntry& font = style.record.font;
+  font.height = -kDefaultFontSize * kTwipsPerHalfPoint;
+  font.weight = kRegularWeight;
+  font.pitch_and_family = PitchAndFamily(HostFontPitch::kVariable, HostFontFamily::kSwiss);
+  font.SetFace(kDefaultFontFace);
+  return style;
+}
+
+ExportStyle MakeStyle(const HostStyle& host) {
+  const HostStyleKind kind = host.record.kind;
+  Require(kind == HostStyleKind::kParagraph || kind == HostStyleKind::kCharacter, FilterErrorCode::kInternalError);
+  return {.record = host.record, .name = host.name, .id = {}, .face = FaceOf(host.record.font)};
+}
+
+// "1", "11", "111" and so on; then plain numbers, or the ids of many namesakes would grow without bounds.
+std::u16string IdSuffix(uint32_t attempt) {
+  constexpr uint32_t kLongestRepetition = 8;
+  return attempt <= kLongestRepetition ? std::u16string(attempt, u'1') : FormatInt(attempt);
+}
+
+}  // namespace
+
+std::u16string FaceOf(const FontEntry& font) {
+  std::u16string face(font.face());
+  if (face.empty()) {
+    for (const char byte : font.ansi_face()) face += static_cast<char16_t>(static_cast<uint8_t>(byte));
+  }
+  return face;
+}
+
+StyleList::StyleList(std::span<const HostStyle> host_styles) {
+  styles_.reserve(host_styles.size());
+  for (const HostStyle& host : host_styles) styles_.push_back(MakeStyle(host));
+  if (styles_.empty()) styles_.push_back(MakeStyle(DefaultStyle()));
+  AssignIds();
+  LinkBases();
+}
+
+// The first style of each name keeps it as its id; the others then take what is left.
+void StyleList::AssignIds() {
+  StringSet taken;
+  for (ExportStyle& style : styles_) {
+    const bool is_reserved = style.name == kDefaultStyleName && !style.is_paragraph_style();
+    if (!is_reserved && !style.name.empty() && taken.insert(style.name).second) style.id = style.name;
+  }
+  StringMap<uint32_t> attempts;
+  for (ExportStyle& style : styles_) {
+    if (!style.id.empty()) continue;
+    const std::u16string stem(style.name.empty() ? kUnnamedStyleId : style.name);
+    uint32_t& attempt = attempts[stem];
+    do {
+      style.id = stem + IdSuffix(++attempt);
+    } while (!taken.insert(style.id).second);
+    if (style.name.empty()) style.name = style.id;
+  }
+}
+
+// Follows each chain until it meets a style that has been dealt with. If that is one of the same walk, the last link
+// would close a circle and is left out.
+void StyleList::LinkBases() {
+  std::vector<size_t> walk_of(styles_.size());
+  for (size_t walk = 1; walk <= styles_.size(); ++walk) {
+    for (size_t index = walk - 1; walk_of[index] == 0;) {
+      walk_of[index] = walk;
+      ExportStyle& style = styles_[index];
+      if (style.is_paragraph_style() && style.name == kDefaultStyleName) break;
+      index = IndexOf(style.record.based_on);
+      if (walk_of[index] == walk || styles_[index].record.kind != style.record.kind) break;
+      style.base = &styles_[index];
+    }
+  }
+}
+
+}  // namespace vzdocx::writer

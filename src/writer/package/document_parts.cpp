@@ -1,0 +1,65 @@
+// The small parts that describe the document as a whole: its properties and its settings.
+#include "writer/package/document_parts.h"
+
+#include <algorithm>
+
+#include "core/vocabulary/part_names.h"
+#include "platform/module.h"
+
+namespace vzdocx::writer {
+namespace {
+
+constexpr std::u16string_view kFallbackApplicationName = u"VZ_WDF";
+constexpr uint32_t kHostDefaultTabWidth = 1134;
+
+// The host stores its default stops in every format, so a format without any stop shows that they are switched off.
+uint32_t CheckDefaultTabStops(const DecodedTextBlock& first_block) {
+  const auto has_no_stop = [](const ParaFormatEntry& entry) { return entry.format.tabs.front().is_free(); };
+  const bool switched_off = first_block.formats.size() > 1 && std::ranges::any_of(first_block.formats, has_no_stop);
+  return switched_off ? 0 : kHostDefaultTabWidth;
+}
+
+// The host says for each section whether its borders surround the header and the footer, Word only once. The first
+// borders that are measured from the text decide, and without those the first of any kind.
+Flags<PageBorderFlag> DecidingBorderFlags(const SectionList& sections) {
+  std::optional<Flags<PageBorderFlag>> first;
+  for (const ExportSection& section : sections.entries) {
+    if (!section.host->page_borders) continue;
+    const Flags<PageBorderFlag> flags = section.host->page_borders->flags;
+    if (flags.Has(PageBorderFlag::kFromText)) return flags;
+    if (!first) first = flags;
+  }
+  return first.value_or(Flags<PageBorderFlag>{PageBorderFlag::kSurroundHeader, PageBorderFlag::kSurroundFooter});
+}
+
+}  // namespace
+
+void WriteCorePropertiesPart(ExportDocument& document) {
+  XmlWriter& xml = document.package.CreatePart(kCorePropertiesPartName, ContentType::kCoreProperties).part.xml();
+  XmlNode& properties = xml.CreateRoot(
+      Namespace::kCoreProperties, Element::coreProperties,
+      {Namespace::kDublinCore, Namespace::kDublinCoreTerms, Namespace::kDcmiType, Namespace::kSchemaInstance});
+  properties.AddElement(Namespace::kDublinCore, Element::title).SetText(document.info.title);
+}
+
+void WriteAppPropertiesPart(ExportDocument& document) {
+  XmlWriter& xml = document.package.CreatePart(kAppPropertiesPartName, ContentType::kExtendedProperties).part.xml();
+  XmlNode& properties = xml.CreateRoot(Namespace::kExtendedProperties, Element::Properties, {Namespace::kVariantTypes});
+  const std::u16string application = platform::ApplicationName();
+  properties.AddElement(Element::Application).SetText(application.empty() ? kFallbackApplicationName : application);
+  const std::u16string base = document.links.HyperlinkBase();
+  if (!base.empty()) properties.AddElement(Element::HyperlinkBase).SetText(base);
+}
+
+void WriteSettingsPart(ExportDocument& document) {
+  XmlWriter& xml = document.package.CreatePart(kSettingsPartName, ContentType::kSettings).part.xml();
+  XmlNode& settings = xml.CreateRoot(Namespace::kWord, Element::settings);
+  const Flags<PageBorderFlag> borders = DecidingBorderFlags(document.sections);
+  if (!borders.Has(PageBorderFlag::kSurroundHeader)) settings.AddElement(Element::bordersDoNotSurroundHeader);
+  if (!borders.Has(PageBorderFlag::kSurroundFooter)) settings.AddElement(Element::bordersDoNotSurroundFooter);
+  settings.AddVal(Element::defaultTabStop, CheckDefaultTabStops(document.body.front()));
+  if (document.sections.has_even_pages) settings.AddElement(Element::evenAndOddHeaders);
+  settings.AddElement(Element::compat).AddElement(Element::noExtraLineSpacing);
+}
+
+}  // namespace vzdocx::writer

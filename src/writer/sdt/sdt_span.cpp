@@ -1,0 +1,88 @@
+// Fits each content control to the paragraphs and tables around it: the host's runs know no nesting, but markup does.
+#include "writer/sdt/sdt_span.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "hostdoc/field_data.h"
+
+namespace vzdocx::writer {
+namespace {
+
+using fltexp::FE_TABLE;
+
+// A control that holds no whole paragraph becomes one of runs; any other is cut to the paragraphs that it holds.
+void FitToParagraphs(SdtSpan& span, const TextBlockContent& block) {
+  const TextParagraph& first = *block.ParagraphAt(span.start);
+  const TextParagraph& last = *block.ParagraphAt(span.end);
+  // The runs need not cover the mark that ends the block.
+  const bool holds_last_mark = span.end == last.last || (span.reaches_block_end && span.end + 1 == last.last);
+  const uint32_t start = span.start == first.first ? span.start : first.last + 1U;
+  const uint32_t end = holds_last_mark ? last.last : last.first - 1U;
+  if (span.kind == FieldKind::kSdtRun || start > end) {
+    span.kind = FieldKind::kSdtRun;
+    span.end = std::min<uint32_t>(span.end, first.last);
+  } else {
+    span.start = start;
+    span.end = end;
+  }
+}
+
+// A new control that fills just the one cell of a table is taken to lie in that cell.
+bool HoldsTable(const SdtSpan& span, const FE_TABLE& table, const ExportTableCell& first_cell, bool is_carried) {
+  return span.kind == FieldKind::kSdtBlock && span.start == table.first && span.end >= table.last &&
+         (is_carried || span.end > first_cell.last);
+}
+
+// A control that does not fill its row or cell becomes one of paragraphs, and none ends inside a table that it holds.
+void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
+  const FE_TABLE* outer = &root;
+  while (const FE_TABLE* table = outer->FindChild(span.start)) {
+    const CellPlace place = table->FindCell(span.start).value();
+    const std::span<const ExportTableCell> row = table->Row(place.row);
+    const ExportTableCell& cell = row[place.column];
+    if (HoldsTable(span, *table, cell, is_carried)) break;
+
+    ++span.table_depth;
+    if (span.kind == FieldKind::kSdtRow && span.start == row.front().first && span.end >= row.back().last) {
+      span.end = row.back().last;
+      return;
+    }
+    span.end = std::min(span.end, cell.last);
+    if (span.kind == FieldKind::kSdtCell && span.start == cell.first && span.end == cell.last) return;
+    outer = table;
+  }
+  span.kind = FieldKind::kSdtBlock;
+  const FE_TABLE* last_table = outer->FindChild(span.end);
+  if (last_table != nullptr && span.end != last_table->last) span.end = last_table->first - 1;
+}
+
+}  // namespace
+
+std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE& tables, uint16_t carried_id) {
+  std::unordered_map<uint16_t, SdtSpan> unplaced;
+  if (carried_id != 0) unplaced[carried_id] = {.field_id = carried_id, .kind = FieldKind::kSdtBlock};
+  for (const TextProperty& field : block.properties) {
+    if (field.id == 0 || field.kind != PropertyKind::kField) continue;
+    const FieldKind kind = FieldKindOfData(field.data);
+    if (IsContentControl(kind)) unplaced.try_emplace(field.id, SdtSpan{field.id, &field, kind});
+  }
+
+  std::vector<SdtSpan> spans;
+  const std::vector<TextRun>& runs = block.runs;
+  for (size_t run = 0; run < runs.size() && !unplaced.empty(); ++run) {
+    const auto control = unplaced.extract(runs[run].property_id);
+    if (control.empty() || runs[run].first > block.text.size()) continue;
+    SdtSpan& span = spans.emplace_back(control.mapped());
+    span.start = runs[run].first;
+    while (run + 1 < runs.size() && runs[run + 1].property_id == span.field_id) ++run;
+    span.end = std::max(span.start, uint32_t{runs[run].first} + runs[run].length - 1);
+    span.reaches_block_end = run + 1 == runs.size();
+
+    FitToParagraphs(span, block);
+    if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
+  }
+  return spans;
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,54 @@
+// Finds the paragraph that carries each section's properties. Those of the last section end the body instead.
+#include <cstdlib>
+
+#include "core/units.h"
+#include "writer/cf_export.h"
+#include "writer/story/section_props.h"
+
+namespace vzdocx::writer {
+
+// At the end of a paragraph, after the controls and tables that end with it were closed.
+void CFExport::EndSections(bool closed_table) {
+  // A section may claim the paragraph that closes the block, which is not written.
+  const uint32_t position = paragraph_.ends_block ? UINT32_MAX : at_.paragraph_last;
+  if (!SectionEndsBy(position)) return;
+  if (at_.paragraph_parent == story_.element) {
+    if (paragraph_.is_empty) {
+      WriteSectionProps(AddSectionEndParagraph(), *section_++);
+    } else if (!closed_table) {
+      WriteSectionProps(*paragraph_.properties, *section_++);
+    }
+  }
+  EndSectionsUpTo(position);
+}
+
+// For sections that are empty, or whose last paragraph lies in a table or a control and so cannot end them.
+void CFExport::EndSectionsUpTo(uint32_t position) {
+  while (SectionEndsBy(position)) {
+    WriteSectionProps(story_.element->AddElement(Element::p).AddElement(Element::pPr), *section_++);
+  }
+}
+
+bool CFExport::SectionEndsBy(uint32_t position) const {
+  return story_.kind == Story::Kind::kBody && section_ != &document_.sections.entries.back() &&
+         section_->last_block == at_.block_index && section_->last_position <= position;
+}
+
+// Word takes an empty paragraph with section properties for the section break alone, so the host's empty line is
+// followed by one more like it, without its number. Returns the w:pPr.
+XmlNode& CFExport::AddSectionEndParagraph() {
+  XmlNode& properties = story_.element->AddElement(Element::p).AddElement(Element::pPr);
+  properties.AddVal(Element::pStyle, paragraph_.style->id);
+  WriteParagraphProps(properties, {paragraph_.props.format, std::nullopt, section_->text_width}, *paragraph_.style);
+
+  XmlNode& mark = properties.AddElement(Element::rPr);
+  WriteRunProps(mark, runs_.font(), runs_.run(), *paragraph_.style);
+  if (mark.FindChild(Element::sz) == nullptr) {
+    XmlNode* next = mark.FindChild(Element::u);
+    if (next == nullptr) next = mark.FindChild(Element::shd);
+    mark.InsertElement(Element::sz, next).SetAttr(Attribute::val, std::abs(runs_.font().height) / kTwipsPerHalfPoint);
+  }
+  return properties;
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,56 @@
+// Which story is being written, and how far the writing has come.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/xml/xml_writer.h"
+#include "hostdoc/document_records.h"
+#include "hostdoc/text_block_cursor.h"
+
+namespace vzdocx::writer {
+
+class OutputPart;
+
+// All the cursor's remaining blocks, read and checked.
+std::vector<DecodedTextBlock> ReadStory(TextBlockCursor cursor);
+
+struct Story {
+  enum class Kind : uint8_t { kBody, kHeaderFooter, kTextFrame };
+
+  Kind kind = Kind::kBody;
+  std::span<const DecodedTextBlock> blocks;
+  XmlNode* element = nullptr;  // w:body, w:hdr, w:ftr or w:txbxContent
+  OutputPart* part = nullptr;  // the one that holds the element
+
+  // Of a header or footer: the index of its ExportSection, and its slot there.
+  size_t section = 0;
+  HeaderFooterKind slot = HeaderFooterKind::kHeader;
+};
+
+// Positions count from 1 in the current text block.
+struct StoryPosition {
+  const DecodedTextBlock* block = nullptr;
+  const DecodedTextBlock* next_block = nullptr;  // null in the story's last block
+  size_t block_index = 0;
+
+  uint32_t position = 1;  // of the next character; behind the paragraph mark while a paragraph is being ended
+  uint32_t paragraph_first = 0;
+  uint32_t paragraph_last = 0;
+
+  // A table begins inside the paragraph, at `paragraph_last`. The rest follows as the table's first paragraph.
+  bool cut_at_table = false;
+  uint32_t swallowed_break = 0;  // the position behind a line break that the table's start replaces
+
+  // Where the next w:p goes: the story's element, a w:tc or a w:sdtContent.
+  XmlNode* paragraph_parent = nullptr;
+
+  // Whether the next block begins inside that field.
+  bool MatchesFirstRunId(uint16_t id) const {
+    return id != 0 && next_block != nullptr && next_block->runs.front().property_id == id;
+  }
+};
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,112 @@
+// Walks the text blocks of a story and opens and closes their paragraphs.
+#include <algorithm>
+
+#include "writer/cf_export.h"
+
+namespace vzdocx::writer {
+
+void CFExport::WriteStory(const Story& story) {
+  story_ = story;
+  at_.paragraph_parent = story.element;
+  const bool is_text_frame = story.kind == Story::Kind::kTextFrame;
+  if (!is_text_frame) section_ = &document_.sections.entries[story.section];
+  list_counters_.shares_style_lists = is_text_frame;
+  for (size_t index = 0; index < story.blocks.size(); ++index) WriteBlock(index);
+}
+
+void CFExport::WriteBlock(size_t index) {
+  const DecodedTextBlock& block = story_.blocks[index];
+  at_ = {.block = &block,
+         .next_block = index + 1 < story_.blocks.size() ? &story_.blocks[index + 1] : nullptr,
+         .block_index = index,
+         .paragraph_parent = at_.paragraph_parent};
+  runs_ = RunCursor(block);
+  font_ids_ = document_.fonts.MapBlockFonts(block);
+  field_records_.CollectFieldRecords(block.properties);
+  tables_.BuildTables(block);
+  BeginBlockSdts();
+  BeginBlockObjects();
+
+  // The paragraph that closes a block stands for the first one of the next block.
+  const size_t count = block.paragraphs.size() - (at_.next_block != nullptr ? 1 : 0);
+  for (size_t paragraph = 0; paragraph < count; ++paragraph) {
+    do {
+      ReadParagraphRun(block.paragraphs[paragraph]);
+      BeginParagraph();
+      paragraph_.ends_block = paragraph + 1 == count && !at_.cut_at_table;
+      WriteParagraphText();
+      EndParagraph();
+    } while (at_.cut_at_table);
+  }
+  EndSectionsUpTo(UINT32_MAX);
+}
+
+void CFExport::ReadParagraphRun(const TextParagraph& source) {
+  const DecodedTextBlock& block = *at_.block;
+  const ParaFormatEntry& entry = block.formats[source.format - 1];
+  paragraph_ = {};
+  paragraph_.style = &document_.styles.Find(source.style);
+  paragraph_.props.format = entry.format;
+
+  if (entry.list.is_list() && at_.cut_at_table) {
+    // The piece before the table has the number, and with it the hanging indent.
+    paragraph_.props.format.first_line_indent = std::max<int16_t>(entry.format.first_line_indent, 0);
+  } else if (entry.list.is_list()) {
+    const TextRun& run = runs_.RunForNumber(at_.position);
+    const ListContext context = {.paragraph = entry,
+                                 .font = block.fonts[run.font - 1],
+                                 .font_id = font_ids_[run.font - 1],
+                                 .text_color = run.text_color,
+                                 .background_color = run.background_color,
+                                 .strings = block.strings};
+    paragraph_.props.list = document_.lists.CollectList(context, list_counters_);
+  }
+
+  at_.paragraph_first = source.first;
+  at_.paragraph_last = source.last;
+  at_.cut_at_table = false;
+}
+
+void CFExport::BeginParagraph() {
+  OpenTables();
+  OpenSdtAround(FieldKind::kSdtBlock);
+
+  paragraph_.props.text_width = tables_.CellTextWidth();
+  if (!paragraph_.props.text_width && section_ != nullptr) paragraph_.props.text_width = section_->text_width;
+
+  paragraph_.element = &at_.paragraph_parent->AddElement(Element::p);
+  paragraph_.run_parent = paragraph_.element;
+  paragraph_.properties = &paragraph_.element->AddElement(Element::pPr);
+  paragraph_.properties->AddVal(Element::pStyle, paragraph_.style->id);
+  WriteParagraphProps(*paragraph_.properties, paragraph_.props, *paragraph_.style);
+
+  OpenRunSdt();
+  if (story_.kind == Story::Kind::kBody) WriteCurrentFrame(*paragraph_.run_parent);
+  WriteAnchoredObjects(*paragraph_.run_parent);
+}
+
+void CFExport::EndParagraph() {
+  FlushRun();
+  CloseRunSdt();
+  if (paragraph_.ends_block && !at_.MatchesFirstRunId(field_.id)) WriteFieldEnd(*paragraph_.element);
+  AddRunProps(*paragraph_.properties);  // those of the paragraph mark
+
+  at_.position = at_.paragraph_last + 1;
+  CloseFinishedBlockSdt();
+  if (at_.cut_at_table) {
+    at_.position = at_.paragraph_last;  // that was no paragraph mark, but the table's first character
+    return;
+  }
+  const bool closed_table = WriteTableRow();
+  EndSections(closed_table);
+}
+
+void CFExport::WriteDefaultParagraph(XmlNode& parent) {
+  const ExportStyle& style = document_.styles.first();
+  const ParagraphProps props = {paragraph_.props.format, std::nullopt, tables_.CellTextWidth()};
+  XmlNode& properties = parent.AddElement(Element::p).AddElement(Element::pPr);
+  WriteParagraphProps(properties, props, style);
+  WriteParagraphEndSize(properties, style.record.font.height);
+}
+
+}  // namespace vzdocx::writer

@@ -1,0 +1,181 @@
+// Reads a host table, resolves its merged cells, and derives its grid and its own borders.
+#include "writer/tables/export_table.h"
+
+#include <algorithm>
+
+#include "core/error.h"
+#include "writer/formats/properties.h"
+
+namespace vzdocx::writer {
+namespace {
+
+void RequireConsistent(bool holds) { Require(holds, FilterErrorCode::kInternalError); }
+
+}  // namespace
+
+TableLine ExportTableCell::Line(Side side) const {
+  const int16_t twips = borders->widths[side];
+  if (twips <= 0) return {};
+  return {TwipsToEighthPoints(static_cast<uint32_t>(twips)), borders->colors[side]};
+}
+
+int32_t ExportTableCell::Margin(Side side) const {
+  const bool is_beside_text = side == Side::kLeft || side == Side::kRight;
+  return borders->margins[side] + (is_beside_text ? borders->widths[side] : 0);
+}
+
+namespace fltexp {
+
+FE_TABLE::FE_TABLE(const TextRowGroup& group, const TextBlockContent& block) : columns(group.cells_per_row) {
+  RequireConsistent(!group.cells.empty());
+  ReadTableCells(group, block);
+  NormalizeMergeFlags();
+}
+
+void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent& block) {
+  first = group.cells.front().first;
+  RequireConsistent(first != 0);
+  last = first - 1;
+
+  cells.reserve(group.cells.size());
+  for (const HostCell& source : group.cells) {
+    RequireConsistent(source.borders != 0 && source.borders <= block.cell_borders.size());
+    ExportTableCell& cell = cells.emplace_back();
+    cell.first = last + 1;
+    if (source.first <= source.last) {
+      RequireConsistent(source.first > last && source.last <= block.text.size());
+      cell.first = source.first;
+      last = source.last;
+    }
+    cell.last = last;
+    cell.left = source.left;
+    cell.width = source.width;
+    cell.borders = cell.own_borders = &block.cell_borders[source.borders - 1];
+    cell.joined_left = source.flags.Has(HostCellFlag::kJoinedLeft);
+    cell.joined_above = source.flags.Has(HostCellFlag::kJoinedAbove);
+  }
+  RequireConsistent(first <= last);
+}
+
+// A cell is only merged away when it has no text to lose and a neighbour to join.
+void FE_TABLE::NormalizeMergeFlags() {
+  for (size_t row = 0; row < rows(); ++row) {
+    const std::span<ExportTableCell> line = MutableRow(row);
+    for (size_t column = 0; column < columns; ++column) {
+      ExportTableCell& cell = line[column];
+      if (column == 0 || cell.has_text()) cell.joined_left = false;
+      if (row == 0 || cell.has_text()) cell.joined_above = false;
+      if (cell.joined_left) line[column - 1].joined_right = true;
+    }
+    if (row != 0) JoinToRowAbove(row);
+  }
+}
+
+// Cells that continue others are matched by their edges, because the rows may be divided differently.
+void FE_TABLE::JoinToRowAbove(size_t row) {
+  const std::span<ExportTableCell> line = MutableRow(row);
+  const std::span<ExportTableCell> above = MutableRow(row - 1);
+  size_t upper = 0;
+  for (size_t column = 0; column < columns; ++column) {
+    ExportTableCell& cell = line[column];
+    if (!cell.joined_above) continue;
+    const size_t end = SpanEnd(row, column);
+    const int32_t right = line[end].right();
+
+    for (;; ++upper) {
+      RequireConsistent(upper < columns && above[upper].left <= cell.left);
+      if (above[upper].left == cell.left && (above[upper].width != 0 || upper >= column)) break;
+    }
+    if (above[SpanEnd(row - 1, upper)].right() == right) cell.borders = above[upper].borders;
+
+    do {
+      RequireConsistent(upper < columns);
+      for (const size_t upper_end = SpanEnd(row - 1, upper); upper <= upper_end; ++upper) {
+        above[upper].continued_below = true;
+      }
+      RequireConsistent(above[upper - 1].right() <= right);
+    } while (above[upper - 1].right() < right);
+
+    while (column < end) line[++column].joined_above = true;
+  }
+}
+
+size_t FE_TABLE::SpanEnd(size_t row, size_t column) const {
+  const std::span<const ExportTableCell> line = Row(row);
+  while (line[column].joined_right) ++column;
+  return column;
+}
+
+size_t FE_TABLE::GridIndex(int32_t edge) const {
+  return static_cast<size_t>(std::ranges::lower_bound(grid, edge) - grid.begin());
+}
+
+const FE_TABLE* FE_TABLE::FindChild(uint32_t position) const {
+  const auto found = std::ranges::lower_bound(children, position, {}, &FE_TABLE::last);
+  return found != children.end() && (*found)->first <= position ? *found : nullptr;
+}
+
+std::optional<CellPlace> FE_TABLE::FindCell(uint32_t position) const {
+  const auto found = std::ranges::lower_bound(cells, position, {}, &ExportTableCell::last);
+  if (position < first || found == cells.end()) return std::nullopt;
+  const auto index = static_cast<size_t>(found - cells.begin());
+  return CellPlace{index / columns, index % columns};
+}
+
+FE_TABLE FE_TABLE::SplitOff(size_t row) {
+  RequireConsistent(std::ranges::none_of(Row(row), &ExportTableCell::joined_above));
+  FE_TABLE rest;
+  rest.columns = columns;
+  rest.cells.assign(cells.begin() + static_cast<ptrdiff_t>(row * columns), cells.end());
+  cells.resize(row * columns);
+
+  rest.first = rest.cells.front().first;
+  rest.last = std::exchange(last, rest.first - 1);
+  rest.follows_table = true;
+  rest.precedes_table = std::exchange(precedes_table, false);
+
+  const auto moved = std::ranges::upper_bound(children, last, {}, &FE_TABLE::last);
+  rest.children.assign(moved, children.end());
+  children.erase(moved, children.end());
+  return rest;
+}
+
+void FE_TABLE::BuildTableGrid() {
+  grid.clear();
+  for (const ExportTableCell& cell : cells) grid.push_back(cell.left);
+  for (size_t row = 0; row < rows(); ++row) grid.push_back(Row(row).back().right());
+  std::ranges::sort(grid);
+  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+
+  for (size_t row = 0; row < rows(); ++row) {
+    const std::span<ExportTableCell> line = MutableRow(row);
+    for (size_t column = 0, next = 0; column < columns; column = next) {
+      next = SpanEnd(row, column) + 1;
+      const size_t from = GridIndex(line[column].left);
+      const size_t to = GridIndex(next < columns ? line[next].left : line.back().right());
+      line[column].grid_span = static_cast<uint32_t>(std::max(from, to) - from);
+    }
+  }
+}
+
+void FE_TABLE::ComputeTableBorders() {
+  const ExportTableCell& top_left = cells.front();
+  size_t last_head = cells.size() - 1;
+  while (cells[last_head].joined_left) --last_head;
+  const ExportTableCell& bottom_right = cells[last_head];
+
+  outer_lines = {.left = top_left.Line(Side::kLeft),
+                 .top = top_left.Line(Side::kTop),
+                 .right = bottom_right.Line(Side::kRight),
+                 .bottom = bottom_right.Line(Side::kBottom)};
+  inside_horizontal = rows() > 1 ? top_left.Line(Side::kBottom) : TableLine();
+  inside_vertical = columns > 1 ? top_left.Line(Side::kRight) : TableLine();
+
+  // The second cell is the more typical: the first one's margin includes the outer border.
+  const size_t second = SpanEnd(0, 0) + 1;
+  const ExportTableCell& typical = second < columns ? cells[second] : top_left;
+  for (const Side side : kSides) cell_margins.Set(side, typical.Margin(side));
+}
+
+}  // namespace fltexp
+}  // namespace vzdocx::writer

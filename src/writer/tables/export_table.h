@@ -1,0 +1,100 @@
+// One table of a text block as it is written: its cells with their merges resolved, its grid and its own borders.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/numeric.h"
+#include "hostdoc/text_block.h"
+
+namespace vzdocx::writer {
+
+struct TableLine {
+  uint32_t size = 0;  // eighths of a point; 0 is no line
+  uint32_t color = 0;
+
+  bool operator==(const TableLine&) const = default;
+};
+
+struct ExportTableCell {
+  bool has_text() const { return first <= last; }
+  int32_t right() const { return SaturatingAdd(left, width); }
+  TableLine Line(Side side) const;
+  // From the cell's edge to its text.
+  int32_t Margin(Side side) const;
+
+  // A cell without text stands between its neighbours: its `last` is that of the text before it.
+  uint32_t first = 0;
+  uint32_t last = 0;
+  int32_t left = 0;
+  int32_t width = 0;
+  uint32_t grid_span = 0;
+
+  // Both point into the text block. They differ where the cell takes on the look of the one that it continues.
+  const CellBorders* borders = nullptr;
+  const CellBorders* own_borders = nullptr;
+
+  bool joined_left = false;
+  bool joined_right = false;
+  bool joined_above = false;
+  bool continued_below = false;
+};
+
+struct CellPlace {
+  size_t row = 0;
+  size_t column = 0;
+};
+
+namespace fltexp {
+
+// Whatever is inconsistent in the host's record gives kInternalError.
+struct FE_TABLE {
+  // The holder of a block's outermost tables.
+  FE_TABLE() = default;
+  // The block must outlive the table.
+  FE_TABLE(const TextRowGroup& group, const TextBlockContent& block);
+
+  size_t rows() const { return cells.size() / columns; }
+  std::span<const ExportTableCell> Row(size_t row) const { return std::span(cells).subspan(row * columns, columns); }
+  // The last of the cells that are joined to the right of this one.
+  size_t SpanEnd(size_t row, size_t column) const;
+  size_t GridIndex(int32_t edge) const;
+
+  // The nested table, and the cell, that hold a position.
+  const FE_TABLE* FindChild(uint32_t position) const;
+  std::optional<CellPlace> FindCell(uint32_t position) const;
+
+  // Moves the rows from `row` on, and the tables in them, into a table of their own.
+  FE_TABLE SplitOff(size_t row);
+
+  // For a table that is complete.
+  void BuildTableGrid();
+  void ComputeTableBorders();
+
+  uint32_t first = 0;
+  uint32_t last = 0;
+  size_t columns = 1;
+  std::vector<ExportTableCell> cells;  // row by row
+  std::vector<FE_TABLE*> children;     // in the order of the text
+
+  // Word joins tables that touch, so the borders between them must stand on the cells.
+  bool follows_table = false;
+  bool precedes_table = false;
+
+  std::vector<int32_t> grid;  // the distinct column edges, ascending
+  Sides<TableLine> outer_lines;
+  TableLine inside_horizontal;
+  TableLine inside_vertical;
+  Sides<int32_t> cell_margins;
+
+ private:
+  std::span<ExportTableCell> MutableRow(size_t row) { return std::span(cells).subspan(row * columns, columns); }
+  void ReadTableCells(const TextRowGroup& group, const TextBlockContent& block);
+  void NormalizeMergeFlags();
+  void JoinToRowAbove(size_t row);
+};
+
+}  // namespace fltexp
+}  // namespace vzdocx::writer

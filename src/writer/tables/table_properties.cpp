@@ -1,0 +1,134 @@
+// Writes w:tblPr, w:tblGrid, w:trPr and w:tcPr. A cell leaves out the borders and margins that its table already has.
+#include "writer/tables/table_properties.h"
+
+#include <algorithm>
+
+#include "core/vocabulary/keywords.h"
+#include "writer/formats/properties.h"
+
+namespace vzdocx::writer {
+namespace {
+
+using fltexp::FE_TABLE;
+
+void WriteWidth(XmlNode& parent, Element name, int32_t width, TblWidth type = TblWidth::dxa) {
+  parent.AddElement(name).SetAttr(Attribute::w, width).SetAttr(Attribute::type, KeywordText(type));
+}
+
+void WriteLine(XmlNode& borders, Element name, TableLine line, Border absent) {
+  XmlNode& element = borders.AddVal(name, KeywordText(line.size == 0 ? absent : Border::single));
+  if (line.size == 0) return;
+  element.SetAttr(Attribute::sz, line.size).SetAttr(Attribute::space, 0);
+  element.SetAttr(Attribute::color, ColorToHex(line.color));
+}
+
+void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_name, const FE_TABLE& table,
+                         int32_t from, int32_t to) {
+  if (from >= to) return;
+  properties.AddVal(count_name, table.GridIndex(to) - table.GridIndex(from));
+  WriteWidth(properties, width_name, SaturatingSub(to, from));
+}
+
+// The line that the table draws at that side of a cell; nothing where another table touches it.
+std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
+  switch (side) {
+    case Side::kTop:
+      if (place.row != 0) return table.inside_horizontal;
+      if (table.follows_table) return std::nullopt;
+      break;
+    case Side::kBottom:
+      if (place.row + 1 != table.rows()) return table.inside_horizontal;
+      if (table.precedes_table) return std::nullopt;
+      break;
+    case Side::kLeft:
+      if (place.column != 0) return table.inside_vertical;
+      break;
+    case Side::kRight:
+      if (table.SpanEnd(place.row, place.column) + 1 != table.columns) return table.inside_vertical;
+      break;
+  }
+  return table.outer_lines[side];
+}
+
+void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
+  constexpr VerticalJc kKeywords[] = {VerticalJc::top, VerticalJc::center, VerticalJc::bottom};
+  const auto index = static_cast<size_t>(align);
+  if (index < std::size(kKeywords)) properties.AddVal(Element::vAlign, KeywordText(kKeywords[index]));
+}
+
+}  // namespace
+
+void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost) {
+  XmlNode& properties = element.AddElement(Element::tblPr);
+  WriteWidth(properties, Element::tblW, 0, TblWidth::auto_);
+  properties.AddVal(Element::jc, KeywordText(Jc::left));
+  // Word measures the indent of an outermost table to the text of its first cell.
+  const int32_t inset = is_outermost ? table.cells.front().Margin(Side::kLeft) : 0;
+  WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
+
+  XmlNode& borders = properties.AddElement(Element::tblBorders);
+  for (const Side side : kSidesInSchemaOrder)
+    WriteLine(borders, ElementOf(side), table.outer_lines[side], Border::none);
+  WriteLine(borders, Element::insideH, table.inside_horizontal, Border::none);
+  WriteLine(borders, Element::insideV, table.inside_vertical, Border::none);
+
+  properties.AddElement(Element::tblLayout).SetAttr(Attribute::type, KeywordText(TblLayoutType::fixed));
+  XmlNode& margins = properties.AddElement(Element::tblCellMar);
+  for (const Side side : kSidesInSchemaOrder) WriteWidth(margins, ElementOf(side), table.cell_margins[side]);
+}
+
+void WriteTableGrid(XmlNode& element, const FE_TABLE& table) {
+  XmlNode& grid = element.AddElement(Element::tblGrid);
+  for (size_t edge = 1; edge < table.grid.size(); ++edge) {
+    grid.AddElement(Element::gridCol).SetAttr(Attribute::w, SaturatingSub(table.grid[edge], table.grid[edge - 1]));
+  }
+}
+
+void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
+  const std::span<const ExportTableCell> cells = table.Row(row);
+  Flags<HostRowFlag> flags;
+  int32_t height = 0;
+  for (const ExportTableCell& cell : cells) {
+    flags.Set(cell.own_borders->row_attributes);
+    height = std::max<int32_t>(height, cell.own_borders->row_height);
+  }
+
+  XmlNode& properties = element.AddElement(Element::trPr);
+  if (flags.Has(HostRowFlag::kCannotSplit)) properties.AddElement(Element::cantSplit);
+  if (flags.Has(HostRowFlag::kHeader)) properties.AddElement(Element::tblHeader);
+  WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, table.grid.front(), cells.front().left);
+  WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, cells.back().right(), table.grid.back());
+  if (height > 0) {
+    properties.AddVal(Element::trHeight, height).SetAttr(Attribute::hRule, KeywordText(HeightRule::atLeast));
+  }
+  properties.DiscardIfEmpty();
+}
+
+void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
+  const ExportTableCell& cell = table.Row(place.row)[place.column];
+  XmlNode& properties = element.AddElement(Element::tcPr);
+  WriteWidth(properties, Element::tcW, cell.width);
+  if (cell.grid_span != 1) properties.AddVal(Element::gridSpan, cell.grid_span);
+  if (cell.joined_above || cell.continued_below) {
+    properties.AddVal(Element::vMerge, KeywordText(cell.joined_above ? Merge::continue_ : Merge::restart));
+  }
+
+  XmlNode& borders = properties.AddElement(Element::tcBorders);
+  for (const Side side : kSidesInSchemaOrder) {
+    const TableLine line = cell.Line(side);
+    if (line != InheritedLine(table, place, side)) WriteLine(borders, ElementOf(side), line, Border::nil);
+  }
+  borders.DiscardIfEmpty();
+
+  WriteShading(properties, cell.borders->background_color);
+
+  XmlNode& margins = properties.AddElement(Element::tcMar);
+  for (const Side side : kSidesInSchemaOrder) {
+    if (cell.Margin(side) != table.cell_margins[side]) WriteWidth(margins, ElementOf(side), cell.Margin(side));
+  }
+  margins.DiscardIfEmpty();
+
+  WriteVerticalAlign(properties, cell.borders->vertical_align);
+}
+
+}  // namespace vzdocx::writer

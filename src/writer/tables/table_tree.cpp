@@ -1,0 +1,99 @@
+// Nests the tables of a text block by their positions, and splits them where a section ends.
+#include "writer/tables/table_tree.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/error.h"
+
+namespace vzdocx::writer {
+namespace {
+
+using fltexp::FE_TABLE;
+
+constexpr size_t kMaxTableDepth = 256;
+
+void JoinIfTouching(FE_TABLE& upper, FE_TABLE& lower) {
+  if (upper.last + 1 == lower.first) upper.precedes_table = lower.follows_table = true;
+}
+
+// The row that begins behind the position. Rows without text stay with the row before them.
+size_t RowBehind(const FE_TABLE& table, uint32_t position) {
+  const std::optional<CellPlace> place = table.FindCell(position + 1);
+  Require(place && place->row != 0 && table.Row(place->row).front().first == position + 1,
+          FilterErrorCode::kInternalError);
+  return place->row;
+}
+
+}  // namespace
+
+void TableTree::Clear() {
+  tables_.clear();
+  open_.assign(1, {.table = &tables_.emplace_back(), .at = {}});
+}
+
+void TableTree::BuildTables(const TextBlockContent& block) {
+  Require(depth() == 0, FilterErrorCode::kInternalError);
+  Clear();
+  if (block.row_groups.empty()) return;
+  for (const TextRowGroup& group : block.row_groups) Place(tables_.emplace_back(group, block));
+  SplitAtSections(block.sections);
+  for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
+    table->BuildTableGrid();
+    table->ComputeTableBorders();
+  }
+}
+
+void TableTree::Place(FE_TABLE& table) {
+  FE_TABLE* parent = &tables_.front();
+  for (size_t level = 1;; ++level) {
+    Require(level <= kMaxTableDepth, FilterErrorCode::kInternalError);
+    std::vector<FE_TABLE*>& siblings = parent->children;
+    const auto next = std::ranges::lower_bound(siblings, table.first, {}, &FE_TABLE::last);
+    if (next == siblings.end() || table.last < (*next)->first) {
+      if (next != siblings.begin()) JoinIfTouching(**std::prev(next), table);
+      if (next != siblings.end()) JoinIfTouching(table, **next);
+      siblings.insert(next, &table);
+      return;
+    }
+    parent = *next;
+    Require(parent->first <= table.first && table.last <= parent->last, FilterErrorCode::kInternalError);
+  }
+}
+
+// From the last break to the first, so that no row is moved twice.
+void TableTree::SplitAtSections(const std::vector<HostSectionEntry>& sections) {
+  std::vector<uint32_t> breaks;
+  breaks.reserve(sections.size());
+  for (const HostSectionEntry& section : sections) breaks.push_back(section.last);
+  std::ranges::sort(breaks, std::greater());
+
+  std::vector<FE_TABLE*>& outermost = tables_.front().children;
+  for (const uint32_t position : breaks) {
+    const auto found = std::ranges::upper_bound(outermost, position, {}, &FE_TABLE::last);
+    if (found == outermost.end() || (*found)->first > position) continue;
+    FE_TABLE& table = **found;
+    outermost.insert(std::next(found), &tables_.emplace_back(table.SplitOff(RowBehind(table, position))));
+  }
+}
+
+std::optional<int32_t> TableTree::CellTextWidth() const {
+  if (depth() == 0) return std::nullopt;
+  const ExportTableCell& cell = open_.back().cell();
+  return SaturatingSub(cell.width, cell.Margin(Side::kLeft) + cell.Margin(Side::kRight));
+}
+
+const FE_TABLE* TableTree::NextTable() const {
+  const OpenTable& outer = open_.back();
+  if (outer.next_child == outer.table->children.size()) return nullptr;
+  const FE_TABLE* next = outer.table->children[outer.next_child];
+  return depth() == 0 || next->first <= outer.cell().last ? next : nullptr;
+}
+
+OpenTable& TableTree::Enter() {
+  OpenTable& outer = open_.back();
+  const FE_TABLE* table = outer.table->children[outer.next_child++];
+  return open_.emplace_back(OpenTable{.table = table, .at = {}});
+}
+
+}  // namespace vzdocx::writer

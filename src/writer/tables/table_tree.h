@@ -1,0 +1,60 @@
+// The tables of the current text block, nested by their positions, and how far the writing has come in them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "core/xml/xml_writer.h"
+#include "writer/tables/export_table.h"
+
+namespace vzdocx::writer {
+
+// A table that is being written.
+struct OpenTable {
+  const ExportTableCell& cell() const { return table->Row(at.row)[at.column]; }
+
+  const fltexp::FE_TABLE* table = nullptr;
+  CellPlace at;
+  size_t next_child = 0;
+  XmlNode* table_element = nullptr;
+  XmlNode* row_element = nullptr;
+};
+
+class TableTree {
+ public:
+  TableTree() { Clear(); }
+  TableTree(const TableTree&) = delete;
+  TableTree& operator=(const TableTree&) = delete;
+
+  // Describes the tables of a block, which must last until the next call. Tables that contradict each other, the
+  // text or the sections, and one that the block before has left open, give kInternalError.
+  void BuildTables(const TextBlockContent& block);
+
+  // Its children are the outermost tables.
+  const fltexp::FE_TABLE& root() const { return tables_.front(); }
+
+  // The number of open tables.
+  size_t depth() const { return open_.size() - 1; }
+  // The innermost of them.
+  OpenTable& current() { return open_.back(); }
+  // What the margins of the open cell leave of its width; nothing outside tables.
+  std::optional<int32_t> CellTextWidth() const;
+
+  // The next table to begin in the open cell, or outside all tables; null when there is none.
+  const fltexp::FE_TABLE* NextTable() const;
+  // Opens that table.
+  OpenTable& Enter();
+  void Leave() { open_.pop_back(); }
+
+ private:
+  void Clear();
+  void Place(fltexp::FE_TABLE& table);
+  void SplitAtSections(const std::vector<HostSectionEntry>& sections);
+
+  std::deque<fltexp::FE_TABLE> tables_;
+  std::vector<OpenTable> open_;  // the root comes first
+};
+
+}  // namespace vzdocx::writer

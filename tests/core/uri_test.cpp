@@ -1,0 +1,96 @@
+// Paths, URIs and part names.
+#include "core/uri.h"
+
+#include <gtest/gtest.h>
+
+#include "core/strings.h"
+
+namespace vzdocx {
+namespace {
+
+using enum UriKind;
+
+// The normalised text, then its authority, path, query and fragment.
+std::string Components(std::u16string_view text, const UriParts& parts) {
+  std::string result = ToUtf8(text);
+  for (const auto component :
+       {parts.AuthorityOf(text), parts.PathOf(text), parts.QueryOf(text), parts.FragmentOf(text)}) {
+    result += '|' + ToUtf8(component);
+  }
+  return result;
+}
+
+std::string Edited(void (*edit)(std::u16string&), std::u16string text) {
+  edit(text);
+  return ToUtf8(text);
+}
+
+TEST(Uri, TextsAreNormalisedAndSplit) {
+  const struct {
+    const char16_t* text;
+    UriKind kind;
+    const char* components;
+    UriMode mode = UriMode::kWhole;
+  } kCases[] = {
+      {u"#", kNone, "||||"},
+      {u"#top", kRelative, "#top||||top"},
+      {u"C:", kDrivePath, "C:/||||"},
+      {u"C:dir\\a?b#c\\d", kDrivePath, "C:/dir/a?b#c\\d||dir/a?b||c\\d"},
+      {u"\\\\server", kUncPath, "//server|server|||"},
+      {u"\\\\server\\share\\x", kUncPath, "//server/share/x|server|share/x||"},
+      {u"\\\\?\\x", kNone, "\\\\?\\x||||"},
+      {u"http://user@host:8080/a/b?x#y", kUri, "http://user@host:8080/a/b?x#y|user@host:8080|a/b|x|y"},
+      {u"http://host?a/b", kUri, "http://host?a/b|host||a/b|"},
+      {u"file:///C|x?q", kUri, "file:///C:/x?q||C:/x|q|"},
+      {u"mailto:someone", kUri, "mailto:someone||||"},
+      {u"..\\page.html?#", kRelative, "../page.html||../page.html||"},
+      {u"/root/x", kRelative, "/root/x||root/x||"},
+      {u"a b:c?q#f", kRelative, "a b:c||a b:c||", UriMode::kWithoutQuery},
+      {u"http://h/a/b?q", kUri, "http://h/a/b/|h|a/b/||", UriMode::kBaseDirectory},
+      {u"http://h/a/b#f", kUri, "http://h/a/|h|a/||", UriMode::kBaseFile},
+      {u"C:\\a.docx", kDrivePath, "C:/||||", UriMode::kBaseFile},
+      {u"mailto:someone", kNone, "mailto:someone||||", UriMode::kBaseDirectory},
+      {u"a/b", kNone, "a/b||||", UriMode::kBaseDirectory},
+  };
+  for (const auto& [source, kind, components, mode] : kCases) {
+    std::u16string text = source;
+    const UriParts parts = ParseUri(text, mode);
+    EXPECT_EQ(parts.kind, kind) << ToUtf8(source);
+    EXPECT_EQ(Components(text, parts), components);
+  }
+}
+
+TEST(Uri, EveryFormOfFileUriGivesItsPath) {
+  const std::pair<const char16_t*, const char*> kCases[] = {
+      {u"file:///C:/a%20b/x", "C:\\a b\\x"},    {u"FILE:/C:/x", "C:\\x"},    {u"file://localhost/C:/x", "C:\\x"},
+      {u"file://///server/x", "\\\\server\\x"}, {u"file:///home/x", "none"}, {u"http://h/C:/x", "none"},
+  };
+  for (const auto& [source, path] : kCases) {
+    std::u16string text = source;
+    const UriParts parts = ParseUri(text);
+    EXPECT_EQ(ToUtf8(FileUriToPath(text, parts).value_or(u"none")), path);
+  }
+}
+
+TEST(Uri, EscapesBecomeSingleCodeUnits) {
+  EXPECT_EQ(Edited(PercentDecode, u"a%20b%2"), "a b%2");
+  EXPECT_EQ(Edited(PercentDecode, u"%zz%%41%2541"), "%zz%A%41");
+  EXPECT_EQ(Edited(PercentDecode, u"%C3%a9"), ToUtf8(u"\u00C3\u00A9"));
+}
+
+TEST(Uri, DotSegmentsAreRemovedFromPartNames) {
+  const std::pair<const char16_t*, const char*> kCases[] = {
+      {u"/word/./media/../image1.png", "/word/image1.png"},
+      {u"/a/../../b", "/../b"},
+      {u"/../../a/../b", "/../../b"},
+      {u"/a/b/..", "/a/"},
+      {u"/a/././.", "/a/"},
+      {u"a/../b", "a/../b"},
+      {u"/a..b/..c", "/a..b/..c"},
+      {u"", ""},
+  };
+  for (const auto& [name, normal] : kCases) EXPECT_EQ(Edited(NormalizePartName, name), normal);
+}
+
+}  // namespace
+}  // namespace vzdocx

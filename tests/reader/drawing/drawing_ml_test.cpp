@@ -1,0 +1,152 @@
+// DrawingML pictures, text boxes and groups, and where they land.
+#include <gtest/gtest.h>
+
+#include "drawing_markup.h"
+
+namespace vzdocx::test {
+namespace {
+
+std::string Position(const std::string& axis, const std::string& from, const std::string& child) {
+  return "<wp:position" + axis + " relativeFrom='" + from + "'>" + child + "</wp:position" + axis + ">";
+}
+std::string Offset(int32_t twips) { return "<wp:posOffset>" + Emu(twips) + "</wp:posOffset>"; }
+std::string Align(const std::string& where) { return "<wp:align>" + where + "</wp:align>"; }
+
+std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>") {
+  return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr><wps:txbx>" + BoxContent(text) +
+                     "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'/></wps:wsp>");
+}
+
+TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
+  const std::string name = "<wp:docPr id='1' name='_vz_id_7_Logo'><a:hlinkClick r:id='link'/></wp:docPr>";
+  const BlockView view = Import(RunPackage("<w:t>a</w:t>" + Inline(Extent() + name + Picture()) + "<w:t>b</w:t>")
+                                    .Hyperlink("link", "http://example.com/x"));
+  EXPECT_EQ(view.text(1, 3), u"a\1b");
+  EXPECT_EQ(view.object().picture_file(), kPngBytes);
+  const ObjectPlacement placement = view.object().placement();
+  EXPECT_EQ(+placement.width, 1000);
+  EXPECT_EQ(+placement.height, 500);
+  EXPECT_EQ(view.String(placement.name_id), u"Logo");
+  EXPECT_EQ(view.marked(), (std::vector<MarkedText>{{PropertyKind::kUrlLink, u"http://example.com/x", u"\1"}}));
+}
+
+TEST(InlinePicture, IsLeftOutWhenHiddenReservedOrEmpty) {
+  for (const std::string& children :
+       {"<wp:docPr id='1' hidden='1'/>" + Picture(), "<wp:docPr id='1' name='_vz_ignore1'/>" + Picture(),
+        Picture("r:embed='png'", "<pic:spPr><a:xfrm><a:ext cx='0' cy='6350'/></a:xfrm></pic:spPr>")}) {
+    const BlockView view = Import(RunPackage(Inline(Extent() + children) + Anchor(Extent() + children)));
+    EXPECT_EQ(view.object_count() + view.floating_count(), 0U) << children;
+  }
+}
+
+TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
+  for (const std::string& graphic : {Picture("r:embed='none'"), Picture("r:embed='xml'"), Graphic("urn:chart", "")}) {
+    const BlockView view = Import(RunPackage(Inline(Extent() + graphic))
+                                      .Relationship("xml", "image", "a.xml")
+                                      .Entry("word/a.xml", "<a/>", "text/xml"));
+    EXPECT_EQ(view.object().picture().format, "wmf") << graphic;
+  }
+  EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
+}
+
+TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
+  const std::pair<std::string, ObjectKind> kCases[] = {{"val='barcode'", ObjectKind::kBarcode},
+                                                       {"val='32777'", ObjectKind::kChart},
+                                                       {"val='chart' version='101'", ObjectKind::kPicture}};
+  for (const auto& [attributes, kind] : kCases) {
+    const std::string extension =
+        "<pic:nvPicPr><pic:cNvPicPr><a:extLst><a:ext uri='{85d670a6-a591-439a-a43b-84359350ac5e}'>"
+        "<vz19:NetControl r:id='data' " +
+        attributes + "/></a:ext></a:extLst></pic:cNvPicPr></pic:nvPicPr>";
+    const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='png'", extension)))
+                                      .Relationship("data", "customXml", "../customXml/item1.xml")
+                                      .Entry("customXml/item1.xml", "<code/>"));
+    EXPECT_EQ(view.object().kind(), kind) << attributes;
+    EXPECT_EQ(view.object().picture_file(), kPngBytes);
+  }
+}
+
+TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
+  const std::tuple<std::string, std::string, int32_t, uint16_t> kCases[] = {
+      {"column", Offset(300), 300, 0},      {"column", Align("center"), 4180, 8}, {"column", Align("right"), 8360, 4},
+      {"column", Align("Right"), 0, 0},     {"page", Offset(2000), 560, 0},       {"unknown", Align("right"), 9800, 0},
+      {"margin", Align("center"), 4180, 0}, {"rightMargin", "", 8360, 0},         {"character", Offset(300), 0, 0}};
+  for (const auto& [from, child, x, flags] : kCases) {
+    const BlockView view = Import(RunPackage(Anchor(Position("H", from, child) + Extent() + Picture())));
+    EXPECT_EQ(+view.floating().placement().x, x) << from << child;
+    EXPECT_EQ(view.floating().placement().flags.bits(), flags) << from << child;
+  }
+}
+
+TEST(AnchoredPicture, HighestOnThePageStartsAtItsParagraph) {
+  const auto at = [](int32_t top) { return Anchor(Position("V", "page", Offset(top)) + Extent() + Picture()); };
+  const BlockView view = Import(RunPackage("<w:t>text</w:t>" + at(2880) + at(1440)));
+  EXPECT_EQ(+view.floating(0).placement().y, 1440);
+  EXPECT_EQ(+view.floating(1).placement().y, 0);
+  EXPECT_EQ(+view.floating(1).placement().anchor, 1);
+}
+
+TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
+  const auto picture = [](const std::string& attributes, const std::string& wrap = "") {
+    return Anchor(Extent() + wrap + Picture(), attributes);
+  };
+  const BlockView view =
+      Import(RunPackage(picture("relativeHeight='5'") + picture("relativeHeight='2'") + picture("relativeHeight='5'") +
+                        picture("behindDoc='1'") + picture("behindDoc='1'", "<wp:wrapTight distL='6350'/>")));
+  std::vector<int32_t> order;
+  for (size_t i = 0; i < view.floating_count(); ++i) order.push_back(+view.floating(i).placement().z_order);
+  EXPECT_EQ(order, (std::vector{3, 2, 4, -1, 1}));
+  EXPECT_TRUE(view.floating(4).placement().wrap == HostWrap::kSquare);
+  EXPECT_EQ(+view.floating(4).placement().x, -10);
+}
+
+TEST(AnchoredPicture, InAHeaderNeitherWrapsNorFillsHalfThePage) {
+  const auto picture = [](int32_t height) { return Anchor(Extent(100, height) + "<wp:wrapSquare/>" + Picture()); };
+  const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgSz "
+                                         "w:w='9000' w:h='10000'/></w:sectPr>")
+                                     .Header("h", "<w:p><w:r>" + picture(5000) + picture(4999) + "</w:r></w:p>")
+                                     .Image("png", "media/a.png", kPngBytes, "h"))
+                              .header();
+  ASSERT_EQ(header.floating_count(), 1U);
+  EXPECT_EQ(+header.floating().placement().height, 4999);
+  EXPECT_TRUE(header.floating().placement().wrap == HostWrap::kNone);
+}
+
+TEST(TextBox, CarriesItsStoryAndLook) {
+  const std::string look =
+      "<a:solidFill><a:srgbClr val='102030'><a:alpha val='50000'/></a:srgbClr></a:solidFill><a:ln w='25400'/>";
+  const ObjectView box = Import(RunPackage(Anchor(Extent() + TextBox("Inside", look)))).floating();
+  EXPECT_EQ(box.frame().text(), u"Inside");
+  EXPECT_EQ(+box.frame().page().margins.left, 10);
+  EXPECT_EQ(+box.frame().page().margins.top, 0);
+  EXPECT_EQ(+box.frame().page().page_color, 0x302010U);
+  EXPECT_EQ(+box.placement().width, 1040);
+  EXPECT_EQ(+box.placement().transparency, 128);
+}
+
+TEST(TextBox, InTheLineStandsAtItsOwnPlaceInALaterBlock) {
+  const BlockView view = ImportBody(Repeat(Paragraph(std::string(999, 'x')), 70) + "<w:p><w:r><w:t>a</w:t>" +
+                                    Inline(Extent() + TextBox("Inside")) + "<w:t>b</w:t></w:r></w:p>");
+  ASSERT_GT(view.story().size(), 1U);
+  EXPECT_NE(view.story().back().text().find(u"a\1b"), std::u16string::npos);
+  EXPECT_EQ(view.story().back().object().frame().text(), u"Inside");
+}
+
+TEST(Group, IsFlattenedWithoutScaling) {
+  const std::string group = Graphic(
+      "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
+      "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='635000' cy='635000'/><a:chExt cx='6350' "
+      "cy='6350'/></a:xfrm></wpg:grpSpPr>"
+      "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='63500' y='127000'/>"
+      "<a:ext cx='190500' cy='190500'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
+  // What follows the group in its frame finds no shape any more.
+  const BlockView view = Import(RunPackage(Anchor(Extent() + group + Extent(5, 5))));
+  const ObjectPlacement member = view.floating().placement();
+  EXPECT_EQ(member.x + member.distances.left, 100);
+  EXPECT_EQ(member.y + member.distances.top, 200);
+  EXPECT_EQ(+member.width, 300);
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,92 @@
+// VML shapes, shape types, groups and objects.
+#include <gtest/gtest.h>
+
+#include "drawing_markup.h"
+
+namespace vzdocx::test {
+namespace {
+
+const std::string kImage = "<v:imagedata r:id='png'/>";
+const std::string kSize = "width:100pt;height:50pt";
+
+std::string Shape(const std::string& style, const std::string& children = kImage, const std::string& attributes = "") {
+  return "<v:shape " + attributes + " style=\"" + style + "\">" + children + "</v:shape>";
+}
+BlockView ImportPict(const std::string& children) { return Import(RunPackage("<w:pict>" + children + "</w:pict>")); }
+
+TEST(VmlShape, StyleDecidesBetweenInlineFloatingAndDropped) {
+  const std::tuple<std::string, size_t, size_t> kCases[] = {{kSize, 1, 0},
+                                                            {" width : '100pt' ; height:50pt;", 1, 0},
+                                                            {"margin-left:10pt;" + kSize, 0, 1},
+                                                            {kSize + ";left:auto;broken", 1, 0},
+                                                            {"width:100pt;top:;height:50pt", 0, 0},
+                                                            {"width:100;height:50", 0, 0}};
+  for (const auto& [style, in_line, floating] : kCases) {
+    const BlockView view = ImportPict(Shape(style));
+    EXPECT_EQ(view.object_count(), in_line) << style;
+    EXPECT_EQ(view.floating_count(), floating) << style;
+  }
+}
+
+TEST(VmlShape, FloatsWhereItsStyleSays) {
+  const ObjectPlacement placement =
+      ImportPict(Shape("margin-left:100pt;margin-top:5pt;z-index:-1;mso-wrap-distance-left:6350;"
+                       "mso-position-horizontal-relative:page;" +
+                       kSize))
+          .floating()
+          .placement();
+  EXPECT_EQ(+placement.x, 2000 - 1440 - 10);
+  EXPECT_EQ(+placement.y, 100);
+  EXPECT_EQ(+placement.width, 2000);
+  EXPECT_EQ(+placement.z_order, -1);
+}
+
+TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
+  const BlockView frame =
+      ImportPict("<v:shapetype id='t' fillcolor='#ff0000'/>" +
+                 Shape(kSize, "<v:textbox inset='1pt,,3pt'>" + BoxContent("Inside") + "</v:textbox>", "type='#t'"))
+          .object()
+          .frame();
+  EXPECT_EQ(frame.text(), u"Inside");
+  EXPECT_EQ(+frame.page().page_color, 0x0000FFU);
+  EXPECT_TRUE(frame.page().margins == (Sides<int16_t>{20, 72, 60, 72}));
+}
+
+TEST(VmlShape, EmptyTextBoxIsKeptOnlyForABox) {
+  const std::string rest = " style='" + kSize + "'><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox>";
+  EXPECT_EQ(ImportPict("<v:rect" + rest + "</v:rect>").floating_count(), 1U);
+  EXPECT_EQ(ImportPict("<v:oval" + rest + "</v:oval>").floating_count(), 0U);
+}
+
+TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
+  const auto group = [](const std::string& kind) {
+    return ImportPict("<v:group editas='" + kind + "' coordorigin='10,10' coordsize='100,100' style='left:1pt;" +
+                      kSize + "'><v:image style='left:20;top:30;width:50;height:40'>" + kImage +
+                      "</v:image></v:group>");
+  };
+  const ObjectPlacement member = group("canvas").floating().placement();
+  EXPECT_EQ(member.x + member.distances.left, 20 + 200);
+  EXPECT_EQ(+member.y, 200);
+  EXPECT_EQ(+member.width, 1000);
+  EXPECT_EQ(+member.height, 400);
+  EXPECT_EQ(group("orgchart").floating_count(), 0U);
+}
+
+TEST(VmlGroup, MayBeNestedDeeply) {
+  constexpr size_t kDepth = 20000;
+  const BlockView view = ImportPict(Repeat("<v:group style='width:50pt;height:50pt'>", kDepth) +
+                                    Shape("width:10;height:10") + Repeat("</v:group>", kDepth));
+  EXPECT_EQ(view.floating_count(), 1U);
+}
+
+TEST(EmbeddedObject, StandsInTheLineAsItsPreviewWhenItsStorageIsUnusable) {
+  const BlockView view = Import(RunPackage("<w:object>" + Shape("margin-left:9pt;" + kSize, kImage, "id='s'") +
+                                           "<o:OLEObject Type='Embed' ShapeID='s' r:id='ole'/></w:object>")
+                                    .Embedding("ole", "embeddings/a.bin", kPngBytes));
+  EXPECT_EQ(view.floating_count(), 0U);
+  EXPECT_EQ(view.object().picture_file(), kPngBytes);
+  EXPECT_EQ(+view.object().placement().width, 2000);
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,161 @@
+// Run and paragraph properties, given directly and replayed from styles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/block_view.h"
+
+namespace vzdocx::test {
+namespace {
+
+std::string Style(const std::string& type, const std::string& id, const std::string& children) {
+  return "<w:style w:type='" + type + "' w:styleId='" + id + "'><w:name w:val='" + id + "'/>" + children + "</w:style>";
+}
+
+BlockView RunWith(const std::string& properties) { return ImportParagraph(TextRun("x", properties)); }
+
+BlockView RunStyledWith(const std::string& properties) {
+  return Import(Package("<w:p>" + TextRun("x", "<w:rStyle w:val='C'/>") + "</w:p>")
+                    .Styles(Style("character", "C", "<w:rPr>" + properties + "</w:rPr>")));
+}
+
+HostParaFormat FormatOf(const std::string& styled, const std::string& direct) {
+  return Import(Package(Paragraph("x", "<w:pStyle w:val='P'/>" + direct))
+                    .Styles(Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>")))
+      .format();
+}
+
+TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
+  for (const auto read : {RunWith, RunStyledWith}) {
+    const BlockView all = read(
+        "<w:b/><w:i w:val='odd'/><w:dstrike/><w:color w:val='102030'/><w:position w:val='-3pt'/><w:sz w:val='14pt'/>"
+        "<w:highlight w:val='yellow'/><w:u w:val='double'/>");
+    EXPECT_EQ(all.font().weight, kBoldWeight);
+    EXPECT_TRUE(all.font().italic && all.font().strike_out);
+    EXPECT_EQ(all.font().height, -280);
+    EXPECT_EQ(all.font().underline, HostUnderline::kDouble);
+    EXPECT_EQ(+all.run().text_color, 0x302010U);
+    EXPECT_EQ(+all.run().background_color, 0x00FFFFU);
+    EXPECT_EQ(+all.run().baseline_offset, -60);
+
+    EXPECT_EQ(read("<w:b w:val='0'/>").font().weight, kRegularWeight);
+    EXPECT_EQ(read("<w:cs/><w:bCs/><w:szCs w:val='30'/>").font().height, -300);
+    EXPECT_EQ(read("<w:u w:val='odd'/>").font().underline, HostUnderline::kSingle);
+    EXPECT_EQ(read("<w:u w:val='words'/><w:u/>").font().underline, HostUnderline::kWords);
+    EXPECT_EQ(+read("<w:vertAlign w:val='superscript'/>").run().baseline_offset, 50);
+    EXPECT_EQ(+read("<w:shd w:val='pct25' w:color='000000' w:fill='auto'/>").run().background_color, 0xBFBFBFU);
+    EXPECT_EQ(read("<w:caps/>").text(), u"X\n");
+  }
+}
+
+TEST(RunProperties, UnreadableValuesKeepWhatIsInherited) {
+  for (const auto read : {RunWith, RunStyledWith}) {
+    const BlockView block = read("<w:sz w:val='30'/><w:color w:val='FF0000'/><w:sz w:val='-2'/><w:color w:val='?'/>");
+    EXPECT_EQ(block.font().height, -300);
+    EXPECT_EQ(+block.run().text_color, 0x0000FFU);
+  }
+}
+
+TEST(RunProperties, ACharacterStyleInvertsTogglesOnly) {
+  const std::string properties = "<w:rPr><w:b/><w:dstrike/></w:rPr>";
+  const BlockView block =
+      Import(Package("<w:p><w:pPr><w:pStyle w:val='P'/></w:pPr>" + TextRun("a") +
+                     TextRun("b", "<w:rStyle w:val='C'/>") + "</w:p>")
+                 .Styles(Style("paragraph", "P", properties) + Style("character", "C", properties)));
+  EXPECT_EQ(block.font(1).weight, kBoldWeight);
+  EXPECT_EQ(block.font(2).weight, kRegularWeight);
+  EXPECT_TRUE(block.font(2).strike_out);
+}
+
+TEST(RunProperties, ThoseOfTheMarkDoNotReachTheRuns) {
+  const BlockView block = ImportBody(Paragraph("a", "<w:rPr><w:b/></w:rPr>") + Paragraph("b"));
+  EXPECT_EQ(block.font(1).weight, kRegularWeight);
+  EXPECT_EQ(block.font(2).weight, kBoldWeight);
+}
+
+TEST(RunProperties, TwelvePointsOfTheDefaultStyleYieldToATableStyle) {
+  const auto height_in_table = [](const std::string& table_properties) {
+    return Import(Package("<w:tbl><w:tblPr><w:tblStyle w:val='T'/></w:tblPr><w:tr><w:tc>" + Paragraph("x") +
+                          "</w:tc></w:tr></w:tbl><w:p/>")
+                      .Styles("<w:style w:default='1' w:styleId='Normal'><w:rPr><w:sz w:val='24'/></w:rPr></w:style>" +
+                              Style("table", "T", "<w:rPr>" + table_properties + "</w:rPr>")))
+        .font()
+        .height;
+  };
+  EXPECT_EQ(height_in_table("<w:sz w:val='28'/>"), -280);
+  EXPECT_EQ(height_in_table(""), -240);
+}
+
+TEST(ParagraphProperties, MeanTheSameDirectlyAndInAStyle) {
+  const std::string properties =
+      "<w:keepNext/><w:widowControl w:val='off'/><w:jc w:val='center'/>"
+      "<w:pBdr><w:top w:val='double' w:sz='8' w:space='2'/></w:pBdr>"
+      "<w:tabs><w:tab w:val='right' w:pos='100'/></w:tabs>"
+      "<w:spacing w:before='6pt' w:after='40' w:line='300' w:lineRule='exact'/>"
+      "<w:ind w:start='1in' w:right='200' w:firstLine='720' w:hanging='360'/>";
+  const HostParaFormat format = FormatOf("", properties);
+  EXPECT_EQ(format.flags.bits(), 0x800A);
+  EXPECT_EQ(std::tuple(format.left_indent, format.right_indent, format.first_line_indent), std::tuple(1440, 200, -360));
+  EXPECT_EQ(std::tuple(format.space_before, format.space_after, format.line_spacing), std::tuple(120, 40, 0x812C));
+  EXPECT_EQ(std::tuple(format.borders.bits(), format.border_width, format.border_distance), std::tuple(0xC4, 20, 40));
+  EXPECT_EQ(FormatOf(properties, ""), format);
+}
+
+TEST(ParagraphProperties, DifferInTheirDetailsDirectlyAndInAStyle) {
+  EXPECT_EQ(FormatOf("<w:ind w:left='500'/>", "<w:ind w:left='?'/>").left_indent, 500);
+  EXPECT_EQ(FormatOf("<w:ind w:left='500'/><w:ind w:left='?'/>", "").left_indent, 0);
+  EXPECT_EQ(FormatOf("<w:ind w:left='500' w:hanging='-360'/>", "").first_line_indent, -360);
+  EXPECT_EQ(FormatOf("", "<w:ind w:left='500' w:hanging='-360'/>").first_line_indent, 0);
+
+  const std::string top = "<w:pBdr><w:top w:val='single'/></w:pBdr>";
+  const std::string bottom = "<w:pBdr><w:bottom w:val='single'/></w:pBdr>";
+  EXPECT_EQ(FormatOf(bottom, top).borders.bits(), 0xA4);
+  EXPECT_EQ(FormatOf(bottom + top, "").borders.bits(), 0xAC);
+}
+
+TEST(ParagraphProperties, StrictKnowsNoLeftIndent) {
+  const HostParaFormat format = Import(Package(Paragraph("x", "<w:ind w:left='100' w:end='200'/>")).Strict()).format();
+  EXPECT_EQ(format.left_indent, 0);
+  EXPECT_EQ(format.right_indent, 200);
+}
+
+TEST(ParagraphProperties, TabStopsAreSortedReplacedAndCleared) {
+  const HostTabSlots tabs =
+      FormatOf(
+          "<w:tabs><w:tab w:val='left' w:pos='300'/><w:tab w:val='right' w:pos='200'/>"
+          "<w:tab w:val='decimal' w:pos='400'/></w:tabs>",
+          "<w:tabs><w:tab w:val='center' w:pos='300'/><w:tab w:val='clear' w:pos='200'/>"
+          "<w:tab w:val='bar' w:pos='50'/><w:tab w:val='left' w:pos='0'/><w:tab w:val='right' w:pos='100'/></w:tabs>")
+          .tabs;
+  const std::vector<HostTabSlot> expected = {
+      {HostTabKind::kRight, 100}, {HostTabKind::kCenter, 300}, {HostTabKind::kDecimal, 400}};
+  EXPECT_EQ(std::vector(tabs.begin(), tabs.begin() + 3), expected);
+}
+
+TEST(RecordedProperties, ALongListReplaysLikeAShortOne) {
+  const std::string first = "<w:ind w:left='700' w:right='9'/><w:tabs><w:tab w:val='right' w:pos='100'/></w:tabs>";
+  const std::string repeated =
+      "<w:ind w:right='80'/><w:jc w:val='end'/><w:pBdr><w:top w:val='single'/><w:left w:val='single'/></w:pBdr>"
+      "<w:tabs><w:tab w:val='center' w:pos='200'/><w:tab w:val='clear' w:pos='200'/></w:tabs>";
+  EXPECT_EQ(FormatOf(first + Repeat(repeated, 200), ""), FormatOf(first + repeated, ""));
+
+  for (const size_t count : {200U, 201U}) {
+    const BlockView block = RunStyledWith("<w:sz w:val='30'/><w:i/><w:i w:val='0'/>" + Repeat("<w:b/>", count));
+    EXPECT_EQ(block.font().weight, count % 2 == 1 ? kBoldWeight : kRegularWeight);
+    EXPECT_EQ(block.font().height, -300);
+    EXPECT_FALSE(block.font().italic);
+  }
+}
+
+TEST(RecordedProperties, TellWhatACharacterStyleSets) {
+  const auto mask = [](const std::string& properties) {
+    return RunStyledWith(properties).style(u"C").char_properties.bits();
+  };
+  EXPECT_EQ(mask("<w:rFonts w:ascii='A'/><w:i/><w:dstrike/><w:color w:val='auto'/>"), 0xA9U);
+  EXPECT_EQ(mask("<w:b/><w:rFonts w:cs='A'/><w:u/><w:shd/><w:sz w:val='0'/><w:color w:val='?'/>"), 0x4U);
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,124 @@
+// Fields, links, bookmarks, form fields and content controls: which text carries which property.
+#include <gmock/gmock.h>
+
+#include "support/block_view.h"
+
+namespace vzdocx::test {
+namespace {
+
+using Marks = std::vector<MarkedText>;
+using enum PropertyKind;
+
+std::string Char(const std::string& type, const std::string& children = "") {
+  return "<w:r><w:fldChar w:fldCharType='" + type + "'>" + children + "</w:fldChar></w:r>";
+}
+std::string Open(const std::string& instruction, const std::string& form_data = "") {
+  return Char("begin", form_data) + "<w:r><w:instrText>" + instruction + "</w:instrText></w:r>" + Char("separate");
+}
+std::string Field(const std::string& instruction, const std::string& result = TextRun("r")) {
+  return Open(instruction) + result + Char("end");
+}
+std::string Link(const std::string& attributes, const std::string& content = TextRun("r")) {
+  return "<w:hyperlink " + attributes + ">" + content + "</w:hyperlink>";
+}
+std::string Bookmark(int id, const std::string& name) {
+  return "<w:bookmarkStart w:id='" + std::to_string(id) + "' w:name='" + name + "'/>";
+}
+std::string Control(const std::string& properties, const std::string& content) {
+  return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+}
+TextView ImportWithHeader(const std::string& body, const std::string& header, const std::string& section = "") {
+  return Import(Package("<w:p>" + body + "</w:p><w:sectPr><w:headerReference w:type='default' r:id='h'/>" + section +
+                        "</w:sectPr>")
+                    .Header("h", "<w:p>" + header + "</w:p>"))
+      .header();
+}
+
+TEST(StoryFields, PropertiesCoverTheirText) {
+  const struct {
+    std::string xml;
+    std::u16string text;
+    Marks marks;
+  } cases[] = {
+      {Field(" ref a \\h "), u"r", {{kField, u"REF|a|\\h", u"r"}}},
+      {"<w:fldSimple w:instr='AUTHOR'>" + TextRun("r") + "</w:fldSimple>", u"r", {{kField, u"AUTHOR", u"r"}}},
+      {Field("myMark"), u"r", {{kField, u"REF|myMark", u"r"}}},
+      {Field("  "), u"r", {}},
+      {Field("PAGE"), u"r", {}},
+      {Field("SET a 1"), u"", {{kField, u"SET|a|1", u""}}},
+      {Field("TOC", TextRun("a") + Field("PAGEREF b")), u"ar", {{kField, u"TOC", u"ar"}}},
+      {Field("HYPERLINK \"http://a.example/\" \\l \"b\""), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
+      {Link("r:id='out' w:anchor='b'"), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
+      {Link("w:anchor='b'", ""), u"", {{kLocationLink, u"b", u""}}},
+      {Link("w:anchor='_Toc1'"), u"r", {}},
+      {Link("r:id='missing' w:anchor='b'"), u"r", {}},
+      {Bookmark(1, "a") + TextRun("r") + Bookmark(2, "a") + Bookmark(3, "_Ref1"), u"r", {{kBookmark, u"a", u""}}},
+      {Link("w:anchor='b'", Bookmark(1, "a") + TextRun("r")), u"r", {{kLocationLink, u"b", u"r"}}},
+  };
+  for (const auto& [xml, text, marks] : cases) {
+    const BlockView view =
+        Import(Package("<w:p>" + xml + TextRun(".") + "</w:p>").Hyperlink("out", "http://a.example/"));
+    EXPECT_EQ(view.text(), text + u".\n") << xml;
+    EXPECT_EQ(view.marked(), marks) << xml;
+  }
+}
+
+TEST(StoryFields, AHostThatWantsNoneGetsTheResults) {
+  const BlockView view = ImportParagraph(Field("AUTHOR") + Field("HYPERLINK \\l b") + Control("", TextRun("c")), 0);
+  EXPECT_EQ(view.text(), u"rrc\n");
+  EXPECT_EQ(view.marked(), Marks());
+}
+
+TEST(StoryFields, ASymbolFieldInsertsItsCharacter) {
+  const BlockView view = ImportParagraph(Field("SYMBOL 0x41 \\f \"Courier\" \\s 10.5", ""));
+  EXPECT_EQ(view.face(), u"Courier");
+  EXPECT_EQ(view.font().height, -210);
+  EXPECT_EQ(ImportParagraph(Field("SYMBOL 99999999999", "") + TextRun("a")).text(), u"a\n");
+}
+
+TEST(StoryFields, APageMarkerStandsForTheResultInItsFormat) {
+  const TextView header = ImportWithHeader("", Field("PAGE", TextRun("9", "<w:b/>")) + TextRun("/") + Field("NUMPAGES"),
+                                           "<w:pgNumType w:fmt='upperRoman' w:start='4'/>");
+  EXPECT_EQ(header.text(), u"/");
+  ASSERT_EQ(header.marked(), (Marks{{kPageNumber, u"", u""}, {kPageCount, u"", u""}}));
+  EXPECT_EQ(header.block().properties[0].value, 0x60004U);
+  EXPECT_EQ(header.block().properties[1].value, 0x30000U);
+  EXPECT_EQ(header.block().fonts.at(header.block().runs[0].font - 1U).weight, kBoldWeight);
+}
+
+TEST(StoryFields, AFieldLeftOpenDoesNotReachTheNextStory) {
+  const TextView header = ImportWithHeader(Open("AUTHOR") + TextRun("r"), TextRun("top"));
+  EXPECT_EQ(header.text(), u"top");
+  EXPECT_EQ(header.marked(), Marks());
+}
+
+TEST(StoryFields, AFormFieldHasItsOwnDataAndReplacesItsBookmark) {
+  const std::string data = "<w:ffData><w:name w:val='Box'/><w:checkBox><w:default/></w:checkBox></w:ffData>";
+  Package package("<w:p>" + Bookmark(1, "box") + Open("FORMCHECKBOX", data) + Char("end") + TextRun(".") +
+                  Field("FORMTEXT") + "</w:p>");
+  const std::u16string common = u"w:enabled w:val=\"true\"|w:calcOnExit w:val=\"false\"|";
+  const Marks marks = {
+      {kField, u"FORMCHECKBOX|w:name w:val=\"Box\"|" + common + u"w:default w:val=\"true\"|w:sizeAuto w:val=\"true\"",
+       u""},
+      {kField, u"FORMTEXT|" + common + u"w:type w:val=\"regular\"", u"r"}};
+  EXPECT_EQ(Import(package).marked(), marks);
+  EXPECT_EQ(Import(package.Strict()).marked(), marks);
+}
+
+TEST(StoryFields, OnlyTheOutermostContentControlIsAField) {
+  const std::string inner = Control("<w:tag w:val='inner'/>", TextRun("b"));
+  const BlockView view = ImportParagraph(
+      Control("<w:tag w:val='outer'/><w:lock w:val='contentLocked'/>", TextRun("a") + inner + TextRun("c")) +
+      TextRun("d"));
+  const Marks marks = view.marked();
+  ASSERT_EQ(marks.size(), 1U);
+  EXPECT_EQ(marks[0].text, u"abc");
+  using testing::HasSubstr;
+  EXPECT_THAT(ToUtf8(marks[0].data), testing::AllOf(testing::StartsWith("SDTRUN|<w:sdt"), HasSubstr("outer"),
+                                                    testing::Not(HasSubstr("inner"))));
+  EXPECT_EQ(view.run(3).lock_mode, 2);
+  EXPECT_EQ(view.run(4).lock_mode, 0);
+}
+
+}  // namespace
+}  // namespace vzdocx::test

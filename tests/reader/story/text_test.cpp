@@ -1,0 +1,86 @@
+// Run text, paragraph ends and what is skipped.
+#include <gtest/gtest.h>
+
+#include "support/block_view.h"
+
+namespace vzdocx::test {
+namespace {
+
+struct TextCase {
+  std::string xml;
+  std::u16string text;
+};
+
+TEST(StoryText, RunElementsBecomeHostCharacters) {
+  const TextCase cases[] = {
+      {"<w:br/><w:cr/><w:tab/>", u"\v\v\t"},
+      {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
+      {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F-"},
+      {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
+      {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
+      {"<w:instrText>loose</w:instrText>", u"loose"},
+  };
+  for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
+}
+
+TEST(StoryText, WrappersGiveTheirTextAndRevisionsDoNot) {
+  const auto wrap = [](const std::string& name) { return "<w:" + name + ">" + TextRun("x") + "</w:" + name + ">"; };
+  EXPECT_EQ(ImportParagraph(wrap("smartTag") + wrap("customXml")).text(), u"xx\n");
+  EXPECT_EQ(ImportParagraph(TextRun("a") + wrap("ins") + wrap("del") + wrap("moveTo") + wrap("bdo")).text(), u"a\n");
+}
+
+TEST(StoryText, AnEmptyLastParagraphClosesTheStoryAndHiddenOnesGo) {
+  const std::string hidden = TextRun("h", "<w:vanish/>");
+  const TextCase cases[] = {
+      {"", u""},
+      {"<w:p/>", u""},
+      {Paragraph("a") + "<w:p/>", u"a\n"},
+      {"<w:p/>" + Paragraph("a"), u"\na\n"},
+      {"<w:p>" + hidden + "</w:p>" + Paragraph("a"), u"a\n"},
+      {"<w:p>" + TextRun("a") + hidden + "</w:p>" + Paragraph("b"), u"a\nb\n"},
+  };
+  for (const auto& [xml, text] : cases) EXPECT_EQ(ImportBody(xml).text(), text) << xml;
+}
+
+TEST(StoryText, RunsAreMergedAndPutInTheHostsTerms) {
+  const BlockView view = ImportParagraph(
+      TextRun("a") + TextRun("a") + TextRun("b", "<w:sz w:val='24'/><w:vertAlign w:val='superscript'/>") +
+      TextRun("c", "<w:position w:val='200'/>") + TextRun("d", "<w:shd w:val='clear' w:fill='000080'/>") +
+      TextRun("e", "<w:shd w:val='clear' w:fill='808080'/>"));
+  EXPECT_EQ(view.run(1).length, 2);
+  EXPECT_EQ(view.run(1).text_color, kHostAutoColor);
+  EXPECT_EQ(view.font(3).height, -240);
+  EXPECT_EQ(view.run(3).baseline_offset, 60);
+  EXPECT_EQ(view.run(4).baseline_offset, 960);
+  EXPECT_EQ(view.run(5).text_color, 0xFFFFFFU);
+  EXPECT_EQ(view.run(6).text_color, kHostAutoColor);
+}
+
+TEST(StoryText, ParagraphFormatsAreReducedToWhatTheHostShows) {
+  const auto format = [](const char* properties) { return ImportBody(Paragraph("a", properties)).format(); };
+  EXPECT_EQ(format("<w:bidi/><w:jc w:val='left'/>").alignment(), HostAlignment::kRight);
+  EXPECT_EQ(format("<w:ind w:left='360' w:hanging='720'/>").first_line_indent, -360);
+  EXPECT_EQ(format("<w:ind w:left='70000'/>").left_indent, 32767);
+  EXPECT_EQ(format("<w:spacing w:line='360' w:lineRule='auto'/>").line_spacing, 150);
+  EXPECT_EQ(format("<w:spacing w:line='-300'/>").line_spacing, 0x812C);
+  EXPECT_EQ(format("<w:pBdr><w:bottom w:val='single' w:sz='4'/></w:pBdr>").borders.bits(), 0xA8);
+
+  const HostTabSlots at_margin = {{{HostTabKind::kLeft, 700}, {HostTabKind::kRightMargin, 0}}};
+  EXPECT_EQ(format("<w:tabs><w:tab w:val='left' w:pos='700'/><w:tab w:val='right' w:pos='9360'/></w:tabs>").tabs,
+            at_margin);
+  const HostTabSlots indented = format("<w:ind w:left='1000'/>").tabs;
+  EXPECT_EQ(+indented[0].position, 1000);
+  EXPECT_EQ(+indented[1].position, 1440);
+}
+
+TEST(StoryText, StrictInputGivesTheSameBlock) {
+  Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a", "<w:b/>") + "</w:hyperlink></w:p>" +
+                  "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+  package.Hyperlink("l", "http://example.com/").Header("h", Paragraph("top"));
+  const BlockView transitional = Import(package);
+  EXPECT_EQ(transitional.header().text(), u"top");
+  EXPECT_EQ(Import(package.Strict()).bytes(), transitional.bytes());
+}
+
+}  // namespace
+}  // namespace vzdocx::test

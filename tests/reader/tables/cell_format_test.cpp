@@ -1,0 +1,97 @@
+// Borders, margins and colours of imported cells, from the document and from table styles.
+#include <gtest/gtest.h>
+
+#include "table_markup.h"
+
+namespace vzdocx::test::tables {
+namespace {
+
+using Lengths = Sides<int16_t>;
+
+std::string Fill(const std::string& color) { return "<w:shd w:val='clear' w:fill='" + color + "'/>"; }
+
+std::string Condition(const std::string& type, const std::string& children) {
+  return "<w:tblStylePr w:type='" + type + "'>" + children + "</w:tblStylePr>";
+}
+
+BlockView ImportStyled(const std::string& style, const std::string& look) {
+  const std::string rows = Repeat(Row(Repeat(Cell("a"), 3)), 4);
+  return Import(Package(Table({500, 500, 500}, rows, "<w:tblStyle w:val='T'/><w:tblLook w:val='" + look + "'/>"))
+                    .Styles("<w:style w:type='table' w:styleId='T'><w:name w:val='Other'/>" + style + "</w:style>"));
+}
+
+TEST(CellFormat, BordersComeFromTheCellThenTheTable) {
+  const std::string borders = "<w:tblBorders>" + Line("left", 4) + Line("top", 4, "double") +
+                              Line("right", 4, "triple") + Line("bottom", 0) + Line("insideH", 16) +
+                              Line("insideV", 20) + "</w:tblBorders>";
+  const std::string own = "<w:tcBorders>" + Line("left", 4, "none") + Line("top", 4, "nil") +
+                          "<w:right w:val='single' w:sz='48' w:color='FF0000'/></w:tcBorders>";
+  const BlockView view =
+      ImportBody(Table({500, 500}, Row(Cell("a") + Cell("b")) + Row(Cell("c") + Cell("d", own)), borders));
+  EXPECT_EQ(view.borders(0, 0).widths, (Lengths{10, 20, 50, 40}));
+  EXPECT_EQ(view.borders(0, 1).widths, (Lengths{50, 20, 30, 40}));
+  EXPECT_EQ(view.borders(0, 1, 1).widths, (Lengths{50, 0, 120, 15}));
+  EXPECT_EQ(view.borders(0, 1, 1).margins, (Lengths{58, 0, 0, 0}));
+  EXPECT_EQ(view.borders(0, 1, 1).colors.right, 0x0000FFU);
+}
+
+TEST(CellFormat, RowPropertiesLastForTheirRow) {
+  const std::string first = "<w:tr><w:tblPrEx><w:tblCellMar>" + Width("top", 30) +
+                            "</w:tblCellMar></w:tblPrEx><w:trPr><w:cantSplit/><w:tblHeader/>"
+                            "<w:trHeight w:val='300' w:hRule='exact'/></w:trPr>" +
+                            Cell("a", "<w:vAlign w:val='bottom'/>") + "</w:tr>";
+  const BlockView view = ImportBody(Table({500}, first + Row(Cell("b"), "<w:trHeight w:val='300' w:hRule='auto'/>")));
+  EXPECT_EQ(view.borders(0, 0).margins, (Lengths{108, 30, 108, 0}));
+  EXPECT_EQ(view.borders(0, 0).row_attributes.bits(), 10);
+  EXPECT_EQ(view.borders(0, 0).row_height, 300);
+  EXPECT_EQ(view.borders(0, 0).vertical_align, HostVerticalAlign::kBottom);
+  CellBorders plain;
+  plain.margins = {108, 0, 108, 0};
+  EXPECT_EQ(view.borders(0, 0, 1), plain);
+}
+
+TEST(CellFormat, AutomaticTextIsWhiteOnDarkGround) {
+  const BlockView view = ImportBody(Table({500, 500}, Row(Cell("a", Fill("000080")) + Cell("b", Fill("808080")))));
+  EXPECT_EQ(+view.run(1).text_color, 0xFFFFFFU);
+  EXPECT_EQ(+view.run(3).text_color, kHostAutoColor);
+}
+
+TEST(TableStyle, LaterConditionsOverrideEarlierOnes) {
+  std::string style = "<w:tblPr><w:tblStyleRowBandSize w:val='1'/></w:tblPr><w:tcPr>" + Fill("30FFFF") + "</w:tcPr>";
+  char mark = '1';
+  for (const char* type :
+       {"band1Horz", "band2Horz", "firstCol", "lastCol", "firstRow", "lastRow", "nwCell", "seCell"}) {
+    style += Condition(type, "<w:tcPr>" + Fill(std::string("3") + mark++ + "FFFF") + "</w:tcPr>");
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"01E0", "755 314 324 668 "}, {"0000", "111 222 111 222 "}, {"0220", "555 000 000 000 "}};
+  for (const auto& [look, expected] : cases) {
+    const BlockView view = ImportStyled(style, look);
+    std::string marks;  // the red of each fill is the code of its digit
+    for (size_t row = 0; row < 4; ++row, marks += ' ') {
+      for (size_t column = 0; column < 3; ++column)
+        marks += static_cast<char>(view.borders(0, column, row).background_color);
+    }
+    EXPECT_EQ(marks, expected) << look;
+  }
+}
+
+TEST(TableStyle, GivesBordersTextFormatsAndRowProperties) {
+  const BlockView view =
+      ImportStyled("<w:tblPr><w:jc w:val='center'/><w:tblBorders>" + Line("insideH", 4) +
+                       "</w:tblBorders></w:tblPr><w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:tcBorders>" +
+                       Line("right", 24) + "</w:tcBorders></w:tcPr>" +
+                       Condition("firstRow", "<w:rPr><w:b/></w:rPr><w:tcPr><w:tcBorders>" + Line("left", 8) +
+                                                 Line("bottom", 12) + Line("insideV", 16) + "</w:tcBorders></w:tcPr>"),
+                   "0020");
+  EXPECT_EQ(view.borders(0, 0).widths, (Lengths{20, 0, 40, 30}));
+  EXPECT_EQ(view.borders(0, 2).widths, (Lengths{40, 0, 60, 30}));
+  EXPECT_EQ(view.borders(0, 1, 1).widths, (Lengths{0, 10, 60, 10}));
+  EXPECT_EQ(view.borders(0, 0, 3).row_attributes.bits(), 6);
+  EXPECT_GT(+view.font(1).weight, +view.font(7).weight);
+  EXPECT_EQ(+view.cell(0, 0).left,
+            +ImportBody(Table({1500}, Row(Cell("a")), "<w:jc w:val='center'/>")).cell(0, 0).left);
+}
+
+}  // namespace
+}  // namespace vzdocx::test::tables

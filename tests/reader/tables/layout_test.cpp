@@ -1,0 +1,74 @@
+// Where the cells of an imported table stand, and the tables that are refused.
+#include <gtest/gtest.h>
+
+#include "table_markup.h"
+
+namespace vzdocx::test::tables {
+namespace {
+
+const std::string kTwoCells = Cell("a") + Cell("b");
+
+TEST(TableLayout, CellsStandOnTheGrid) {
+  const std::string before = "<w:gridBefore w:val='2'/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({1000, 2000, 500}, Row(Cell("a", Span(2)) + Cell("b", Span(0)))), "[a.0+3000 b.3000+500]"},
+      {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)) + Cell("b"))), "[a.0+1500 b.1500+1000]"},
+      {Table({1000, 1000, 1000}, Row(kTwoCells + Cell("c")), Width("tblW", 2000)), "[a.0+667 b.667+667 c.1334+666]"},
+      {Table({9000}, Row(Cell("a")), Width("tblW", 2500, "pct")), "[a.0+4500]"},
+      {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.0+1800 b.1800+283]"},
+      {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
+      {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
+      {Table({500}, ""), ""},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+}
+
+TEST(TableLayout, RowsAreAlignedInTheTextWidth) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:jc w:val='center'/>", "[a.1500+6000]"},
+      {"<w:jc w:val='end'/>", "[a.3000+6000]"},
+      {"<w:bidiVisual/>" + Width("tblInd", 200), "[a.2800+6000]"},
+      {Width("tblInd", 500), "[a.392+6000]"},
+      {Width("tblInd", 500, "pct"), "[a.0+6000]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(Table({6000}, Row(Cell("a")), xml)), layout) << xml;
+  // A row that reaches into the margin pushes all rows to the right.
+  EXPECT_EQ(LayoutOf(Table({6000}, Row(Cell("a")) + Row(Cell("b"), "<w:jc w:val='center'/>"))),
+            "[a.0+6000][b.1608+6000]");
+}
+
+TEST(TableLayout, NestedTableIsFittedIntoItsCell) {
+  const std::string inner = Table({2500, 2500}, Row(kTwoCells));
+  EXPECT_EQ(LayoutOf(Table({3000}, Row(CellOf(inner)) + Row(Cell("c")))),
+            "[a.b.0+3000][a.0+1392 b.1392+1392][c.0+3000]");
+  EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(inner)))), "[a.b.0+100][a.0+0 b.0+0]");
+  EXPECT_EQ(LayoutOf(Table({1216}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 2000)))))),
+            "[a.b.0+1216][a.0+499 b.499+499]");
+}
+
+TEST(TableLayout, ShapeKeepsTheParagraphAfterANestedTable) {
+  const std::string box =
+      "<w:p><w:r><w:pict><v:rect style='position:absolute;width:50pt;height:50pt'><v:textbox><w:txbxContent>" +
+      Paragraph("box") + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r></w:p>";
+  const BlockView view = ImportBody(Table({3000}, Row(CellOf("<w:tbl>" + Row(Cell("a")) + "</w:tbl>" + box))));
+  EXPECT_EQ(view.floating_count(), 1U);
+}
+
+TEST(TableLayout, Limits) {
+  const auto nested = [](size_t depth) {
+    return Repeat("<w:tbl><w:tr><w:tc>", depth) + Paragraph("a") + Repeat("</w:tc></w:tr></w:tbl><w:p/>", depth);
+  };
+  const std::pair<std::string, int> cases[] = {
+      {Table({}, Row(Cell("a", Span(65535)))), 0},
+      {Table({}, Row(Cell("a", Span(65535)) + Cell("b"))), 2},
+      {Table({}, Row(Cell("a", Span(2147483647)))), 2},
+      {Table({2000000000, 2000000000}, Row(kTwoCells)), 0},
+      {Table({500}, Row("")), 9},
+      {nested(256), 0},
+      {nested(257), 9},
+  };
+  for (const auto& [xml, code] : cases) EXPECT_EQ(CallImport(Package(xml).Build()).code, code) << xml.substr(0, 200);
+}
+
+}  // namespace
+}  // namespace vzdocx::test::tables

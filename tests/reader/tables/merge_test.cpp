@@ -1,0 +1,78 @@
+// Horizontal and vertical merges of imported cells.
+#include <gtest/gtest.h>
+
+#include "table_markup.h"
+
+namespace vzdocx::test::tables {
+namespace {
+
+const std::string kHead = "<w:hMerge w:val='restart'/>";
+const std::string kTail = "<w:hMerge/>";
+
+TEST(TableMerge, HeadOfAHorizontalGroupSpansIt) {
+  EXPECT_EQ(
+      LayoutOf(Table({100, 100, 100, 100}, Row(Cell("a", kHead) + Cell("b", kTail) + Cell("c", kTail) + Cell("d")))),
+      "[a.0+300> 100+100<> 200+100< d.300+100]");
+  EXPECT_EQ(LayoutOf(Table({100, 100}, Row(Cell("a", kTail + kContinue) + Cell("b", kHead)))), "[a.0+100 b.100+100]");
+}
+
+TEST(TableMerge, ChainBecomesOneRowGroupWithTheLastBottomBorder) {
+  const std::string bottom = "<w:tcBorders>" + Line("bottom", 8) + "</w:tcBorders>";
+  const std::string table =
+      Table({500, 500}, Row(Cell("a", kRestart) + Cell("b")) + Row(Cell("x", kContinue) + Cell("c")) +
+                            Row(Cell("y", kContinue + bottom) + Cell("d")) + Row(Cell("e")));
+  EXPECT_EQ(LayoutOf(table), "[a.0+500 b.500+500 / 0+500^ c.500+500 / 0+500^ d.500+500][e.0+500]");
+  EXPECT_EQ(ImportBody(table).borders(0, 0).widths.bottom, 20);
+}
+
+TEST(TableMerge, RowWithoutTextOfItsOwnIsRemoved) {
+  EXPECT_EQ(LayoutOf(Table({500, 500}, Row(Cell("a", kRestart) + Cell("b", kRestart)) +
+                                           Row(Cell("x", kContinue) + Cell("y", kContinue)) +
+                                           Row(Cell("z", kContinue) + Cell("c")))),
+            "[a.0+500 b.500+500 / 0+500^ c.500+500]");
+}
+
+TEST(TableMerge, NestedTablesGoOrMoveWithTheirCells) {
+  const std::string inner = Table({100}, Row(Cell("n")));
+  EXPECT_EQ(
+      LayoutOf(Table({500, 500}, Row(Cell("a", kRestart) + Cell("b")) + Row(CellOf(inner, kContinue) + CellOf(inner)))),
+      "[a.0+500 b.500+500 / 0+500^ n.500+500][n.0+100]");
+}
+
+TEST(TableMerge, UnlikeRowsArePadded) {
+  EXPECT_EQ(LayoutOf(Table({500, 500, 2000}, Row(Cell("a", Span(2)) + Cell("b", kRestart)) +
+                                                 Row(Cell("c") + Cell("d") + Cell("x", kContinue)))),
+            "[a.0+1000> 608+392< b.1000+2000 / c.0+500 d.500+500 1000+2000^]");
+  EXPECT_EQ(LayoutOf(Table({2000, 500, 500}, Row(Cell("a", kRestart) + Cell("b") + Cell("c")) +
+                                                 Row(Cell("x", kContinue) + Cell("d", Span(2))))),
+            "[a.0+2000 b.2000+500 c.2500+500 / 0+2000^ d.2000+1000> 2608+392<]");
+}
+
+TEST(TableMerge, FailedJoinLeavesNoPaddingAndOpensTheBorder) {
+  // The lower row can be padded before its merged cell, but not after it.
+  const std::string table = Table(
+      {500, 500, 500, 500},
+      Row(Cell("a") + Cell("b") + Cell("c", kRestart) + Cell("d")) + Row(Cell("e", Span(2)) + Cell("f", kContinue)),
+      "<w:tblBorders>" + Line("insideH", 8) + "</w:tblBorders>");
+  EXPECT_EQ(LayoutOf(table), "[a.0+500 b.500+500 c.1000+500 d.1500+500][e.0+1000 f.1000+500]");
+  const BlockView view = ImportBody(table);
+  EXPECT_EQ(view.borders(0, 1).widths.bottom, 20);
+  EXPECT_EQ(view.borders(0, 2).widths.bottom, 0);
+  EXPECT_EQ(view.borders(0, 1, 1).widths.top, 0);
+}
+
+TEST(TableMerge, PaddingThatCannotHelpEnds) {
+  EXPECT_EQ(LayoutOf(Table({500, 500, 500}, Row(Cell("a", Span(2) + kHead) + Cell("x", kTail + kRestart)) +
+                                                Row(Cell("b") + Cell("c") + Cell("d", kContinue)))),
+            "[a.0+1500> 1000+500<][b.0+500 c.500+500 d.1000+500]");
+}
+
+TEST(TableMerge, GroupStaysWithinATextBlock) {
+  const std::string text(25000, 't');
+  const BlockView view = ImportBody(
+      Table({500, 500}, Row(Cell("a", kRestart) + Cell(text)) + Repeat(Row(Cell("b", kContinue) + Cell(text)), 3)));
+  for (size_t piece = 0; piece < 2; ++piece) EXPECT_EQ(view.story().at(piece).row_groups().at(0).cells.size(), 4U);
+}
+
+}  // namespace
+}  // namespace vzdocx::test::tables

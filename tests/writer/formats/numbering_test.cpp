@@ -1,0 +1,111 @@
+// How numbered and bulleted paragraphs are sorted into lists.
+#include <gtest/gtest.h>
+
+#include "support/block_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+using enum HostNumberStyle;
+using Texts = std::vector<std::string>;
+
+HostListFormat Item(uint16_t level, HostNumberStyle style = kDecimal, char16_t suffix = u'.') {
+  return {.style = style, .level = level, .separator = HostListSeparator::kTabStop, .start = 1, .suffix_char = suffix};
+}
+
+HostListFormat Bullet(uint16_t level, uint8_t symbol) {
+  return {.style = kBullet, .level = level, .bullet_symbol = symbol};
+}
+
+// One paragraph for each item.
+HostTextBlock ListOf(const std::vector<HostListFormat>& items) {
+  HostTextBlock text = TextBlockOf(std::u16string(items.size() - 1, u'\n'));
+  text.tables.Set(OptionalTable::kListFormats);
+  text.formats.clear();
+  for (HostParaRun& paragraph : text.paragraphs) {
+    text.formats.push_back({.list = items[text.formats.size()]});
+    paragraph.format = static_cast<uint16_t>(text.formats.size());
+  }
+  return text;
+}
+
+// "numId/ilvl" of each paragraph.
+std::string References(const WrittenPackage& package) {
+  std::string all;
+  for (const XmlView& list : package.body().FindAll("//w:numPr")) {
+    all += (all.empty() ? "" : " ") + list.Text("w:numId/@w:val") + "/" + list.Text("w:ilvl/@w:val");
+  }
+  return all;
+}
+
+TEST(ExportedLists, ParagraphsShareAListAsLongAsWordWouldCountAlike) {
+  const struct {
+    std::vector<HostListFormat> items;
+    const char* references;
+    size_t lists;
+  } cases[] = {
+      {{Item(1), Item(2), {}, Bullet(1, 0), Item(1)}, "1/0 1/1 2/0 1/0", 2},
+      {{Item(1), Item(1, kUpperRoman)}, "1/0 2/0", 2},
+      {{Item(1), Item(3), Item(2)}, "1/0 1/2 2/1", 2},
+      {{Item(1), Item(1, kDecimal, u')'), Item(1), Item(1, kDecimal, u')')}, "1/0 2/0 1/0 2/0", 1},
+      {{Item(1), Item(2), Item(2, kDecimal, u')'), Item(1, kDecimal, u')')}, "1/0 1/1 2/1 2/0", 1},
+      {{Bullet(1, 0xA7), Bullet(1, 0xA8), Bullet(2, 0xA8), Bullet(1, 0xA7)}, "1/0 2/0 1/1 1/0", 2},
+      {{Item(10), Bullet(10, 0)}, "0/0 1/8", 1},
+  };
+  for (const auto& [items, references, lists] : cases) {
+    const WrittenPackage package = Export(ListOf(items));
+    EXPECT_EQ(References(package), references);
+    EXPECT_EQ(package.numbering().Count("w:abstractNum"), lists) << references;
+  }
+  EXPECT_FALSE(Export(TextBlockOf(u"x")).Has("word/numbering.xml"));
+}
+
+TEST(ExportedLists, ARestartTakesOverTheNumbersAboveIt) {
+  HostListFormat restart = Item(2);
+  restart.flags = HostListFlag::kRestart;
+  restart.start = 5;
+  const XmlView list = Export(ListOf({Item(1), Item(1), Item(2), restart})).numbering().Find("w:abstractNum[2]");
+  EXPECT_EQ(list.Texts("w:lvl/w:start/@w:val"), (Texts{"2", "5", "1", "1", "1", "1", "1", "1", "1"}));
+}
+
+TEST(ExportedLists, LevelsSpellOutTheirLook) {
+  HostTextBlock text = ListOf({Item(1, kLowerLetter, u')'), Item(1, kLowerLetter, u']'), Bullet(1, 0xA7)});
+  text.formats[0].format = {.left_indent = 720, .first_line_indent = -360};
+  text.formats[0].list.prefix_text = text.AddBlockString(u"No (");
+  text.fonts[0].italic = 1;
+
+  const XmlView numbering = Export(text).numbering();
+  EXPECT_EQ(numbering.InnerMarkup("w:abstractNum"),
+            "<w:multiLevelType w:val='singleLevel'/><w:lvl w:ilvl='0'><w:start w:val='1'/>"
+            "<w:numFmt w:val='lowerLetter'/><w:suff w:val='tab'/><w:lvlText w:val='No (%1)'/>"
+            "<w:pPr><w:tabs><w:tab w:val='num' w:pos='720'/></w:tabs><w:ind w:left='720' w:hanging='360'/></w:pPr>"
+            "<w:rPr><w:rFonts w:hint='default' w:ascii='Arial' w:hAnsi='Arial' w:eastAsia='Arial'/>"
+            "<w:b w:val='off'/><w:i w:val='on'/><w:strike w:val='off'/><w:color w:val='auto'/><w:position w:val='0'/>"
+            "<w:sz w:val='20'/><w:u w:val='none'/><w:shd w:val='clear' w:fill='auto'/></w:rPr></w:lvl>");
+  const XmlView replaced = numbering.Find("w:num[2]/w:lvlOverride/w:lvl");
+  EXPECT_EQ(replaced.Text("w:lvlText/@w:val"), "%1]");
+  EXPECT_EQ(replaced.Text("w:start/@w:val"), "1");
+  const XmlView bullet = numbering.Find("w:abstractNum[2]/w:lvl");
+  EXPECT_EQ(bullet.Text("w:lvlText/@w:val"), "\uF0A7");
+  EXPECT_EQ(bullet.Text("w:suff/@w:val"), "nothing");
+  EXPECT_EQ(bullet.Text("w:rPr/w:rFonts/@w:ascii"), "Symbol");
+  EXPECT_EQ(bullet.Text("w:rPr/w:i/@w:val"), "off");
+}
+
+TEST(ExportedLists, ACompoundNumberShowsTheLevelsAbove) {
+  HostListFormat item = Item(3, kDecimal, u')');
+  item.flags = HostListFlag::kCompound;
+  EXPECT_EQ(Export(ListOf({item})).numbering().Text("w:abstractNum/w:lvl[3]/w:lvlText/@w:val"), "%1.%2.%3)");
+}
+
+TEST(ExportedLists, AStyleKeepsItsListToItself) {
+  Block block = {.story = {ListOf({Bullet(1, 0)})}};
+  block.info.AddStyle({.font = PlainFont(), .paragraph = {.list = Bullet(1, 0)}}, u"Points");
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(package.styles().Text("w:style/w:pPr/w:numPr/w:numId/@w:val"), "1");
+  EXPECT_EQ(package.numbering().Texts("//w:pStyle/@w:val"), Texts{"Points"});
+  EXPECT_EQ(References(package), "2/0");
+}
+
+}  // namespace
+}  // namespace vzdocx::test

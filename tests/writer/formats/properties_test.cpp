@@ -1,0 +1,161 @@
+// Paragraph and run properties: what is written, and what is left to the style.
+#include <gtest/gtest.h>
+
+#include "support/block_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+// One paragraph that looks like its style until a test changes either.
+struct Styled {
+  HostStyleRecord style = {.font = PlainFont()};
+  HostTextBlock text = TextBlockOf(u"x");
+
+  HostParaFormat& own() { return text.formats[0].format; }
+  HostParaFormat& base() { return style.paragraph.format; }
+  FontEntry& font() { return text.fonts[0]; }
+
+  XmlView Write() const {
+    Block block = {.story = {text}};
+    block.info.AddStyle(style, u"Normal");
+    return Export(block).body().Find("w:p");
+  }
+};
+
+struct Case {
+  void (*change)(Styled&);
+  std::string markup;
+};
+
+TEST(ExportedProperties, ParagraphsSayWhatDiffersFromTheirStyle) {
+  using enum HostParaFlag;
+  const Case cases[] = {
+      {[](Styled&) {}, ""},
+      {[](Styled& s) {
+         s.own().flags = {kKeepLines, kKeepWithNext, kPageBreakBefore, kWidowControl};
+       },
+       "<w:keepNext/><w:keepLines/><w:pageBreakBefore/><w:widowControl w:val='on'/>"},
+      {[](Styled& s) {
+         s.base().flags = {kKeepWithNext, kAnyWidowControl};
+       },
+       "<w:keepNext w:val='off'/><w:widowControl w:val='off'/>"},
+      {[](Styled& s) { s.style.paragraph.list.style = HostNumberStyle::kDecimal; },
+       "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='0'/></w:numPr>"},
+      {[](Styled& s) { s.own().line_spacing = 150; }, "<w:spacing w:line='360' w:lineRule='auto'/>"},
+      {[](Styled& s) { s.own().line_spacing = kLineSpacingInTwips | 300; },
+       "<w:spacing w:line='300' w:lineRule='atLeast'/>"},
+      {[](Styled& s) {
+         s.own().line_spacing = s.base().line_spacing = kLineSpacingInTwips | 300;
+         s.own().flags = kExactLineHeight;
+       },
+       "<w:spacing w:line='300' w:lineRule='exact'/>"},
+      {[](Styled& s) { s.own() = {.space_before = -20, .space_after = 40}; }, "<w:spacing w:before='0' w:after='40'/>"},
+      {[](Styled& s) { s.own() = {.left_indent = 720, .first_line_indent = -360}; },
+       "<w:ind w:left='720' w:hanging='360'/>"},
+      {[](Styled& s) { s.base() = {.right_indent = 5, .first_line_indent = -1}; },
+       "<w:ind w:right='0' w:firstLine='0'/>"},
+      {[](Styled& s) { s.own().set_alignment(HostAlignment::kJustified); }, "<w:jc w:val='both'/>"},
+  };
+  for (const auto& [change, markup] : cases) {
+    Styled styled;
+    change(styled);
+    EXPECT_EQ(styled.Write().InnerMarkup("w:pPr"), "<w:pStyle w:val='Normal'/>" + markup);
+  }
+}
+
+TEST(ExportedProperties, Borders) {
+  using enum HostParaBorder;
+  const std::string rest = "<w:left w:val='none'/><w:bottom w:val='none'/><w:right w:val='none'/>";
+  const Case cases[] = {
+      {[](Styled& s) {
+         s.own() = {.borders = {kTop, kDoubleLine}, .border_width = 700, .border_distance = 700};
+       },
+       "<w:top w:val='double' w:sz='255' w:space='31'/>" + rest +
+           "<w:between w:val='double' w:sz='255' w:space='31'/>"},
+      {[](Styled& s) {
+         s.own() = {.borders = {kTop, kNoneBetween}, .border_distance = 25};
+       },
+       "<w:top w:val='single' w:space='1'/>" + rest},
+      {[](Styled& s) {
+         s.own().borders = s.base().borders = {kTop, kNoneBetween};
+         s.own().border_width = 1;
+       },
+       "<w:top w:val='single' w:sz='1' w:space='0'/>" + rest},
+      {[](Styled& s) { s.base().borders = kLeft; }, "<w:top w:val='none'/>" + rest + "<w:between w:val='nil'/>"},
+  };
+  for (const auto& [change, markup] : cases) {
+    Styled styled;
+    change(styled);
+    EXPECT_EQ(styled.Write().InnerMarkup("w:pPr/w:pBdr"), markup);
+  }
+}
+
+TEST(ExportedProperties, TabsAreKeptReplacedOrCleared) {
+  using enum HostTabKind;
+  Styled styled;
+  styled.base().tabs = {{{kLeft, 100}, {kLeft, 200}, {kLeft, 300}, {kRightMargin, 400}}};
+  styled.own().tabs = {{{kLeft, 100}, {kDecimal, 200}, {kRightMargin, 400}, {kCenter, 500}}};
+  EXPECT_EQ(styled.Write().InnerMarkup("w:pPr/w:tabs"),
+            "<w:tab w:val='decimal' w:pos='200'/><w:tab w:val='right' w:pos='8640'/>"
+            "<w:tab w:val='clear' w:pos='300'/>");
+}
+
+TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
+  const Case cases[] = {
+      {[](Styled& s) {
+         s.font().SetFace(u"");
+         s.font().SetAnsiFace("F\xE9");
+       },
+       "<w:rFonts w:ascii='Fé' w:hAnsi='Fé' w:eastAsia='Fé'/>"},
+      {[](Styled& s) {
+         s.font().weight = kBoldWeight;
+         s.font().strike_out = s.style.font.italic = 1;
+       },
+       "<w:b w:val='on'/><w:i w:val='off'/><w:strike w:val='on'/>"},
+      {[](Styled& s) {
+         s.text.runs[0].text_color = 0x02FF8000;
+         s.text.runs[0].baseline_offset = -65;
+         s.font().height = -249;
+         s.font().underline = HostUnderline::kWords;
+         s.style.background_color = kWhite;
+       },
+       "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:u w:val='words'/>"
+       "<w:shd w:val='clear' w:fill='auto'/>"},
+      {[](Styled& s) { s.style.baseline_offset = 60; }, "<w:position w:val='0'/>"},
+      {[](Styled& s) { s.style.font.underline = HostUnderline::kWave; }, "<w:u w:val='none'/>"},
+  };
+  for (const auto& [change, markup] : cases) {
+    Styled styled;
+    change(styled);
+    const XmlView paragraph = styled.Write();
+    EXPECT_EQ(paragraph.InnerMarkup("w:r/w:rPr"), markup);
+    EXPECT_EQ(paragraph.InnerMarkup("w:pPr/w:rPr"), markup);
+  }
+  EXPECT_FALSE(Styled().Write().Has("//w:rPr"));
+}
+
+TEST(ExportedFonts, EachFaceIsListedOnceWithItsStrongestCharset) {
+  HostTextBlock text = TextBlockOf(u"x");
+  const auto add = [&](std::u16string_view face, Charset charset) {
+    FontEntry& font = text.fonts.emplace_back();
+    font.SetFace(face);
+    font.charset = charset;
+    font.pitch_and_family = 0x31;
+  };
+  add(u"arial", Charset::kGreek);
+  add(u"SYMBOL", Charset::kAnsi);
+  add(u"Mincho", Charset::kRussian);
+  add(u"Mincho", Charset::kShiftJis);
+  add(u"Mincho", Charset::kAnsi);
+  add(u"", Charset::kAnsi);
+
+  const XmlView fonts = Export(text).fonts();
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(fonts.Texts("w:font/@w:name"), (Texts{"Arial", "Times New Roman", "Symbol", "Mincho"}));
+  EXPECT_EQ(fonts.Texts("w:font/w:charset/@w:val"), (Texts{"00", "00", "02", "80"}));
+  EXPECT_EQ(fonts.Texts("w:font/w:family/@w:val"), (Texts{"swiss", "roman", "roman", "modern"}));
+  EXPECT_EQ(fonts.Text("w:font[4]/w:pitch/@w:val"), "fixed");
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,172 @@
+// Content controls keep their level, their extent and the properties that can be written.
+#include <gtest/gtest.h>
+
+#include "core/strings.h"
+#include "hostdoc/field_data.h"
+#include "support/block_builder.h"
+#include "support/block_view.h"
+#include "support/package_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kIdentity = "<w:alias w:val='Name'/><w:tag w:val='t'/><w:lock w:val='sdtLocked'/>";
+
+std::string Control(const std::string& content, const std::string& properties = kIdentity) {
+  return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+}
+std::string CellOf(const std::string& content) { return "<w:tc>" + content + "</w:tc>"; }
+std::string RowOf(const std::string& cells) { return "<w:tr>" + cells + "</w:tr>"; }
+std::string TableOf(const std::string& rows) {
+  return "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>" + rows + "</w:tbl>";
+}
+
+std::string Stored(const std::string& properties) {
+  return "<w:sdt xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+         " xmlns:w15='http://schemas.microsoft.com/office/word/2012/wordml'><w:sdtPr>" +
+         properties + "</w:sdtPr></w:sdt>";
+}
+
+void AddControl(HostTextBlock& block, FieldKind kind, uint16_t first, uint16_t length,
+                const std::string& xml = Stored(kIdentity)) {
+  const auto id = static_cast<uint16_t>(block.properties.size() + 1);
+  block.properties.push_back({id, PropertyKind::kField, 0, BuildContentControlData(kind, FromUtf8(xml))});
+  auto& run = SplitRun(block, first, length);
+  run.property_id = id;
+  run.property_kind = PropertyKind::kField;
+}
+
+XmlView ExportStored(const std::string& xml) {
+  HostTextBlock block = TextBlockOf(u"ab");
+  AddControl(block, FieldKind::kSdtRun, 1, 1, xml);
+  return Export(block).body().Find("w:p/w:sdt");
+}
+
+TEST(SdtWriter, EveryLevelSurvivesConversion) {
+  const std::string a = Paragraph("a");
+  const std::string b = Paragraph("b");
+  const std::string row = RowOf(CellOf(a) + CellOf(b));
+  const struct {
+    std::string body;
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {"<w:p>" + TextRun("x") + Control(TextRun("a")) + TextRun("y") + "</w:p>", "w:p/w:sdt", "a"},
+      {Control(a + b), "w:sdt", "ab"},
+      {Control(a + TableOf(row)), "w:sdt", "aab"},
+      {Control(TableOf(row + row)), "w:sdt", "abab"},
+      {TableOf(Control(row) + row), "w:tbl/w:sdt", "ab"},
+      {TableOf(RowOf(CellOf(a) + Control(CellOf(b)))), "w:tbl/w:tr/w:sdt", "b"},
+      {TableOf(RowOf(CellOf(Control(a)) + CellOf(b))), "w:tbl/w:tr/w:tc/w:sdt", "a"},
+  };
+  for (const auto& [source, path, text] : cases) {
+    SCOPED_TRACE(source);
+    const XmlView body = Convert(source + Paragraph("end")).body();
+    EXPECT_EQ(body.Count("//w:sdt"), 1U);
+    EXPECT_EQ(body.InnerMarkup(path + "/w:sdtPr"), kIdentity);
+    EXPECT_EQ(body.Text(path + "/w:sdtContent"), text);
+  }
+}
+
+TEST(SdtWriter, EveryKindSurvivesConversion) {
+  const std::string items = "<w:listItem w:displayText='B' w:value='2'/><w:listItem w:displayText='A' w:value=''/>";
+  const std::string gallery = "<w:docPartGallery w:val='G'/><w:docPartUnique w:val='0'/>";
+  const std::string kinds[] = {
+      "<w:bibliography/>",
+      "<w:citation/>",
+      "<w:equation/>",
+      "<w:group/>",
+      "<w:picture/>",
+      "<w:richText/>",
+      "<w:text/>",
+      "<w:comboBox w:lastValue='2'>" + items + "</w:comboBox>",
+      "<w:dropDownList>" + items + "</w:dropDownList>",
+      "<w:date w:fullDate='2020-01-02T00:00:00Z'><w:dateFormat w:val='d'/><w:calendar w:val='thai'/></w:date>",
+      "<w:docPartList>" + gallery + "</w:docPartList>",
+      "<w:docPartObj>" + gallery + "</w:docPartObj>",
+      "<w14:checkbox><w14:checked w14:val='1'/><w14:checkedState w14:val='2612' w14:font='F'/></w14:checkbox>",
+      "<w14:entityPicker/>",
+      "<w15:repeatingSection><w15:sectionTitle w15:val='S'/></w15:repeatingSection>",
+      "<w15:repeatingSectionItem/>",
+  };
+  for (const std::string& kind : kinds) {
+    const XmlView body = Convert(Control(Paragraph("a"), kIdentity + kind) + Paragraph("end")).body();
+    EXPECT_EQ(body.InnerMarkup("w:sdt/w:sdtPr"), kIdentity + kind);
+  }
+}
+
+TEST(SdtWriter, PropertiesAreFiltered) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:lock w:val='x'/> <w:unknown><w:tag w:val='t'/></w:unknown>", "<w:lock/>"},
+      {"<w:richText/><w:text/><w:id w:val='1'/>", "<w:id w:val='1'/><w:richText/>"},
+      {"<w:temporary w:val='off'/><w:showingPlcHdr w:val='0'/>",
+       "<w:temporary w:val='false'/><w:showingPlcHdr w:val='0'/>"},
+      {"<w:id w:val=''/><w:placeholder><w:docPart/></w:placeholder><w:tag w:val=''/>", "<w:tag w:val=''/>"},
+      {"<w:alias w:val='" + std::string(65534, 'x') + "'/><w:text/>", "<w:text/>"},
+      {"<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>", "<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>"},
+      {"<w:rPr><w:rFonts w:ascii='A' w:hint='cs'/><w:b w:val='x'/><w:bdr w:val='apples'/></w:rPr>",
+       "<w:rPr><w:rFonts w:ascii='A'/><w:b/></w:rPr>"},
+      {"<w:rPr><w:rPrChange w:id='1' w:author='a'><w:rPr><w:i/><w:rPrChange w:id='2' w:author='b'><w:rPr/>"
+       "</w:rPrChange></w:rPr></w:rPrChange></w:rPr>",
+       "<w:rPr><w:rPrChange w:id='1' w:author='a'><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>"},
+  };
+  for (const auto& [stored, written] : cases) EXPECT_EQ(ExportStored(Stored(stored)).InnerMarkup("w:sdtPr"), written);
+}
+
+TEST(SdtWriter, StrictAndUnqualifiedNamesComeOutTransitional) {
+  for (const std::string declaration : {"", " xmlns='http://purl.oclc.org/ooxml/wordprocessingml/main'"}) {
+    const XmlView control =
+        ExportStored("junk<sdt" + declaration + "><sdtPr><tag val='t'/></sdtPr><sdtEndPr><rPr/></sdtEndPr></sdt>");
+    EXPECT_EQ(control.Children(), "w:sdtPr w:sdtEndPr w:sdtContent");
+    EXPECT_EQ(control.Text("w:sdtPr/w:tag/@w:val"), "t");
+  }
+}
+
+TEST(SdtWriter, AControlThatDoesNotLoadCostsNeitherItsTextNorTheNextControl) {
+  for (const char* xml :
+       {"text", "<sdt><sdtPr>", "<p><sdtPr/></p>", "<sdt><sdtContent/></sdt>", "<!DOCTYPE sdt><sdt><sdtPr/></sdt>"}) {
+    HostTextBlock block = TextBlockOf(u"ab");
+    AddControl(block, FieldKind::kSdtRun, 1, 1, xml);
+    AddControl(block, FieldKind::kSdtRun, 2, 1);
+    const XmlView body = Export(block).body();
+    EXPECT_EQ(body.Text("w:p"), "ab") << xml;
+    EXPECT_EQ(body.Texts("//w:sdtContent"), Texts{"b"}) << xml;
+  }
+}
+
+TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
+  const struct {
+    FieldKind kind;
+    uint16_t first;
+    uint16_t length;
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {FieldKind::kSdtRun, 2, 4, "w:p/w:sdt", "b"},   {FieldKind::kSdtBlock, 1, 1, "w:p/w:sdt", "a"},
+      {FieldKind::kSdtBlock, 2, 3, "w:p/w:sdt", "b"}, {FieldKind::kSdtBlock, 2, 6, "w:sdt", "cd"},
+      {FieldKind::kSdtCell, 1, 3, "w:sdt", "ab"},     {FieldKind::kSdtRow, 4, 6, "w:sdt", "cdef"},
+  };
+  for (const auto& [kind, first, length, path, text] : cases) {
+    HostTextBlock block = TextBlockOf(u"ab\ncd\nef");
+    AddControl(block, kind, first, length);
+    const XmlView body = Export(block).body();
+    EXPECT_EQ(body.Texts(path), Texts{text}) << first << '+' << length;
+    EXPECT_EQ(body.Text(), "abcdef");
+  }
+}
+
+TEST(SdtWriter, OnlyRunsThatGoOnCarryAControlIntoTheNextTextBlock) {
+  const auto controls = [](uint16_t first_in_next_block) {
+    Block block = {.story = {TextBlockOf(u"a\n"), TextBlockOf(u"b\nc\nd")}};
+    AddControl(block.story[0], FieldKind::kSdtBlock, 1, 3);
+    AddControl(block.story[1], FieldKind::kSdtBlock, first_in_next_block, 2);
+    return Export(block).body().Texts("w:sdt");
+  };
+  EXPECT_EQ(controls(1), Texts{"ab"});
+  EXPECT_EQ(controls(3), (Texts{"a", "c"}));
+}
+
+}  // namespace
+}  // namespace vzdocx::test

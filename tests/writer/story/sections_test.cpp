@@ -1,0 +1,116 @@
+// Where sections end, their page setup, and their headers and footers.
+#include <gtest/gtest.h>
+
+#include "support/block_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+using enum HeaderFooterKind;
+using Texts = std::vector<std::string>;
+
+// Section n ends at the n-th position and has the page width 10000 + n.
+Block Sectioned(std::u16string_view text, const std::vector<uint16_t>& ends) {
+  Block block = {.story = {TextBlockOf(text)}};
+  uint16_t first = 1;
+  for (const uint16_t last : ends) {
+    const auto number = static_cast<uint16_t>(block.sections.size() + 1);
+    block.sections.emplace_back().head.page_width = 10000U + number;
+    block.story[0].sections.push_back({.section = number, .first = first, .last = last});
+    first = static_cast<uint16_t>(last + 1);
+  }
+  return block;
+}
+
+// For each section, the text of its header or footer of that type.
+Texts Stories(const WrittenPackage& package, const std::string& reference) {
+  Texts stories;
+  for (const XmlView& section : package.body().FindAll("//w:sectPr")) {
+    const XmlView found = section.Find(reference);
+    stories.push_back(found ? package.Xml(package.Target(found.Text("@r:id"))).Text() : "(inherited)");
+  }
+  return stories;
+}
+
+TEST(ExportedSections, EveryOneGetsItsBreakEvenWhenEmpty) {
+  const XmlView body = Export(Sectioned(u"a\nb\nc", {2, 2, 4, 6})).body();
+  EXPECT_EQ(body.Texts("w:p"), (Texts{"a", "", "b", "c"}));
+  EXPECT_EQ(body.Children("w:p/w:pPr"), "w:pStyle w:rPr w:sectPr");
+  EXPECT_EQ(body.Texts("w:p/w:pPr/w:sectPr/w:pgSz/@w:w"), (Texts{"10001", "10002", "10003"}));
+  EXPECT_EQ(body.Text("w:sectPr/w:pgSz/@w:w"), "10004");
+}
+
+TEST(ExportedSections, AnEmptyLastLineIsFollowedByAnUnnumberedBreak) {
+  Block block = Sectioned(u"\nb", {1, 3});
+  block.story[0].formats[0].list.style = HostNumberStyle::kDecimal;
+  block.story[0].tables.Set(OptionalTable::kListFormats);
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Children("w:p[1]/w:pPr"), "w:pStyle w:numPr w:rPr");
+  EXPECT_EQ(body.Children("w:p[2]/w:pPr"), "w:pStyle w:rPr w:sectPr");
+}
+
+TEST(ExportedSections, OneRunsOnIntoTheNextBlock) {
+  Block block = Sectioned(u"a\nb\n", {2, 5});
+  HostTextBlock& next = block.story.emplace_back(TextBlockOf(u"c"));
+  next.sections = {{.section = 2, .first = 1, .last = 2}};
+  next.formats[0].format.tabs[0].kind = HostTabKind::kRightMargin;
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Count("//w:sectPr"), 2U);
+  EXPECT_EQ(body.Text("w:p[3]/w:pPr/w:tabs/w:tab/@w:pos"), "6402");
+}
+
+TEST(ExportedSections, PageSetup) {
+  Block block = Sectioned(u"a", {2});
+  HostSectionInfo& section = block.sections[0];
+  section.head.flags = {SectionFlag::kContinuous, SectionFlag::kLandscape, SectionFlag::kRestartPageNumbers};
+  section.head.margins.left = 100;
+  section.page_borders = {.widths = {.top = 100}, .distances = {.top = 40}, .flags = PageBorderFlag::kSurroundFooter};
+  section.columns = {.count = 2, .separator = kColumnSeparatorWidth};
+  section.column_widths = {3000, 4000};
+  section.column_spacings = {-1};
+
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(package.body().InnerMarkup("w:sectPr"),
+            "<w:type w:val='continuous'/><w:pgSz w:w='10001' w:h='15840' w:orient='landscape'/>"
+            "<w:pgMar w:top='1440' w:right='1800' w:bottom='1440' w:left='100' w:header='720' w:footer='720' "
+            "w:gutter='0'/><w:pgBorders w:display='allPages' w:offsetFrom='page'>"
+            "<w:top w:val='single' w:sz='40' w:space='2' w:color='auto'/></w:pgBorders><w:pgNumType w:start='1'/>"
+            "<w:cols w:equalWidth='0' w:num='2' w:sep='1'><w:col w:w='3000' w:space='0'/>"
+            "<w:col w:w='4000' w:space='0'/></w:cols>");
+  EXPECT_EQ(package.settings().Children(), "w:bordersDoNotSurroundHeader w:defaultTabStop w:compat");
+
+  section.column_widths.clear();
+  EXPECT_EQ(Export(block).body().Markup("//w:cols"), "<w:cols w:space='0' w:num='2' w:sep='1'/>");
+}
+
+TEST(ExportedSections, WordInheritsOnlyTheHeadersThatTheHostShows) {
+  const ByteBuffer top = TextBlockOf(u"top").Serialize();
+  Block block = Sectioned(u"a\nb\nc\nd", {2, 4, 6, 8});
+  block.sections[0].stories[kHeader].text_block = top;
+  block.sections[1].stories[kHeader].source = 1;
+  block.sections[2].stories[kHeader].source = 4;
+  block.sections[3].stories[kHeader].source = 3;
+  EXPECT_EQ(Stories(Export(block), "w:headerReference[@w:type='default']"),
+            (Texts{"top", "(inherited)", "", "(inherited)"}));
+}
+
+TEST(ExportedSections, TheUsualStoryStandsInForAMissingSpecialOne) {
+  HostTextBlock numbered = TextBlockOf(u"foot");
+  numbered.properties = {{1, PropertyKind::kPageNumber, TextProperty::PageValue(HostNumberStyle::kDecimal, 5), {}}};
+  const ByteBuffer foot = numbered.Serialize();
+  const ByteBuffer top = TextBlockOf(u"top").Serialize();
+  Block block = Sectioned(u"a", {2});
+  block.sections[0].stories[kFooter].text_block = foot;
+  block.sections[0].stories[kFirstHeader].text_block = top;
+  block.sections[0].stories[kEvenHeader].text_block = top;
+
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(Stories(package, "w:footerReference[@w:type='even']"), Texts{"foot"});
+  EXPECT_EQ(package.Xml("word/footer1_first.xml").Text(), "foot");
+  EXPECT_EQ(package.body().Text("w:sectPr/w:pgNumType/@w:start"), "5");
+  EXPECT_TRUE(package.body().Has("w:sectPr/w:titlePg"));
+  EXPECT_TRUE(package.settings().Has("w:evenAndOddHeaders"));
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,157 @@
+// The markup that the host's table records give.
+#include <gtest/gtest.h>
+
+#include "support/block_builder.h"
+#include "support/host_calls.h"
+
+namespace vzdocx::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// One of the columns of 1000 twips, in the first format.
+HostCell CellAt(int column, uint16_t first, uint16_t last, Flags<HostCellFlag> flags = {}) {
+  return {.first = first, .last = last, .left = column * 1000, .width = 1000, .borders = 1, .flags = flags};
+}
+
+HostTextBlock BlockWith(std::u16string_view text, std::vector<TextRowGroup> tables) {
+  HostTextBlock block = TextBlockOf(text);
+  block.row_groups = std::move(tables);
+  CellBorders& format = block.cell_borders.emplace_back();
+  format.widths = Sides<int16_t>::All(20);
+  format.margins = {.left = 100, .right = 50};
+  return block;
+}
+
+HostTextBlock TwoByTwo() {
+  return BlockWith(u"a\nb\nc\nd\n", {{2, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4), CellAt(0, 5, 6), CellAt(1, 7, 8)}}});
+}
+
+uint16_t CodeOf(const HostTextBlock& block) { return CallExport(Block{.story = {block}}.Build()).code; }
+
+TEST(TableWriter, WhatAllCellsShareStandsOnTheTable) {
+  const XmlView table = Export(TwoByTwo()).body().Find("w:tbl");
+  EXPECT_EQ(table.Children(), "w:tblPr w:tblGrid w:tr w:tr");
+  EXPECT_EQ(table.Children("w:tblPr"), "w:tblW w:jc w:tblInd w:tblBorders w:tblLayout w:tblCellMar");
+  EXPECT_EQ(table.Text("w:tblPr/w:tblInd/@w:w"), "120");
+  EXPECT_EQ(table.Texts("w:tblPr/w:tblBorders/*/@w:sz"), Texts(6, "8"));
+  EXPECT_EQ(table.Texts("w:tblPr/w:tblCellMar/*/@w:w"), (Texts{"0", "120", "0", "70"}));
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), Texts(2, "1000"));
+  EXPECT_EQ(table.Texts("w:tr/w:tc"), (Texts{"a", "b", "c", "d"}));
+  for (const XmlView& cell : table.FindAll("w:tr/w:tc")) EXPECT_EQ(cell.Children("w:tcPr"), "w:tcW w:shd w:vAlign");
+}
+
+TEST(TableWriter, RowsAndCellsStateWhatIsTheirOwn) {
+  HostTextBlock block = TwoByTwo();
+  CellBorders format = block.cell_borders[0];
+  format.widths.top = 0;
+  format.widths.right = 1;
+  format.background_color = 0x0000FF;
+  format.vertical_align = HostVerticalAlign::kBottom;
+  format.row_attributes = {HostRowFlag::kCannotSplit, HostRowFlag::kHeader};
+  format.row_height = 300;
+  block.cell_borders.push_back(format);
+  std::vector<HostCell>& cells = block.row_groups[0].cells;
+  cells[2].borders = 2;
+  cells[2].left = 400;
+  cells[2].width = cells[3].width = 600;
+
+  const XmlView row = Export(block).body().Find("w:tbl/w:tr[2]");
+  EXPECT_EQ(row.InnerMarkup("w:trPr"),
+            "<w:cantSplit/><w:tblHeader/><w:gridBefore w:val='1'/><w:wBefore w:w='400' w:type='dxa'/>"
+            "<w:gridAfter w:val='1'/><w:wAfter w:w='400' w:type='dxa'/><w:trHeight w:val='300' w:hRule='atLeast'/>");
+  const XmlView cell = row.Find("w:tc/w:tcPr");
+  EXPECT_EQ(cell.InnerMarkup("w:tcBorders"),
+            "<w:top w:val='nil'/><w:right w:val='single' w:sz='1' w:space='0' w:color='auto'/>");
+  EXPECT_EQ(cell.InnerMarkup("w:tcMar"), "<w:right w:w='51' w:type='dxa'/>");
+  EXPECT_EQ(cell.Text("w:shd/@w:fill"), "FF0000");
+  EXPECT_EQ(cell.Text("w:vAlign/@w:val"), "bottom");
+}
+
+TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
+  using enum HostCellFlag;
+  HostTextBlock block = BlockWith(
+      u"a\nb\nc\n", {{2,
+                      3,
+                      {CellAt(0, 1, 2), CellAt(1, 3, 2, kJoinedLeft), CellAt(2, 3, 4), CellAt(0, 5, 4, kJoinedAbove),
+                       CellAt(1, 5, 4, kJoinedLeft), CellAt(2, 5, 6, kJoinedAbove)}}});
+  CellBorders top = block.cell_borders[0];
+  top.background_color = 0x00FF00;
+  top.row_height = 500;
+  block.cell_borders.push_back(top);
+  block.row_groups[0].cells[0].borders = 2;
+
+  const XmlView table = Export(block).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tr/w:tc"), (Texts{"a", "b", "", "c"}));
+  EXPECT_EQ(table.Count("w:tr/w:tc/w:p"), 4U);
+  EXPECT_EQ(table.Texts("//w:gridSpan/@w:val"), Texts(2, "2"));
+  EXPECT_EQ(table.Texts("//w:vMerge/@w:val"), (Texts{"restart", "continue"}));
+  EXPECT_EQ(table.Text("w:tr[2]/w:tc/w:tcPr/w:shd/@w:fill"), "00FF00");
+  EXPECT_FALSE(table.Has("w:tr[2]/w:trPr"));
+}
+
+TEST(TableWriter, CellsWithoutTextTakeNoneFromTheirNeighbours) {
+  const TextRowGroup row = {1, 3, {CellAt(0, 1, 0, HostCellFlag::kJoinedAbove), CellAt(1, 1, 2), CellAt(2, 3, 2)}};
+  const XmlView body = Export(BlockWith(u"a\nafter", {row})).body();
+  EXPECT_EQ(body.Texts("w:tbl/w:tr/w:tc/w:p"), (Texts{"", "a", ""}));
+  EXPECT_FALSE(body.Has("//w:vMerge"));
+  EXPECT_EQ(body.Text("w:p"), "after");
+}
+
+TEST(TableWriter, ACellNeverEndsWithItsNestedTable) {
+  const XmlView body =
+      Export(BlockWith(u"a\nb\n", {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, {1, 1, {CellAt(0, 1, 2)}}})).body();
+  EXPECT_EQ(body.Children("w:tbl/w:tr/w:tc"), "w:tcPr w:tbl w:p");
+  EXPECT_EQ(body.Text("w:tbl//w:tbl/w:tblPr/w:tblInd/@w:w"), "0");
+  EXPECT_EQ(body.Texts("w:tbl/w:tr/w:tc"), (Texts{"a", "b"}));
+}
+
+TEST(TableWriter, ATableCutsTheParagraphThatItBeginsIn) {
+  const XmlView body = Export(BlockWith(u"a\vb\n", {{1, 1, {CellAt(0, 3, 4)}}})).body();
+  EXPECT_EQ(body.Children(), "w:p w:tbl w:p w:sectPr");
+  EXPECT_EQ(body.Text("w:p"), "a");
+  EXPECT_EQ(body.Text("w:tbl"), "b");
+  EXPECT_FALSE(body.Has("//w:br"));
+}
+
+TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
+  const XmlView body = Export(BlockWith(u"a\nb\n", {{1, 1, {CellAt(0, 3, 4)}}, {1, 1, {CellAt(0, 1, 2)}}})).body();
+  EXPECT_EQ(body.Children("w:tbl[1]//w:tcBorders"), "w:bottom");
+  EXPECT_EQ(body.Children("w:tbl[2]//w:tcBorders"), "w:top");
+}
+
+TEST(TableWriter, ASectionMayOnlyEndBetweenRows) {
+  Block block = {.story = {TwoByTwo()}};
+  block.sections.resize(2);
+  block.story[0].sections = {{.section = 1, .first = 1, .last = 4}, {.section = 2, .first = 5, .last = 9}};
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Children(), "w:tbl w:p w:tbl w:p w:sectPr");
+  EXPECT_EQ(body.Texts("w:tbl"), (Texts{"ab", "cd"}));
+
+  block.story[0].sections = {{.section = 1, .first = 1, .last = 6}, {.section = 2, .first = 7, .last = 9}};
+  EXPECT_EQ(CallExport(block.Build()).code, 9);
+}
+
+TEST(TableWriter, InconsistentRecordsFail) {
+  HostCell no_format = CellAt(0, 1, 2);
+  no_format.borders = 0;
+  HostCell unknown_format = CellAt(0, 1, 2);
+  unknown_format.borders = 2;
+  const std::pair<const char*, std::vector<TextRowGroup>> cases[] = {
+      {"no cells", {{0, 1, {}}}},
+      {"no text", {{1, 1, {CellAt(0, 3, 2)}}}},
+      {"position 0", {{1, 1, {CellAt(0, 0, 2)}}}},
+      {"format 0", {{1, 1, {no_format}}}},
+      {"unknown format", {{1, 1, {unknown_format}}}},
+      {"cells out of order", {{1, 2, {CellAt(0, 3, 4), CellAt(1, 1, 6)}}}},
+      {"overlap", {{1, 1, {CellAt(0, 1, 4)}}, {1, 1, {CellAt(0, 3, 6)}}}},
+      {"nothing above", {{2, 1, {CellAt(0, 1, 2), CellAt(1, 3, 2, HostCellFlag::kJoinedAbove)}}}},
+      {"begins in a written paragraph", {{1, 1, {CellAt(0, 1, 1)}}, {1, 1, {CellAt(0, 2, 4)}}}},
+      {"too deep", std::vector<TextRowGroup>(257, {1, 1, {CellAt(0, 1, 2)}})},
+  };
+  for (const auto& [name, tables] : cases) EXPECT_EQ(CodeOf(BlockWith(u"a\nb\nc\n", tables)), 9) << name;
+  EXPECT_EQ(CodeOf(BlockWith(u"a\n", std::vector<TextRowGroup>(256, {1, 1, {CellAt(0, 1, 2)}}))), 0);
+}
+
+}  // namespace
+}  // namespace vzdocx::test
