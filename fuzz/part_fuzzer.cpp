@@ -1,14 +1,8 @@
-// The input's first byte chooses an XML part of a fixed package, and the rest is the content of that part's root.
+// The input is one part of a fixed package.
 #include "checks.h"
-#include "hostdoc/bytes.h"
-#include "support/rich_document.h"
+#include "inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace vzdocx;
-  if (size == 0) return 0;
-  const std::span<const test::RichPart> parts = test::RichParts();
-  test::Package package = test::RichDocument();
-  parts[data[0] % parts.size()].put(package, CharsOf({data + 1, size - 1}));
-  fuzz::CheckImport(package.Build());
+  vzdocx::fuzz::CheckImport(vzdocx::fuzz::PackageWithPart({data, size}));
   return 0;
 }

@@ -13,8 +13,7 @@ namespace {
 // Its magnitude saturates far beyond 32 bits.
 int64_t ReadLeadingInteger(std::u16string_view text) {
   TextScanner scanner(text);
-  while (scanner.Take(u' ') || scanner.Take(u'\t')) {
-  }
+  scanner.TakeWhile([](char16_t c) { return c == u' ' || c == u'\t'; });
   const bool negative = scanner.TakeSign();
   const auto magnitude = Saturate<int64_t>(ValueOfDigits(scanner.TakeDigits()));
   return negative ? -magnitude : magnitude;
@@ -72,10 +71,6 @@ std::u16string FormatHex(uint32_t value, size_t digits) {
   std::u16string text = FormatNumber<kIntegerRoom>(value, 16);
   ToUpperAscii(text);
   return PadWithZeros(std::move(text), digits);
-}
-
-std::u16string FormatFixed(double value, int decimals) {
-  return FormatNumber<kDoubleRoom>(value, std::chars_format::fixed, decimals);
 }
 
 std::u16string FormatGeneral(double value, int significant_digits) {

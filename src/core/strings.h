@@ -36,8 +36,7 @@ std::u16string FormatInt(int64_t value);
 // Both are padded with zeros to at least `digits`; the second is in upper case.
 std::u16string FormatPadded(uint32_t value, size_t digits);
 std::u16string FormatHex(uint32_t value, size_t digits);
-// As printf's "%.*f" and "%.*g" write it.
-std::u16string FormatFixed(double value, int decimals);
+// As printf's "%.*g" writes it.
 std::u16string FormatGeneral(double value, int significant_digits);
 
 }  // namespace vzdocx

@@ -70,14 +70,6 @@ constexpr auto FindTokenInRecordsNoCase(std::u16string_view name, const auto& re
   return FindTokenInRecords<NoCaseOrder>(name, records);
 }
 
-// The other way round: the name of the first record that has the value.
-constexpr std::optional<std::u16string_view> FindNameOfValue(const auto& value, const auto& records) {
-  for (const auto& record : records) {
-    if (record.value == value) return record.name;
-  }
-  return std::nullopt;
-}
-
 // For a table whose rows have an order of their own: its row numbers, sorted by name.
 template <typename Row, size_t kRows>
 constexpr std::array<size_t, kRows> SortedIndexOf(std::span<const Row, kRows> table) {

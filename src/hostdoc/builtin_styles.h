@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "core/token_search.h"
 
@@ -255,5 +257,15 @@ inline constexpr NamedValue<uint16_t> BuiltinStyleNames[] = {{u"111111", 109},
                                                              {u"z-BottomofForm", 93},
                                                              {u"z-TopofForm", 92}};
 static_assert(std::size(BuiltinStyleNames) == 247 && IsSortedTable(BuiltinStyleNames));
+
+constexpr std::optional<uint16_t> FindBuiltinStyle(std::u16string_view name) {
+  const std::optional<size_t> row = FindToken(name, BuiltinStyleNames);
+  return row ? std::optional(BuiltinStyleNames[*row].value) : std::nullopt;
+}
+
+// The two that mean more than a number to the filter.
+inline constexpr std::u16string_view kNormalStyleName = u"Normal";
+inline constexpr uint16_t kNormalStyle = *FindBuiltinStyle(kNormalStyleName);
+inline constexpr uint16_t kDefaultParagraphFontStyle = *FindBuiltinStyle(u"DefaultParagraphFont");
 
 }  // namespace vzdocx

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/strings.h"
+#include "core/text_scanner.h"
 #include "hostdoc/format_switch.h"
-#include "hostdoc/text_scanner.h"
 
 namespace vzdocx {
 namespace {

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/strings.h"
+#include "core/text_scanner.h"
 #include "core/token_search.h"
 #include "hostdoc/form_field.h"
-#include "hostdoc/text_scanner.h"
 
 namespace vzdocx {
 namespace {

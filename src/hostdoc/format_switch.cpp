@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/strings.h"
+#include "core/text_scanner.h"
 #include "core/token_search.h"
-#include "hostdoc/text_scanner.h"
 
 namespace vzdocx {
 namespace {

@@ -16,7 +16,8 @@ HostStyle ReadStyle(ByteReader& in) {
   ByteReader record(in.Bytes(ByteReader(in).Record<uint32_t>()), FilterErrorCode::kInternalError);
   HostStyle style = {record.Record<HostStyleRecord>(), {}};
   Require(style.record.name_bytes <= record.remaining(), FilterErrorCode::kInternalError);
-  if (style.record.name_bytes != 0) style.name = ByteReader(record.rest()).TerminatedText();
+  style.name = TextUpToNul(record.rest());
+  Require(style.name.empty() || TerminatedSize(style.name) <= record.remaining(), FilterErrorCode::kUnusableInput);
   return style;
 }
 
@@ -116,11 +117,10 @@ std::vector<HostSectionInfo> HostDocBlock::ReadSections() const {
 std::span<const uint8_t> HostDocBlock::LocateDocumentRecord() const {
   ByteReader in(bytes_);
   if (head_.frame_count != 0) {
-    if (head_.frame_offset <= head_.text_block_offset) return {};
+    Require(head_.frame_offset > head_.text_block_offset, FilterErrorCode::kUnusableInput);
     in = ByteReader(BytesFrom(head_.frame_offset));
     ReadFrameRecords(in, head_.frame_count);
   } else {
-    if (head_.text_block_count == 0) return {};
     TextBlockCursor story = Story();
     while (story.remaining() != 0) story.Skip();
     in = ByteReader(story.rest());

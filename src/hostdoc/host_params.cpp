@@ -9,8 +9,6 @@
 namespace vzdocx {
 namespace {
 
-static_assert(sizeof(HostFilterParams) == 342);
-
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
 
 // Reads the host's memory a unit at a time, and takes the end of what can be read for a NUL.

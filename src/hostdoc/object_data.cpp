@@ -87,7 +87,6 @@ PictureData ReadPictureData(std::span<const uint8_t> data) {
   ByteReader whole(ByteReader(data).Bytes(head.total_length));
   whole.Skip(kFileOffset + static_cast<size_t>(head.skipped_length));
   picture.file = whole.rest();
-  picture.has_file = !picture.file.empty();
   return picture;
 }
 

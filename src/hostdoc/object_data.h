@@ -27,7 +27,6 @@ ObjectPlacement PlacementFromFrame(const HostObjectRecord& head, const HostObjec
 struct PictureData {
   std::u16string link_path;
   std::string format;  // as the host wrote it
-  bool has_file = false;
   std::span<const uint8_t> file;
 };
 

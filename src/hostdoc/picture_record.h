@@ -35,8 +35,6 @@ struct PictureRecord {
   std::optional<uint32_t> color;  // fills the placeholder, which otherwise is a frame
   bool no_move = false;
   bool no_resize = false;
-  bool skipped = false;
-  bool is_drawingml = false;
 
   uint32_t name_id = 0;  // in the import's pool of names
   uint32_t shape_id = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/zip/part.h"
 #include "hostdoc/bytes.h"
 
 #if VZDOCX_HAVE_LIBPNG
@@ -98,6 +99,9 @@ class PngDecoder {
     header.height = -static_cast<int32_t>(height);
     const uint64_t stride = header.stride();
     if (stride * height > kMaxPixelBytes) png_error(png_, "too large");
+    // No memory is spent on pixels that the file cannot hold. One of two bits has become a byte.
+    constexpr uint64_t kMostGrowth = 4 * Part::kBestDeflateRatio;
+    if (png_get_rowbytes(png_, info_) * uint64_t{height} > rest_.size() * kMostGrowth) png_error(png_, "cut off");
     header.image_size = static_cast<uint32_t>(stride * height);
 
     bitmap_.pixels.resize(header.image_size);

@@ -120,16 +120,13 @@ class BlockDecoder {
   }
 
   void ConvertText(std::span<const uint8_t> bytes) {
-    platform::CodePage code_page = code_page_;
-    if (code_page != kWindows1252 && (code_page == 0 || !platform::IsCodePageValid(code_page))) {
-      code_page = platform::AnsiCodePage();
-    }
-    if (code_page == kWindows1252) {
+    if (code_page_ == kWindows1252) {
       for (const uint8_t byte : bytes) block_.text += Windows1252ToUnicode(byte);
       return;
     }
+    const bool known = code_page_ != platform::kDefaultCodePage && platform::IsCodePageValid(code_page_);
+    block_.text = platform::DecodeText(known ? code_page_ : platform::AnsiCodePage(), CharsOf(bytes));
     // Positions count characters, of which a double-byte code page has fewer than bytes.
-    block_.text = platform::DecodeText(code_page, CharsOf(bytes));
     Require(block_.text.size() + 1 == block_.paragraphs.back().last, FilterErrorCode::kInternalError);
   }
 

@@ -11,7 +11,7 @@ struct HardwareFault {};
 class CallScope {
  public:
   CallScope() noexcept;
-  ~CallScope();
+  ~CallScope();  // NOLINT(performance-trivially-destructible): not on Windows
   CallScope(const CallScope&) = delete;
   CallScope& operator=(const CallScope&) = delete;
 

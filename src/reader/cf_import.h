@@ -5,17 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/memory.h"
 #include "hostdoc/host_doc_info.h"
 #include "hostdoc/string_pool.h"
 #include "platform/sax_reader.h"
+#include "reader/collector/paragraph_collector.h"
 #include "reader/dispatch/alternate_content.h"
 #include "reader/dispatch/dispatcher.h"
 #include "reader/dispatch/prefix_scope.h"
 #include "reader/dispatch/xml_capture.h"
+#include "reader/drawing/drawing_state.h"
+#include "reader/drawing/ole_object_list.h"
+#include "reader/drawing/shape_list.h"
 #include "reader/formats/current_formats.h"
 #include "reader/formats/font_slot.h"
 #include "reader/formats/font_table.h"
@@ -28,22 +35,15 @@
 #include "reader/package/document_settings.h"
 #include "reader/package/package_index.h"
 #include "reader/package/uri_resolver.h"
-#include "reader/story/list_counters.h"
-
+#include "reader/result/shape_position.h"
 #include "reader/story/bookmark_list.h"
 #include "reader/story/content_control.h"
 #include "reader/story/field_stack.h"
+#include "reader/story/list_counters.h"
 #include "reader/story/run_marker.h"
 #include "reader/story/section_list.h"
 #include "reader/story/story_state.h"
 #include "reader/story/table_outlines.h"
-
-#include "reader/collector/paragraph_collector.h"
-#include "reader/drawing/drawing_state.h"
-#include "reader/drawing/ole_object_list.h"
-#include "reader/drawing/shape_list.h"
-#include "reader/result/shape_position.h"
-
 #include "reader/tables/table_stack.h"
 
 namespace vzdocx::reader {
@@ -73,13 +73,15 @@ class CFImport final : private platform::SaxHandler {
   void ImportDocument(void* slot, HostFilterParams* params);
 
  private:
+  // ---- The driver, and the parse of one part ----
+
   // cf_import.cpp
   void BeginImport(void* slot, HostFilterParams* params);
   void ReadMainDocument();
   void ReadDocumentPass(std::span<const uint8_t> xml, Phase pass);
 
   // dispatch/sax_events.cpp
-  // Each parse gives 9 if another is running. The first form passes over a part that the package lacks.
+  // Parses do not nest. The first form passes over a part that the package lacks.
   void ParsePart(MainPart part, Phase phase, Handler root);
   void ParsePart(const Part& part, Phase phase, Handler root);
   void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
@@ -108,6 +110,8 @@ class CFImport final : private platform::SaxHandler {
   void OnChoice();
   void EndAlternateContent() { alternates_.Close(); }
 
+  // ---- The package ----
+
   // package/package_reader.cpp
   void ReadContentTypes();
   void OnTypesRoot();
@@ -133,6 +137,8 @@ class CFImport final : private platform::SaxHandler {
   void OnSettingsRoot();
   void OnSettingsElement();
   void OnCompatElement();
+
+  // ---- Formats: properties, fonts, theme, numbering and styles ----
 
   // formats/property_readers.cpp
   void OnRunPropsElement();
@@ -222,9 +228,7 @@ class CFImport final : private platform::SaxHandler {
   void BuildHostStyleRecords();
   HostStyleRecord BuildHostStyleRecord(const StyleRecord& style);
 
-  // story/list_application.cpp
-  void ApplyNumbering();
-  void EmitLiteralLabel(std::u16string_view level_text);
+  // ---- Stories: their sections, paragraphs, runs and fields ----
 
   // story/stories.cpp
   void OnDocumentRoot();
@@ -297,6 +301,10 @@ class CFImport final : private platform::SaxHandler {
   void WriteParagraphEnd(bool closing);
   uint16_t ParagraphStyleNumber() const;
 
+  // story/list_application.cpp
+  void ApplyNumbering();
+  void EmitLiteralLabel(std::u16string_view label);
+
   // story/runs.cpp
   bool IsOutputEnabled();
   void OnRunText(std::u16string_view text);
@@ -352,6 +360,34 @@ class CFImport final : private platform::SaxHandler {
   void OnSdtPrElement();
   void BuildSdtField(std::u16string_view xml);
   void EndSdt();
+
+  // ---- Tables ----
+
+  // tables/table_handlers.cpp
+  void BeginTbl();
+  void OnTblElement();
+  void OnTblGridElement();
+  void EndTbl();
+  void BeginTr();
+  void OnTrElement();
+  void EndTr();
+  void BeginTc();
+  void OnTcElement();
+  void EndTc();
+
+  // tables/property_handlers.cpp
+  void OnTblPrElement();
+  void OnTblPrExElement();
+  void OnTrPrElement();
+  void OnTcPrElement();
+  void EndTblBorders();
+  void EndTblPrExBorders();
+  void EndTcBorders();
+  void EndTblCellMar();
+  void EndTblPrExCellMar();
+  void EndTcMar();
+
+  // ---- Pictures, shapes and embedded objects ----
 
   // drawing/shapes.cpp
   ShapeProps& BeginShape();
@@ -441,6 +477,8 @@ class CFImport final : private platform::SaxHandler {
   void AttachOleObjects();
   void EndPictObject();
 
+  // ---- The result ----
+
   // result/story_flush.cpp
   // Both take a closed story out of the collector. `sections` is empty but for the main story.
   std::vector<TextBlockRecord> FlushInPieces(std::span<const SectionRange> sections);
@@ -460,29 +498,7 @@ class CFImport final : private platform::SaxHandler {
   // The records point into `story_bytes`.
   std::vector<HostSectionInfo> PrepareSectionTable(std::vector<ByteBuffer>& story_bytes);
 
-  // tables/table_handlers.cpp
-  void BeginTbl();
-  void OnTblElement();
-  void OnTblGridElement();
-  void EndTbl();
-  void BeginTr();
-  void OnTrElement();
-  void EndTr();
-  void BeginTc();
-  void OnTcElement();
-  void EndTc();
-
-  // tables/property_handlers.cpp
-  void OnTblPrElement();
-  void OnTblPrExElement();
-  void OnTrPrElement();
-  void OnTcPrElement();
-  void EndTblBorders();
-  void EndTblPrExBorders();
-  void EndTcBorders();
-  void EndTblCellMar();
-  void EndTblPrExCellMar();
-  void EndTcMar();
+  // ---- The components ----
 
   // The call
   ImportSource source_;
@@ -526,8 +542,9 @@ class CFImport final : private platform::SaxHandler {
   BookmarkList bookmarks_;
   ContentControlState controls_;
 
-  // The story being read, and the finished main story
+  // The story being read with its open tables, and the finished main story
   ParagraphCollector collector_;
+  TableStack tables_;
   std::vector<TextBlockRecord> main_story_;
 
   // Pictures and shapes
@@ -536,8 +553,6 @@ class CFImport final : private platform::SaxHandler {
   LegacyObjectState legacy_object_;
   OleObjectList ole_objects_;
   HostObjectEncoder object_encoder_;
-
-  TableStack tables_;
 };
 
 }  // namespace vzdocx::reader

@@ -48,7 +48,7 @@ class CFExport {
   void WriteDefaultParagraph(XmlNode& parent);
 
   // story/section_breaks.cpp
-  void EndSections(bool closed_table);
+  void EndSections();
   void EndSectionsUpTo(uint32_t position);
   bool SectionEndsBy(uint32_t position) const;
   XmlNode& AddSectionEndParagraph();
@@ -85,8 +85,8 @@ class CFExport {
   // tables/table_writer.cpp
   // At a paragraph's start: opens the tables that begin there, or cuts the paragraph at one that begins inside it.
   void OpenTables();
-  // At a paragraph's end: closes the cells, rows and tables that end with it. True when a table was closed.
-  bool WriteTableRow();
+  // At a paragraph's end: closes the cells, rows and tables that end with it.
+  void WriteTableRow();
   void WriteTableStart();
   void WriteRowStart();
   void WriteCellStart();

@@ -2,8 +2,10 @@
 #include "writer/export_sections.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <optional>
 
+#include "core/allowance.h"
 #include "core/error.h"
 #include "core/numeric.h"
 
@@ -189,6 +191,21 @@ void DropRepeatedStories(std::span<ExportSection> sections) {
   }
 }
 
+// Any number of sections can show one story, and each gets a part of its own.
+void LimitRepeatedStories(std::span<const ExportSection> sections) {
+  constexpr uint64_t kAllowance = uint64_t{1} << 30;
+  constexpr uint64_t kBytesPerParagraph = 2048;  // as a tree of markup
+  Allowance allowance(kAllowance);
+  std::unordered_set<const uint8_t*> seen;
+  for (const ExportSection& section : sections) {
+    for (const HeaderFooterSlot& slot : section.slots.values) {
+      if (!slot.has_block() || seen.insert(slot.text_block.data()).second) continue;
+      const size_t paragraphs = TextBlockCursor(slot.text_block).Open().paragraphs.size();
+      allowance.Spend(slot.text_block.size() + paragraphs * kBytesPerParagraph);
+    }
+  }
+}
+
 std::optional<uint16_t> FindFirstPageNumber(const ExportSection& section) {
   for (const HeaderFooterSlot& slot : section.slots.values) {
     if (IsEmptyHeaderFooterRef(slot)) continue;
@@ -225,6 +242,7 @@ SectionList BuildSections(const DocumentInfo& info, std::span<const DecodedTextB
   });
   CompleteHeadersAndFooters(list);
   DropRepeatedStories(list.entries);
+  LimitRepeatedStories(list.entries);
   TakeFirstPageNumbers(list.entries);
   return list;
 }

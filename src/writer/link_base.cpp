@@ -8,8 +8,7 @@
 namespace vzdocx::writer {
 namespace {
 
-// Both "file:///C:" and "file://///" have this length.
-constexpr size_t kFileUriRootLength = 10;
+constexpr size_t kLocalRootMark = 2;  // "C:", or the "//" before a server
 
 // A drive or server, and the path below it, which begins with '/'.
 struct RootedPath {
@@ -38,8 +37,7 @@ RootedPath SplitLocal(const ParsedUri& uri) {
   if (uri.parts.kind == UriKind::kDrivePath) return {uri.text.substr(0, 1), PathFromRoot(uri)};
   if (uri.parts.kind == UriKind::kUncPath) return {std::u16string(uri.parts.AuthorityOf(uri.text)), PathFromRoot(uri)};
 
-  const std::u16string_view main = MainPart(uri);
-  const std::u16string_view rest = main.substr(std::min(kFileUriRootLength, main.size()));
+  const std::u16string_view rest = uri.parts.PathOf(uri.text).substr(kLocalRootMark);
   if (uri.parts.file_form == UriKind::kDrivePath) return {uri.text.substr(uri.parts.path_start, 1), Decoded(rest)};
   const std::u16string_view server = rest.substr(0, rest.find(u'/'));
   return {Decoded(server), Decoded(rest.substr(server.size()))};

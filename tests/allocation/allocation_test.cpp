@@ -2,6 +2,7 @@
 // C++ runtime, Expat and zlib all end up in; so it needs glibc, and cannot run under a sanitizer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -14,7 +15,11 @@ namespace {
 long allocations_until_failure = -1;  // negative: none fails
 long live_blocks = 0;
 
-bool Fails() { return allocations_until_failure >= 0 && allocations_until_failure-- == 0; }
+bool Fails() {
+  if (allocations_until_failure < 0 || allocations_until_failure-- != 0) return false;
+  errno = ENOMEM;
+  return true;
+}
 
 void* Counted(void* block) {
   if (block != nullptr) ++live_blocks;

@@ -1,10 +1,8 @@
 #include "support/block_builder.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "hostdoc/host_doc_block.h"
-#include "support/host_calls.h"
 
 namespace vzdocx::test {
 
@@ -50,12 +48,6 @@ ByteBuffer Block::Build() const {
   std::vector<ByteBuffer> text_blocks;
   for (const HostTextBlock& block : story) text_blocks.push_back(block.Serialize());
   return HostDocBlockWriter(std::move(text_blocks), info.Write(), sections).ToBuffer();
-}
-
-WrittenPackage Export(std::span<const uint8_t> block) {
-  const CallResult result = CallExport(block);
-  if (result.code != VZ_SUCCESS) throw std::runtime_error("the export gave code " + std::to_string(result.code));
-  return WrittenPackage(result.bytes);
 }
 
 }  // namespace vzdocx::test

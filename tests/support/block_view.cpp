@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/block_builder.h"
+
 namespace vzdocx::test {
 namespace {
 
@@ -153,6 +155,11 @@ BlockView ImportParagraph(std::string_view children, uint32_t options) {
 
 BlockView ImportRun(std::string_view children, uint32_t options) {
   return ImportParagraph("<w:r>" + std::string(children) + "</w:r>", options);
+}
+
+// Not with the rest of the block builder, which the unit tests link without the library.
+WrittenPackage Export(std::span<const uint8_t> block) {
+  return WrittenPackage(BytesOrThrow(CallExport(block), "export"));
 }
 
 WrittenPackage Convert(const Package& package, uint32_t options) {

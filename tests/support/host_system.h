@@ -70,6 +70,9 @@ class HostWindow {
   void* handle_ = nullptr;
 };
 
+// Runs the work on a thread of its own, whose stack has that size, and waits for it.
+void RunWithStack(size_t bytes, std::function<void()> work);
+
 // Runs the program that the first argument names, with both its outputs going to the file. Returns its exit code.
 int RunProgram(const std::vector<std::filesystem::path>& arguments, const TempFile& output);
 

@@ -14,7 +14,9 @@ constexpr std::string_view kDocument = R"(<w:background w:color='FFFFEE'/><w:bod
 <w:fldSimple w:instr='MERGEFIELD Name \* Upper'><w:r><w:t>name</w:t></w:r></w:fldSimple>
 <w:r><w:fldChar w:fldCharType='begin'><w:ffData><w:name w:val='box'/><w:checkBox><w:default w:val='1'/></w:checkBox>
 </w:ffData></w:fldChar></w:r><w:r><w:instrText>FORMCHECKBOX</w:instrText></w:r>
-<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>
+<w:r><w:fldChar w:fldCharType='end'/></w:r>
+<w:sdt><w:sdtPr><w:lock w:val='sdtLocked'/><w:date w:fullDate='2020-01-02T00:00:00Z'><w:dateFormat w:val='d'/></w:date>
+</w:sdtPr><w:sdtContent><w:r><w:t>2</w:t></w:r></w:sdtContent></w:sdt></w:p>
 <w:p><w:pPr><w:sectPr><w:headerReference w:type='default' r:id='header'/><w:cols w:num='2'/></w:sectPr></w:pPr></w:p>
 <w:sdt><w:sdtPr><w:alias w:val='Pick'/><w:dropDownList><w:listItem w:value='a'/></w:dropDownList></w:sdtPr>
 <w:sdtContent><w:p><w:r><w:t>choice</w:t></w:r></w:p></w:sdtContent></w:sdt>
@@ -30,8 +32,18 @@ constexpr std::string_view kDocument = R"(<w:background w:color='FFFFEE'/><w:bod
 <w:r><w:pict><v:group style='position:absolute;width:90pt;height:90pt' coordsize='90,90'>
 <v:shape style='width:9pt;height:9pt'><v:imagedata r:id='picture'/></v:shape></v:group></w:pict></w:r>
 <w:r><w:pict><v:shape style='position:absolute;margin-left:9pt;width:90pt;height:40pt;z-index:2'><v:textbox>
-<w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>
-<w:sectPr><w:pgSz w:w='11906' w:h='16838'/></w:sectPr></w:body>)";
+<w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r>
+<w:r><mc:AlternateContent><mc:Choice Requires='wpg'><w:drawing><wp:anchor distL='0' relativeHeight='3'>
+<wp:positionH relativeFrom='page'><wp:posOffset>635</wp:posOffset></wp:positionH>
+<wp:positionV relativeFrom='margin'><wp:align>top</wp:align></wp:positionV><wp:extent cx='635000' cy='635000'/>
+<wp:wrapSquare wrapText='left'/><wp:docPr id='2' name='group'/><a:graphic>
+<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingGroup'><wpg:wgp><wps:wsp>
+<wps:cNvSpPr txBox='1'/><wps:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='635000' cy='317500'/></a:xfrm>
+<a:solidFill><a:schemeClr val='accent1'><a:lumMod val='75000'/></a:schemeClr></a:solidFill></wps:spPr>
+<wps:txbx><w:txbxContent><w:p><w:r><w:t>member</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr lIns='0'/>
+</wps:wsp></wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback/>
+</mc:AlternateContent></w:r></w:p>
+<w:sectPr><w:pgSz w:w='11906' w:h='16838'/><w:titlePg/></w:sectPr></w:body>)";
 
 constexpr std::string_view kHeader = R"(<w:p><w:fldSimple w:instr='PAGE'><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>)";
 
@@ -58,22 +70,7 @@ constexpr std::string_view kTheme = R"(<a:clrScheme><a:accent1><a:srgbClr val='4
 
 constexpr std::string_view kSettings = R"(<w:defaultTabStop w:val='708'/><w:clrSchemeMapping w:t1='dark1'/>)";
 
-template <Package& (Package::*kPut)(std::string_view)>
-void Put(Package& package, std::string_view children) {
-  (package.*kPut)(children);
-}
-
-void PutHeader(Package& package, std::string_view children) { package.Header("header", children); }
-
-constexpr RichPart kParts[] = {
-    {Put<&Package::Document>, kDocument},   {PutHeader, kHeader},           {Put<&Package::Styles>, kStyles},
-    {Put<&Package::Numbering>, kNumbering}, {Put<&Package::Fonts>, kFonts}, {Put<&Package::Theme>, kTheme},
-    {Put<&Package::Settings>, kSettings},
-};
-
 }  // namespace
-
-std::span<const RichPart> RichParts() { return kParts; }
 
 ByteBuffer OnePixelPng() {
   return {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
@@ -84,8 +81,9 @@ ByteBuffer OnePixelPng() {
 
 Package RichDocument() {
   Package package;
-  for (const RichPart& part : kParts) part.put(package, part.children);
-  package.CoreProperties("<dc:title>Rich</dc:title>");
+  package.Document(kDocument).Header("header", kHeader).Styles(kStyles).Numbering(kNumbering);
+  package.Fonts(kFonts).Theme(kTheme).Settings(kSettings).CoreProperties("<dc:title>Rich</dc:title>");
+  package.AppProperties("<HyperlinkBase>https://example.com/base/</HyperlinkBase>");
   package.Hyperlink("link", "https://example.com/a?b").Image("picture", "media/dot.png", OnePixelPng());
   return package;
 }

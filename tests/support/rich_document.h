@@ -3,20 +3,12 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "core/byte_buffer.h"
 #include "support/package_builder.h"
 
 namespace vzdocx::test {
 
-// A part of the document, and the children of its root.
-struct RichPart {
-  void (*put)(Package& package, std::string_view children);
-  std::string_view children;
-};
-
-std::span<const RichPart> RichParts();
 ByteBuffer OnePixelPng();
 Package RichDocument();
 

@@ -156,10 +156,6 @@ std::optional<ColorRef> ParseHighlightColor(std::u16string_view text) {
   return row ? std::optional(row->value) : std::nullopt;
 }
 
-std::optional<std::u16string_view> HighlightColorName(ColorRef color) {
-  return FindNameOfValue(color, HighlightColors);
-}
-
 std::optional<ColorRef> ParseVmlColor(std::u16string_view text) {
   if (const size_t bracket = text.find(u'['); bracket != text.npos) text = TrimSpaces(text.substr(0, bracket));
   if (text.starts_with(u'#')) return ParseRgbHex(text);

@@ -18,8 +18,6 @@ std::optional<ColorRef> ParseNamedColor(std::u16string_view text);
 std::optional<ColorRef> ParseSystemColor(std::u16string_view text);
 // "none" gives AutoColor.
 std::optional<ColorRef> ParseHighlightColor(std::u16string_view text);
-// The name that ParseHighlightColor reads as this colour.
-std::optional<std::u16string_view> HighlightColorName(ColorRef color);
 
 // "#RRGGBB", one of the sixteen basic names or a system colour; a palette index in brackets may follow.
 std::optional<ColorRef> ParseVmlColor(std::u16string_view text);

@@ -95,6 +95,4 @@ Lcid ParseLanguage(std::u16string_view text) {
   return number ? *number : ParseLanguageTag(text);
 }
 
-std::optional<std::u16string_view> LanguageTagOf(Lcid language) { return FindNameOfValue(language, LanguageTags); }
-
 }  // namespace vzdocx

@@ -18,7 +18,4 @@ std::optional<Lcid> ParseLcidNumber(std::u16string_view text);
 // A number or a tag, as w:lang may hold.
 Lcid ParseLanguage(std::u16string_view text);
 
-// The tag that ParseLanguageTag reads as this language.
-std::optional<std::u16string_view> LanguageTagOf(Lcid language);
-
 }  // namespace vzdocx

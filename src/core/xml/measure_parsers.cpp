@@ -80,9 +80,9 @@ std::optional<int32_t> ParseSignedUniversalMeasure(std::u16string_view text) {
 
 std::optional<int32_t> ParsePlainNumber(std::u16string_view text) {
   TextScanner scanner(text);
-  scanner.Take(u'+');
+  scanner.Accept(u'+');
   const std::u16string_view digits = scanner.TakeDigits();
-  if (digits.empty() || !scanner.AtEnd()) return std::nullopt;
+  if (digits.empty() || !scanner.at_end()) return std::nullopt;
   return Saturate<int32_t>(ValueOfDigits(digits));
 }
 
@@ -99,7 +99,7 @@ std::optional<int32_t> ToHalfPoints(std::optional<int32_t> twips) {
 // An 'e' without digits is left alone: it begins "em" or "ex".
 int32_t TakeExponent(TextScanner& scanner) {
   TextScanner ahead = scanner;
-  if (!ahead.Take(u'e') && !ahead.Take(u'E')) return 0;
+  if (!ahead.Accept(u'e') && !ahead.Accept(u'E')) return 0;
   const bool negative = ahead.TakeSign();
   const std::u16string_view digits = ahead.TakeDigits();
   if (digits.empty()) return 0;
@@ -139,11 +139,11 @@ int32_t CssToTwips(const Decimal& number, std::u16string_view unit, int32_t dpi,
 
 std::optional<int32_t> ParseUniversalMeasure(std::u16string_view text) {
   TextScanner scanner(text);
-  scanner.Take(u'+');
+  scanner.Accept(u'+');
   const std::u16string_view whole = scanner.TakeDigits();
   Decimal number;
   number.whole = ValueOfDigits(whole);
-  if (scanner.Take(u'.')) {
+  if (scanner.Accept(u'.')) {
     number.fraction = DecimalFraction(scanner.TakeDigits());
   } else if (whole.empty()) {
     return std::nullopt;
@@ -212,7 +212,7 @@ int32_t ParseCssLength(std::u16string_view text, int32_t dpi, int32_t reference,
   const bool negative = scanner.TakeSign();
   Decimal number;
   number.whole = ValueOfDigits(scanner.TakeDigits());
-  if (scanner.Take(u'.')) number.fraction = DecimalFraction(scanner.TakeDigits());
+  if (scanner.Accept(u'.')) number.fraction = DecimalFraction(scanner.TakeDigits());
   number.exponent = TakeExponent(scanner);
   const int32_t twips = CssToTwips(number, scanner.rest(), dpi, reference, default_unit);
   return negative ? -twips : twips;

@@ -20,18 +20,18 @@ std::optional<Integer> ParseInteger(std::u16string_view text) {
 // "-12.5%"; whatever follows the '%' is ignored.
 std::optional<int32_t> ParsePercentForm(std::u16string_view text) {
   TextScanner scanner(text);
-  const bool negative = scanner.Take(u'-');
+  const bool negative = scanner.Accept(u'-');
   const std::u16string_view whole = scanner.TakeDigits();
   if (whole.empty()) return std::nullopt;
 
   int32_t value = SaturatingMul(Saturate<int32_t>(ValueOfDigits(whole)), kOnePercent);
-  if (scanner.Take(u'.')) {
+  if (scanner.Accept(u'.')) {
     const std::u16string_view digits = scanner.TakeDigits();
     if (digits.empty()) return std::nullopt;
     const DecimalFraction fraction(digits);
     value = SaturatingAdd(value, MulDiv(fraction.numerator, kOnePercent, fraction.denominator));
   }
-  if (!scanner.Take(u'%')) return std::nullopt;
+  if (!scanner.Accept(u'%')) return std::nullopt;
   return negative ? -value : value;
 }
 
@@ -42,7 +42,7 @@ std::optional<int64_t> ParseInt64(std::u16string_view text) {
   const bool negative = scanner.TakeSign();
   const std::u16string_view digits = scanner.TakeDigits();
   const uint64_t magnitude = ValueOfDigits(digits);
-  if (digits.empty() || !scanner.AtEnd() || !std::in_range<int64_t>(magnitude)) return std::nullopt;
+  if (digits.empty() || !scanner.at_end() || !std::in_range<int64_t>(magnitude)) return std::nullopt;
   return negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
 }
 
@@ -104,13 +104,12 @@ std::optional<int32_t> ParsePositiveFixedAngle(std::u16string_view text) {
 
 std::optional<uint32_t> ParseVmlFraction(std::u16string_view text) {
   TextScanner scanner(text);
-  while (scanner.Take(u' ')) {
-  }
+  scanner.SkipSpaces();
   const std::u16string_view whole = scanner.TakeDigits();
   const auto number = Saturate<uint32_t>(ValueOfDigits(whole));
-  if (!whole.empty() && scanner.Take(u'f')) return std::min(number, kVmlFractionOne);
+  if (!whole.empty() && scanner.Accept(u'f')) return std::min(number, kVmlFractionOne);
   if (number != 0) return kVmlFractionOne;
-  if (!scanner.Take(u'.')) return whole.empty() ? std::nullopt : std::optional(number);
+  if (!scanner.Accept(u'.')) return whole.empty() ? std::nullopt : std::optional(number);
 
   const std::u16string_view digits = scanner.TakeDigits();
   if (digits.empty()) return std::nullopt;

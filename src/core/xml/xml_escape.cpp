@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/characters.h"
+#include "core/utf8.h"
 
 namespace vzdocx {
 namespace {
@@ -32,23 +33,7 @@ char16_t* Encode(char16_t* out, std::u16string_view character) {
 }
 
 char* Encode(char* out, std::u16string_view character) {
-  constexpr int kSurrogateBits = 10;
-  constexpr char32_t kSurrogateMask = 0x3FF;
-  constexpr char32_t kFirstOfThreeBytes = 0x800;
-  constexpr char32_t kFirstOfFourBytes = 0x10000;
-  constexpr int kTrailBits = 6;
-  constexpr char32_t kTrailMask = 0x3F;
-  constexpr char32_t kTrailMark = 0x80;
-  constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
-
-  char32_t c = character.front();
-  if (character.size() > 1) {
-    c = kFirstOfFourBytes + ((c & kSurrogateMask) << kSurrogateBits) + (character.back() & kSurrogateMask);
-  }
-  int trails = c < kFirstNonAscii ? 0 : c < kFirstOfThreeBytes ? 1 : c < kFirstOfFourBytes ? 2 : 3;
-  *out++ = static_cast<char>(kLeadMarks[trails] | c >> (trails * kTrailBits));
-  while (trails-- > 0) *out++ = static_cast<char>(kTrailMark | (c >> (trails * kTrailBits) & kTrailMask));
-  return out;
+  return utf8::Write(out, character.size() > 1 ? CodePointOfPair(character[0], character[1]) : character[0]);
 }
 
 template <typename Char>

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kRawDeflateWindow = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
-// A match of 258 bytes takes two bits at the least.
-constexpr uint64_t kBestDeflateRatio = 1032;
 
 uint32_t UpdateCrc(uint32_t crc, std::span<const uint8_t> bytes) {
   return bytes.empty() ? crc : static_cast<uint32_t>(crc32_z(crc, bytes.data(), bytes.size()));
@@ -89,9 +87,10 @@ bool Part::ReadHeaders(const ZipCentralRecord& record, std::span<const uint8_t> 
 PartResult Part::GetData(ByteBuffer& content) const {
   content.clear();
   const ZipEntryInfo& entry = record_.entry;
-  const bool deflated = entry.method == ZipMethod::kDeflated && entry.version_needed == ZipVersion::k20;
-  const bool stored = entry.method == ZipMethod::kStored &&
-                      (entry.version_needed == ZipVersion::k10 || entry.version_needed == ZipVersion::k20);
+  // Only the low byte is the version. Some archivers name their operating system in the high one.
+  const auto version = static_cast<ZipVersion>(static_cast<uint8_t>(entry.version_needed));
+  const bool deflated = entry.method == ZipMethod::kDeflated && version == ZipVersion::k20;
+  const bool stored = entry.method == ZipMethod::kStored && (version == ZipVersion::k10 || version == ZipVersion::k20);
   if (!deflated && !stored) return PartResult::kUnsupported;
 
   // The declared size is a stranger's word: it must be possible before any memory is spent on it.

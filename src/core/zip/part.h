@@ -1,6 +1,7 @@
 // One entry of a ZIP archive: read from an archive in memory, or built to be saved.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -25,6 +26,8 @@ class Part {
  public:
   // Larger content is refused as if there were no memory for it.
   static constexpr uint32_t kMaxContentSize = uint32_t{512} << 20;
+  // A match of 258 bytes takes two bits at the least.
+  static constexpr uint64_t kBestDeflateRatio = 1032;
 
   Part() = default;
 
@@ -35,6 +38,8 @@ class Part {
 
   // The size of the content, as the archive declares it.
   uint32_t size() const { return record_.entry.size; }
+  // The most that reading the content can cost: a size that the stored bytes cannot have is refused at once.
+  uint64_t possible_size() const { return std::min<uint64_t>(size(), stored_bytes().size() * kBestDeflateRatio); }
 
   // Inflates the content and checks it. On failure `content` is empty. Never throws.
   [[nodiscard]] PartResult GetData(ByteBuffer& content) const;

@@ -102,13 +102,18 @@ bool ZipPackage::Open(std::span<const uint8_t> archive) {
   if (!finder.Find()) return false;
 
   uint64_t name_bytes = 0;
+  uint64_t data_bytes = 0;
   for (const ZipCentralRecord& record : finder.directory()) {
     Part part;
     if (!part.ReadHeaders(record, finder.archive())) continue;
     const size_t name_size = part.GetName().size();
-    if (AddPart(std::move(part))) name_bytes += name_size;
-    // Only names that overlap can outgrow their archive, and a small one could ask for gigabytes that way.
-    if (name_bytes > archive.size()) return false;
+    const size_t data_size = part.stored_bytes().size();
+    if (!AddPart(std::move(part))) continue;
+    // Only entries that overlap can outgrow their archive, and a small one could ask for gigabytes that way. A single
+    // damaged size is forgiven.
+    name_bytes += name_size;
+    data_bytes += data_size;
+    if (name_bytes > archive.size() || data_bytes / 2 > archive.size()) return false;
   }
   return true;
 }
@@ -123,7 +128,7 @@ const Part* ZipPackage::GetPart(std::string_view utf8_name) const {
 
 bool ZipPackage::AddPart(Part part) {
   std::string name = part.GetName();
-  return parts_.try_emplace(std::move(name), std::move(part)).second;
+  return parts_.emplace(std::move(name), std::move(part)).second;
 }
 
 GlobalBlock ZipPackage::Save() const {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/posix/global_heap.h"
+#include "platform/posix/immortal.h"
 #include "vzdocx/filter.h"
 
 namespace vzdocx::platform {
@@ -19,8 +20,8 @@ void* MovableHandle(uintptr_t number) {
 }  // namespace
 
 GlobalHeap& GlobalHeap::Instance() {
-  static GlobalHeap heap;
-  return heap;
+  static Immortal<GlobalHeap> heap;
+  return heap.value;
 }
 
 void* GlobalHeap::Alloc(bool movable, size_t size) noexcept {

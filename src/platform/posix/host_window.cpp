@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 
+#include "platform/posix/immortal.h"
 #include "platform/posix/window_registry.h"
 
 namespace vzdocx::platform {
@@ -22,8 +23,8 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+  static Immortal<Registry> registry;
+  return registry.value;
 }
 
 std::optional<Window> FindWindow(WindowHandle window) {

@@ -2,7 +2,6 @@
 #include "platform/ole_storage.h"
 
 #include <array>
-#include <cstring>
 
 #include "platform/win32/com.h"
 

@@ -28,7 +28,7 @@ void SaxEvents::RethrowFailure() {
 }
 
 HRESULT SaxEvents::QueryInterface(REFIID id, void** object) {
-  const bool known = id == __uuidof(IUnknown) || id == __uuidof(ISAXContentHandler);
+  const bool known = id == IID_IUnknown || id == kContentHandlerInterface;
   *object = known ? static_cast<ISAXContentHandler*>(this) : nullptr;
   return known ? S_OK : E_NOINTERFACE;
 }

@@ -13,6 +13,11 @@
 
 namespace vzdocx::platform {
 
+// The ids of ISAXXMLReader and ISAXContentHandler, which MinGW's libraries lack.
+inline constexpr IID kReaderInterface = {0xA4F96ED0, 0xF829, 0x476E, {0x81, 0xC0, 0xCD, 0xC7, 0xBD, 0x2A, 0x08, 0x02}};
+inline constexpr IID kContentHandlerInterface = {
+    0x1545CDFA, 0x9E4E, 0x4497, {0xA8, 0xA4, 0x2B, 0xF7, 0xD0, 0x11, 0x2C, 0x44}};
+
 // Its owner keeps it alive for longer than the reader, so references to it are not counted.
 class SaxEvents final : public ISAXContentHandler, private SaxAttributes {
  public:

@@ -2,7 +2,6 @@
 #include "platform/sax_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "platform/win32/sax_events.h"
@@ -16,7 +15,7 @@ ComPtr<ISAXXMLReader> CreateReader() {
     CLSID class_id{};
     void* object = nullptr;
     if (!Succeeded(CLSIDFromProgID(version, &class_id)) ||
-        !Succeeded(CoCreateInstance(class_id, nullptr, CLSCTX_INPROC_SERVER, __uuidof(ISAXXMLReader), &object))) {
+        !Succeeded(CoCreateInstance(class_id, nullptr, CLSCTX_INPROC_SERVER, kReaderInterface, &object))) {
       continue;
     }
     ComPtr<ISAXXMLReader> reader(static_cast<ISAXXMLReader*>(object));

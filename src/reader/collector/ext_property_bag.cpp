@@ -20,7 +20,7 @@ ExtProperty ExtProperty::WithText(uint32_t id, PropertyKind kind, std::u16string
 
 void ExtPropertyBag::Add(ExtProperty property) {
   const uint32_t id = property.id;
-  const auto [entry, added] = by_id_.try_emplace(id, std::move(property));
+  const auto [entry, added] = by_id_.emplace(id, std::move(property));
   if (added && entry->second.kind == PropertyKind::kBookmark) bookmarks_.emplace(Folded(entry->second.data), id);
 }
 

@@ -9,9 +9,9 @@
 
 namespace vzdocx::reader {
 
-bool ParagraphCollector::AddRun(const RunAttributes& attributes) {
-  const uint32_t first = story_.runs.empty() ? 1 : story_.runs.back().end();
-  return story_.AppendRun({first, length() + 1 - first, attributes});
+void ParagraphCollector::AddRun(const RunAttributes& attributes) {
+  const uint32_t first = first_uncommitted();
+  story_.AppendRun({first, length() + 1 - first, attributes});
 }
 
 void ParagraphCollector::MarkLastRun(PropertyMark property) {
@@ -34,23 +34,13 @@ void ParagraphCollector::AddParagraph(const ParaFormatEntry& format, uint16_t st
   story_.paragraphs.push_back({last_paragraph_end() + 1, length(), story_.formats.FindOrAdd(format), style});
 }
 
-void ParagraphCollector::CloseText() {
-  Append(kStoryEnd);
-  if (!story_.paragraphs.empty()) story_.paragraphs.push_back(story_.ClosingParagraph(story_.paragraphs.back()));
-}
-
 // Only an empty last run matters to what is read next; the others wait for the flush, which passes them anyway.
-void ParagraphCollector::RemoveExtProperty(uint32_t id) {
+void ParagraphCollector::TakeBookmarkByName(std::u16string_view name) {
+  const uint32_t id = story_.properties.FindBookmark(name);
   if (id == 0) return;
   story_.properties.Remove(id);
   const CharRun* last = last_run();
   if (last && last->length == 0 && last->attributes.property.id == id) story_.runs.pop_back();
-}
-
-uint32_t ParagraphCollector::TakeBookmarkByName(std::u16string_view name) {
-  const uint32_t id = story_.properties.FindBookmark(name);
-  RemoveExtProperty(id);
-  return id;
 }
 
 void ParagraphCollector::AddPicture(PictureRecord picture) {
@@ -68,9 +58,11 @@ void ParagraphCollector::SetRowCellEnd(size_t row) {
   if (row != 0) story_.row_groups.at(row - 1).end_cell = story_.cells.size();
 }
 
-std::vector<TextBlockRecord> ParagraphCollector::SplitAndFlush(const FlushContext& context) {
+std::vector<TextBlockRecord> ParagraphCollector::SplitAndFlush(FlushContext context) {
   const Flags<OptionalTable> tables = optional_tables();
   StoryContent story = TakeStory();
+  const std::vector<SectionRange> sections = BreakBetweenRowGroups(story, context.sections);
+  context.sections = sections;
   StoryCutter cutter(story);
   PieceWriter writer(story, context, tables);
   std::vector<TextBlockRecord> pieces;
@@ -88,20 +80,14 @@ TextBlockRecord ParagraphCollector::TruncateAndFlush(const FlushContext& context
   return PieceWriter(story, context, tables).WriteTextBlock(Truncate(story));
 }
 
-void ParagraphCollector::Clear() {
-  story_ = {};
-  has_list_records_ = false;
-}
-
 StoryContent ParagraphCollector::TakeStory() {
   Require(!story_.runs.empty() && story_.runs.back().end() == story_.text.size() &&
               last_paragraph_end() == story_.text.size(),
           FilterErrorCode::kInternalError);
   DropMarksWithoutProperty();
   RemoveEmptyRuns();
-  StoryContent story = std::move(story_);
-  Clear();
-  return story;
+  has_list_records_ = false;
+  return std::exchange(story_, {});
 }
 
 void ParagraphCollector::DropMarksWithoutProperty() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/allowance.h"
 #include "hostdoc/string_pool.h"
 #include "reader/collector/story_content.h"
 #include "reader/collector/text_block_record.h"
@@ -19,21 +20,21 @@ struct FlushContext {
   const StringPool& list_texts;            // what the ids in the list records refer to
   std::span<const SectionRange> sections;  // empty but for the main story
   std::function<InlineObject(const PictureRecord&, HostTextBlock&)> encode_picture;
+  Allowance& allowance;  // for a property that every piece holds again
 };
 
 class ParagraphCollector {
  public:
   // Text. Whatever is appended belongs to the next run and paragraph that are added.
-  const std::u16string& text() const { return story_.text; }
   uint32_t length() const { return static_cast<uint32_t>(story_.text.size()); }
   void Append(char16_t character) { story_.text.push_back(character); }
   void Append(std::u16string_view characters) { story_.text.append(characters); }
 
   // Runs
   uint32_t FindOrAddFont(const FontEntry& font) { return story_.fonts.FindOrAdd(font); }
-  bool HasUncommittedText() const { return length() + 1 > (story_.runs.empty() ? 1 : story_.runs.back().end()); }
-  // Covers the uncommitted text, if any. Returns false if the last run has these attributes and grew instead.
-  bool AddRun(const RunAttributes& attributes);
+  bool HasUncommittedText() const { return length() >= first_uncommitted(); }
+  // Covers the uncommitted text, if any. If the last run has these attributes, it grows instead.
+  void AddRun(const RunAttributes& attributes);
   // Null without runs; valid until the collector changes.
   const CharRun* last_run() const { return story_.runs.empty() ? nullptr : &story_.runs.back(); }
   void MarkLastRun(PropertyMark property);
@@ -45,15 +46,11 @@ class ParagraphCollector {
   bool HasOpenParagraphText() const { return length() > last_paragraph_end(); }
   // Covers the text since the last paragraph, whose last character is its mark.
   void AddParagraph(const ParaFormatEntry& format, uint16_t style);
-  // Ends the story with a paragraph of its own that looks like the last one, without its borders and numbering.
-  void CloseText();
 
   // Extended properties. The flush numbers them afresh and leaves out those that no run carries.
   void AddExtProperty(ExtProperty property) { story_.properties.Add(std::move(property)); }
-  // The runs that carry the id lose it, and empty ones go.
-  void RemoveExtProperty(uint32_t id);
-  // Removes the first bookmark of that name and returns its id, or 0.
-  uint32_t TakeBookmarkByName(std::u16string_view name);
+  // Removes the first bookmark of that name, if there is one, and the empty run that marks it.
+  void TakeBookmarkByName(std::u16string_view name);
 
   // Pictures and shapes
   // The picture belongs to the object mark that ends the text.
@@ -82,12 +79,12 @@ class ParagraphCollector {
   void OmitStyleNumbers() { has_style_numbers_ = false; }  // for good
 
   // The flush. Both need a closed story with at least one run, and leave the collector empty.
-  std::vector<TextBlockRecord> SplitAndFlush(const FlushContext& context);
+  std::vector<TextBlockRecord> SplitAndFlush(FlushContext context);
   // One block with the paragraphs and row groups that fit into it, for a header or footer.
   TextBlockRecord TruncateAndFlush(const FlushContext& context);
-  void Clear();
 
  private:
+  uint32_t first_uncommitted() const { return story_.runs.empty() ? 1 : story_.runs.back().end(); }
   StoryContent TakeStory();
   void RemoveEmptyRuns();
   void DropMarksWithoutProperty();

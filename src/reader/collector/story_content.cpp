@@ -23,21 +23,24 @@ std::vector<ParagraphRecord>::const_iterator StoryContent::ParagraphReaching(uin
 }
 
 ParagraphRecord StoryContent::ClosingParagraph(const ParagraphRecord& previous) {
-  ParaFormatEntry entry = formats.Get(previous.format);
-  entry.format.borders = {};
-  entry.format.border_width = 0;
-  entry.format.border_distance = 0;
-  entry.list = {};
-  return {previous.last + 1, previous.last + 1, formats.FindOrAdd(entry), previous.style};
+  const uint32_t format = formats.FindOrAdd(ClosingFormat(formats.Get(previous.format)));
+  return {previous.last + 1, previous.last + 1, format, previous.style};
 }
 
-bool StoryContent::AppendRun(const CharRun& run) {
+void StoryContent::AppendRun(const CharRun& run) {
   if (!runs.empty() && runs.back().attributes == run.attributes) {
     runs.back().length += run.length;
-    return false;
+  } else {
+    runs.push_back(run);
   }
-  runs.push_back(run);
-  return true;
+}
+
+ParaFormatEntry ClosingFormat(ParaFormatEntry previous) {
+  previous.format.borders = {};
+  previous.format.border_width = 0;
+  previous.format.border_distance = 0;
+  previous.list = {};
+  return previous;
 }
 
 }  // namespace vzdocx::reader

@@ -113,10 +113,13 @@ struct StoryContent {
   std::span<const CellRecord> OwnCells(const RowGroupRecord& group) const;
   // The first paragraph that ends at or after the position.
   std::vector<ParagraphRecord>::const_iterator ParagraphReaching(uint32_t position) const;
-  // The paragraph that ends a block after `previous`: it has the same look, without borders and numbering.
+  // The paragraph that ends a block after `previous`.
   ParagraphRecord ClosingParagraph(const ParagraphRecord& previous);
-  // Returns false if the last run has the same attributes and grew instead.
-  bool AppendRun(const CharRun& run);
+  // If the last run has the same attributes, it grows instead.
+  void AppendRun(const CharRun& run);
 };
+
+// A closing paragraph looks like the one before it, but must not draw its borders or its number a second time.
+ParaFormatEntry ClosingFormat(ParaFormatEntry previous);
 
 }  // namespace vzdocx::reader

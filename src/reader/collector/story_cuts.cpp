@@ -111,4 +111,17 @@ Cut Truncate(const StoryContent& story) {
   return {story.ParagraphReaching(limit + 1)->first - 1};
 }
 
+std::vector<SectionRange> BreakBetweenRowGroups(const StoryContent& story, std::span<const SectionRange> sections) {
+  std::vector<SectionRange> moved(sections.begin(), sections.end());
+  if (moved.size() <= 1) return moved;
+  const std::vector<TextRange> groups = OuterRowGroups(story);
+  for (size_t next = 1; next < moved.size(); ++next) {
+    uint32_t& last = moved[next - 1].last;
+    const auto group = std::ranges::lower_bound(groups, last, {}, &TextRange::last);
+    if (group != groups.end() && group->first <= last) last = group->last;
+    moved[next].first = last + 1;
+  }
+  return moved;
+}
+
 }  // namespace vzdocx::reader

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "reader/collector/story_content.h"
@@ -49,5 +50,8 @@ class StoryCutter {
 
 // The end of the paragraphs and row groups that fit into one block; 0 if there are none.
 Cut Truncate(const StoryContent& story);
+
+// The host cannot divide a row group between sections, so a break inside one moves to its end.
+std::vector<SectionRange> BreakBetweenRowGroups(const StoryContent& story, std::span<const SectionRange> sections);
 
 }  // namespace vzdocx::reader

@@ -49,7 +49,6 @@ class Dispatcher {
 
   // The root has depth 1.
   size_t depth() const { return frames_.size() - 1; }
-  const NameToken<Element>& ElementAt(size_t depth) const { return frames_.at(depth).element; }
   Element ParentElement() const { return frames_[depth() - 1].element.name; }
   // The nearest enclosing element that is no wrapper of markup compatibility.
   Element EnclosingElement() const { return frames_[depth() - 1].unwrapped; }

@@ -79,10 +79,12 @@ void CFImport::StartCapture() {
 }
 
 void CFImport::EndCapture() {
+  std::u16string xml = capture_.Finish();
+  package_.allowance().SpendOnText(xml.size());  // every capture repeats the declarations in scope
   if (capture_.IsContentControl()) {
-    BuildSdtField(capture_.Finish());
+    BuildSdtField(xml);
   } else {
-    KeepTextBoxContent(capture_.Finish());
+    KeepTextBoxContent(std::move(xml));
   }
 }
 

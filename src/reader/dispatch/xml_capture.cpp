@@ -1,9 +1,7 @@
 // SAX events back to XML text.
 #include "reader/dispatch/xml_capture.h"
 
-#include "core/error.h"
 #include "core/xml/xml_escape.h"
-#include "core/zip/part.h"
 
 namespace vzdocx::reader {
 
@@ -53,9 +51,6 @@ bool XmlCapture::AddEndTag() {
 std::u16string XmlCapture::Finish() {
   while (!open_elements_.empty()) AddEndTag();
   running_ = false;
-  // Every capture repeats the declarations in scope, so a small part could otherwise ask for any amount of memory.
-  total_length_ += xml_.size();
-  Require(total_length_ <= Part::kMaxContentSize, FilterErrorCode::kOutOfMemory);
   return xml_;
 }
 

@@ -37,7 +37,6 @@ class XmlCapture {
   std::u16string xml_;
   std::vector<std::u16string_view> open_elements_;
   bool tag_incomplete_ = false;  // it still lacks its ">", and may yet turn out to be empty
-  size_t total_length_ = 0;      // of all captures so far
 };
 
 }  // namespace vzdocx::reader

@@ -120,8 +120,10 @@ void CFImport::LoadExtensionObjectPart(ObjectKind kind, std::u16string_view rela
 
   const Part* part = package_.GetPart(package_.ResolvePartName(data->target));
   if (part == nullptr) part = package_.GetPart(data->target);  // named from the root, without the leading '/'
+  if (part == nullptr) return;
+  package_.allowance().Spend(part->possible_size());
   ByteBuffer content;
-  if (part == nullptr || part->GetData(content) != PartResult::kSuccess || content.empty()) return;
+  if (part->GetData(content) != PartResult::kSuccess || content.empty()) return;
   drawing_.picture.kind = kind;
   drawing_.picture.extension_data = std::move(content);
 }

@@ -208,14 +208,19 @@ void CFImport::OnGroupMemberElement() {
 
 void CFImport::OnGrpSpPrElement() {
   if (dispatch_.ElementIn(Namespace::kDrawingMain) != Element::xfrm) return ReadFillElement();
-  const ShapeProps* group = shapes_.current();
-  if (group != nullptr && group->is_group) PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndGroupXfrm);
+  ShapeProps* group = shapes_.current();
+  if (group == nullptr || !group->is_group) return;
+  group->child_space = group->rect;  // for EndGroupXfrm: where its frame puts the group
+  PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndGroupXfrm);
 }
 
-// The members keep their size, whatever a:chOff and a:chExt say.
+// The members keep their size, whatever a:chOff and a:chExt say. They are measured from the group's a:off, and so
+// move with its frame.
 void CFImport::EndGroupXfrm() {
   ShapeProps& group = shapes_.Current();
-  group.child_space = group.rect;
+  const Rect frame = group.child_space;
+  group.child_space = {SaturatingSub(group.rect.left, frame.left), SaturatingSub(group.rect.top, frame.top),
+                       group.rect.width, group.rect.height};
   if (!group.rect.HasArea()) group.dropped = true;
 }
 

@@ -9,7 +9,7 @@ namespace vzdocx::reader {
 namespace {
 
 // The part of an embedded object; empty if the relationship leads to none.
-std::u16string FindOlePart(const PackageIndex& package, std::u16string_view id) {
+std::u16string FindOlePart(PackageIndex& package, std::u16string_view id) {
   const RelationshipEntry* object = id.empty() ? nullptr : package.FindRelationshipById(id);
   if (object == nullptr || !object->IsInternal()) return {};
   if (object->type != RelationshipType::kOleObject && object->type != RelationshipType::kStrictOleObject) return {};
@@ -111,14 +111,22 @@ void CFImport::ReadOleObjectElement(OleSource source) {
 
 // Done at the end, as an object may come before its shape or after it.
 void CFImport::AttachOleObjects() {
+  const auto attach = [this](PictureRecord& picture, OleSource source, uint32_t key) {
+    picture.ole_index = ole_objects_.FindOleObject(source, key);
+    const Part* storage = package_.GetPart(ole_objects_.PartName(picture.ole_index));
+    if (storage != nullptr) package_.allowance().Spend(storage->possible_size());
+  };
   for (size_t index = legacy_object_.shape_count; index < shapes_.size(); ++index) {
     ShapeProps& shape = shapes_[index];
     if (!shape.picture) continue;
-    shape.picture->ole_index = shape.is_drawing_ml ? ole_objects_.FindOleObject(OleSource::kDrawingMl, shape.doc_pr_id)
-                                                   : ole_objects_.FindOleObject(OleSource::kVml, shape.name_id);
+    if (shape.is_drawing_ml) {
+      attach(*shape.picture, OleSource::kDrawingMl, shape.doc_pr_id);
+    } else {
+      attach(*shape.picture, OleSource::kVml, shape.name_id);
+    }
   }
   for (PictureRecord& picture : collector_.pictures().subspan(legacy_object_.picture_count)) {
-    picture.ole_index = ole_objects_.FindOleObject(OleSource::kDrawingMl, picture.shape_id);
+    attach(picture, OleSource::kDrawingMl, picture.shape_id);
   }
 }
 

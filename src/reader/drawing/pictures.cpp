@@ -40,14 +40,18 @@ bool CFImport::ResolveImageTarget(const XmlAttribute& attribute, std::optional<T
 void CFImport::LinkPicture(std::u16string_view target) {
   PictureRecord& picture = drawing_.picture;
   picture.caption = target;
-  if (!target.empty() && !picture.CheckUnknownFormat())
+  if (!target.empty() && !picture.CheckUnknownFormat()) {
     picture.caption = uris_.ResolveUri(target, UriUse::kLinkedImage);
+  }
 }
 
 // The picture being read, with the size of its bytes, or else its link, or else a placeholder.
 PictureRecord CFImport::TakePicture() {
   PictureRecord picture = std::exchange(drawing_.picture, {});
-  picture.data_size = UsableSize(package_.GetPart(picture.part_name), picture.content_type);
+  const Part* part = package_.GetPart(picture.part_name);
+  package_.allowance().SpendOnText(picture.caption.size());
+  if (part != nullptr) package_.allowance().Spend(part->possible_size());
+  picture.data_size = UsableSize(part, picture.content_type);
   if (picture.data_size != 0) {
     picture.caption.clear();
   } else {

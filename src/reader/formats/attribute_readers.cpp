@@ -39,6 +39,11 @@ std::optional<int32_t> ParseThemeColorAttribute(const XmlAttribute& attribute) {
   }
 }
 
+std::optional<int32_t> ParseColorAttribute(const XmlAttribute& attribute) {
+  if (attribute.WordName() == Attribute::val) return ParseColorValue(attribute.value);
+  return ParseThemeColorAttribute(attribute);
+}
+
 std::optional<int32_t> ParseLanguageAttribute(const XmlAttribute& attribute) {
   switch (attribute.WordName()) {
     case Attribute::val:
@@ -133,11 +138,6 @@ std::optional<Side> CurrentMarginSide(const Dispatcher& dispatch) {
   const Element element = dispatch.WordElement();
   if (dispatch.IsStrict() && (element == Element::left || element == Element::right)) return std::nullopt;
   return MarginSideOf(element);
-}
-
-std::optional<int32_t> ParseColorAttribute(const XmlAttribute& attribute) {
-  if (attribute.WordName() == Attribute::val) return ParseColorValue(attribute.value);
-  return ParseThemeColorAttribute(attribute);
 }
 
 std::optional<int32_t> ParseShadingAttribute(const XmlAttribute& attribute) {

@@ -31,7 +31,6 @@ std::optional<Side> MarginSideOf(Element element);
 std::optional<Side> CurrentMarginSide(const Dispatcher& dispatch);
 
 // Each gives an attribute's value in the form that its format's `Apply` takes, or nothing if it is to be passed over.
-std::optional<int32_t> ParseColorAttribute(const XmlAttribute& attribute);
 std::optional<int32_t> ParseShadingAttribute(const XmlAttribute& attribute);
 std::optional<int32_t> ParseBorderAttribute(const XmlAttribute& attribute);
 // Of w:color, w:lang, w:rFonts or w:u.

@@ -4,8 +4,29 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/error.h"
+#include <vector>
+
+#include "hostdoc/host_values.h"
+
 namespace vzdocx::reader {
 namespace {
+
+constexpr size_t kPlaceholderLength = 2;
+
+// The level that the placeholder names, if there is one.
+std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index) {
+  if (index + 1 >= text.size() || text[index] != u'%') return std::nullopt;
+  const char16_t digit = text[index + 1];
+  return digit >= u'1' && digit <= u'9' ? std::optional(static_cast<size_t>(digit - u'1')) : std::nullopt;
+}
+
+std::u16string_view AfterLastPlaceholder(std::u16string_view text) {
+  for (size_t end = text.size(); end >= kPlaceholderLength; --end) {
+    if (PlaceholderAt(text, end - kPlaceholderLength)) return text.substr(end);
+  }
+  return text;
+}
 
 // A level of an abstract definition restarts after every higher one, unless it says otherwise.
 NumLevel DefaultAbstractLevel(size_t index) {
@@ -59,24 +80,45 @@ std::u16string_view AfterLastOf(std::u16string_view text, std::u16string_view ch
   return last == text.rend() ? std::u16string_view() : std::u16string_view(last.base(), text.end());
 }
 
+// Without the longest start that `before` ends with. This is Knuth, Morris and Pratt's search, so it takes linear time.
+std::u16string_view WithoutOverlap(std::u16string_view text, std::u16string_view before) {
+  std::vector<size_t> shorter(text.size() + 1);  // by the length of a start: the longest other start that it ends with
+  const auto extend = [&](size_t matched, char16_t next) {
+    const auto fits = [&] { return matched < text.size() && text[matched] == next; };
+    while (matched != 0 && !fits()) matched = shorter[matched];
+    return fits() ? matched + 1 : 0;
+  };
+  for (size_t length = 1; length < text.size(); ++length) shorter[length + 1] = extend(shorter[length], text[length]);
+
+  size_t overlap = 0;
+  for (const char16_t c : before) overlap = extend(overlap, c);
+  return text.substr(overlap);
+}
+
+// The text up to the first placeholder. Of the characters that structure the host's text, XML can carry only one.
+std::u16string LiteralLabel(std::u16string_view text) {
+  std::u16string label;
+  for (size_t index = 0; index < text.size() && !PlaceholderAt(text, index); ++index) {
+    if (text[index] != kParagraphMark) label += text[index];
+  }
+  return label;
+}
+
+// Reads the text as far as the level's own number or its bullet, whichever comes first.
+void FindNumberOrBullet(NumLevel& level) {
+  for (size_t index = 0; index < level.text.size() && !level.is_counted && level.label.empty();) {
+    const std::optional<size_t> named = PlaceholderAt(level.text, index);
+    level.is_counted = named == level.level;
+    if (!named && level.shown_format() == NumberFormat::bullet) level.label = level.text[index];
+    index += named ? kPlaceholderLength : 1;
+  }
+}
+
 bool HasOwnLevels(const AbstractNumRecord& abstract) {
   return std::ranges::any_of(abstract.levels, [](const NumLevel* level) { return level != nullptr; });
 }
 
 }  // namespace
-
-std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index) {
-  if (index + 1 >= text.size() || text[index] != u'%') return std::nullopt;
-  const char16_t digit = text[index + 1];
-  return digit >= u'1' && digit <= u'9' ? std::optional(static_cast<size_t>(digit - u'1')) : std::nullopt;
-}
-
-std::u16string_view AfterLastPlaceholder(std::u16string_view text) {
-  for (size_t end = text.size(); end >= kPlaceholderLength; --end) {
-    if (PlaceholderAt(text, end - kPlaceholderLength)) return text.substr(end);
-  }
-  return text;
-}
 
 const NumLevel& AbstractNumRecord::level(size_t index) const {
   static const std::array<NumLevel, kListLevelCount> kUndefined = UndefinedLevels();
@@ -88,9 +130,20 @@ const NumRecord* Numbering::FindNum(int32_t id) const {
   return found == nums_.end() ? nullptr : &found->second;
 }
 
-void Numbering::SetPrefix(ListAffix& prefix, std::u16string_view text) {
-  if (!text.empty()) prefix.character = text.back();
-  if (text.size() > 1) prefix.text = list_texts_.Add(text);
+ListAffix Numbering::MakePrefix(std::u16string_view text) {
+  if (text.empty()) return {};
+  return {.character = text.back(), .text = text.size() > 1 ? list_texts_.Add(text) : 0};
+}
+
+ListAffix Numbering::PrefixUnder(const NumLevel& parent, const NumLevel& level) {
+  const auto [entry, is_new] = prefixes_under_.try_emplace({&parent, &level});
+  if (is_new) {
+    const ListAffix& suffix = parent.suffix;
+    const std::u16string_view shown =
+        suffix.text != 0 ? list_texts_.Get(suffix.text) : std::u16string_view(&suffix.character, 1);
+    entry->second = MakePrefix(WithoutOverlap(AfterLastPlaceholder(level.TextBeforeNumber()), shown));
+  }
+  return entry->second;
 }
 
 bool Numbering::BeginAbstractNum(int32_t id) {
@@ -129,9 +182,18 @@ void Numbering::BeginOverrideLevel() {
 
 void Numbering::EndLevel() {
   NumLevel& level = current_level();
-  if (level.format == NumberFormat::bullet) return;
-  level.start = std::max(level.start, 1);
-  if (!level.text.empty()) AnalyseLevelText(level);
+  // Every paragraph of the list repeats the text. Word itself takes far less than this.
+  constexpr size_t kMaxTextLength = 1024;
+  Require(level.text.size() <= kMaxTextLength, FilterErrorCode::kInvalidContent);
+  if (level.format != NumberFormat::bullet) {
+    level.start = std::max(level.start, 1);
+    if (!level.text.empty()) AnalyseLevelText(level);
+  }
+  if (level.shown_format() == NumberFormat::none) {
+    level.label = LiteralLabel(level.text);
+  } else {
+    FindNumberOrBullet(level);
+  }
 }
 
 void Numbering::AnalyseLevelText(NumLevel& level) {
@@ -145,7 +207,7 @@ void Numbering::AnalyseLevelText(NumLevel& level) {
 
   level.own_position = layout.own;
   level.shows_higher_levels = layout.higher_before_own;
-  if (!level.shows_higher_levels) SetPrefix(level.prefix, level.TextBeforeNumber());
+  if (!level.shows_higher_levels) level.prefix = MakePrefix(level.TextBeforeNumber());
 
   const size_t number_end = *layout.own + kPlaceholderLength;
   const std::u16string_view after =
@@ -162,7 +224,7 @@ void Numbering::FindMultiLevelPrefixes(AbstractNumRecord& abstract) {
     abstract.is_multi_level = true;
     NumLevel& child = *abstract.levels[index];
     const std::u16string_view parent_number = std::u16string_view(parent.text).substr(*parent.own_position);
-    SetPrefix(child.prefix, AfterLastPlaceholder(AfterLastOf(child.TextBeforeNumber(), parent_number)));
+    child.prefix = MakePrefix(AfterLastPlaceholder(AfterLastOf(child.TextBeforeNumber(), parent_number)));
   }
 }
 

@@ -1,4 +1,4 @@
-// The list definitions of the document. Nothing here changes once the numbering part is read, but for `list_texts`.
+// The list definitions of the document. The running numbers are not kept here but in ListCounters.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/vocabulary/keywords.h"
 #include "hostdoc/para_format.h"
@@ -19,11 +20,6 @@ namespace vzdocx::reader {
 inline constexpr size_t kListLevelCount = 9;
 
 constexpr bool IsListLevel(int32_t level) { return level >= 0 && static_cast<size_t>(level) < kListLevelCount; }
-
-// "%1" to "%9" in a level's text stand for the numbers of the levels 0 to 8.
-inline constexpr size_t kPlaceholderLength = 2;
-std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index);
-std::u16string_view AfterLastPlaceholder(std::u16string_view text);
 
 // What the host shows before or after a number: the character next to it and, if there are several, all of them.
 struct ListAffix {
@@ -38,7 +34,7 @@ struct NumLevel {
   int32_t restart_level = 0;  // restarts after a paragraph of this 1-based level or a higher one; 0: never
   HostListSeparator separator = HostListSeparator::kTabStop;
   bool is_legal = false;  // decimal, whatever the format
-  std::u16string text;
+  std::u16string text;    // "%1" to "%9" stand for the numbers of the levels 0 to 8
   PropTokenList paragraph_props;
   PropTokenList run_props;
 
@@ -47,6 +43,8 @@ struct NumLevel {
   bool shows_higher_levels = false;    // before its own number
   ListAffix prefix;
   ListAffix suffix;
+  bool is_counted = false;  // its own placeholder comes before anything that ends the label
+  std::u16string label;     // the bullet, or the plain text of a level whose format is "none"
 
   NumberFormat shown_format() const { return is_legal ? NumberFormat::decimal : format; }
   std::u16string_view TextBeforeNumber() const { return std::u16string_view(text).substr(0, own_position.value_or(0)); }
@@ -74,10 +72,9 @@ struct NumRecord {
 class Numbering {
  public:
   const NumRecord* FindNum(int32_t id) const;
-  StringPool& list_texts() { return list_texts_; }
   const StringPool& list_texts() const { return list_texts_; }
-  // Sets the affix to text that stands before a number; none leaves it alone.
-  void SetPrefix(ListAffix& prefix, std::u16string_view text);
+  // The prefix of a compound number whose parent is not the level that it was defined under.
+  ListAffix PrefixUnder(const NumLevel& parent, const NumLevel& level);
 
   // Reading. Each Begin makes its record the current one; it refuses an id or level that is invalid or taken.
   bool BeginAbstractNum(int32_t id);
@@ -93,6 +90,7 @@ class Numbering {
   void EndNumbering();
 
  private:
+  ListAffix MakePrefix(std::u16string_view text);
   void AnalyseLevelText(NumLevel& level);
   void FindMultiLevelPrefixes(AbstractNumRecord& abstract);
 
@@ -101,6 +99,7 @@ class Numbering {
   std::map<int32_t, AbstractNumRecord> abstracts_;
   std::map<int32_t, NumRecord> nums_;
   StringPool list_texts_;
+  std::map<std::pair<const NumLevel*, const NumLevel*>, ListAffix> prefixes_under_;  // by parent and level
 
   AbstractNumRecord* current_abstract_ = nullptr;
   NumRecord* current_num_ = nullptr;

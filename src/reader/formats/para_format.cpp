@@ -79,6 +79,12 @@ void ReplayParaProps(ParaFormat& format, const PropTokenList& list) {
   }
 }
 
+void RecordTabStop(PropTokenList& list, TabStop stop) {
+  list.RecordChild(Element::tabs, Element::tab);
+  list.RecordAttribute(Attribute::pos, stop.position);
+  list.RecordAttribute(Attribute::val, static_cast<int32_t>(stop.kind));
+}
+
 TabStop ReadTabStopAttrs(const RecordedProp& prop) {
   TabStop stop;
   for (const PropToken& token : prop.attributes) {

@@ -76,6 +76,7 @@ struct ParaFormat {
 bool ParaFormat::*ParaSwitchOf(Element element);
 
 void ReplayParaProps(ParaFormat& format, const PropTokenList& list);
+void RecordTabStop(PropTokenList& list, TabStop stop);
 TabStop ReadTabStopAttrs(const RecordedProp& prop);
 
 // Whether the replay ends at this property: a border side that only tables have.

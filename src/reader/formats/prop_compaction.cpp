@@ -1,9 +1,10 @@
 // Keeps recorded lists short. Each style holds the properties of all its bases, and each use replays them, so a long
 // chain of styles or one overgrown style would otherwise take quadratic time.
-#include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "reader/formats/char_format.h"
 #include "reader/formats/para_format.h"
@@ -13,8 +14,8 @@ namespace vzdocx::reader {
 namespace {
 
 constexpr size_t kShortListLength = 128;
-// Enough to clear a full set of stops and set another, twice over.
-constexpr size_t kMaxTabChanges = 4 * kMaxTabStops;
+// Enough to clear the stops of a style, a table style and a list level at once.
+constexpr size_t kMaxClearedTabs = 4 * kMaxTabStops;
 
 // Is shown the properties from last to first, and tells which of them still have an effect.
 class EffectFilter {
@@ -23,7 +24,10 @@ class EffectFilter {
     switch (prop.element) {
       case Element::sz:
       case Element::szCs: return SizeHasEffect(prop);
-      case Element::tabs: return TabHasEffect(ReadTabStopAttrs(prop));
+      // In a table some of their keywords change nothing, and others add up.
+      case Element::jc:
+      case Element::hMerge:
+      case Element::vMerge: return keywords_.emplace(prop.element, prop.value).second;
       default: return settled_.emplace(prop.element, prop.child).second;
     }
   }
@@ -38,13 +42,9 @@ class EffectFilter {
     return settled_.emplace(prop.element, prop.child).second;
   }
 
-  bool TabHasEffect(TabStop stop) {
-    return stop.IsUsable() && tab_positions_.size() < kMaxTabChanges && tab_positions_.insert(stop.position).second;
-  }
-
   std::set<std::pair<Element, Element>> settled_;
   std::set<std::pair<Element, Attribute>> attributes_;
-  std::set<int32_t> tab_positions_;
+  std::set<std::pair<Element, int32_t>> keywords_;
 };
 
 // What all the occurrences of one toggle property come to.
@@ -77,26 +77,48 @@ std::vector<PropToken> EffectiveTokens(std::span<const RecordedProp> props) {
   return {reversed.rbegin(), reversed.rend()};
 }
 
+void RecordToggle(PropTokenList& list, Element element, ToggleSum sum) {
+  if (sum.cleared) list.RecordProp(element, 0);
+  for (int i = 0; i < sum.inversions; ++i) list.RecordProp(element, 1);
+}
+
+// A paragraph keeps only its leftmost stops. The clearing comes first, as it makes room for them.
+void RecordTabChanges(PropTokenList& list, const std::map<int32_t, TabJc>& kinds_by_position) {
+  const auto record = [&](bool clearing, size_t room) {
+    for (const auto& [position, kind] : kinds_by_position) {
+      if ((kind == TabJc::clear) != clearing) continue;
+      if (room-- == 0) return;
+      RecordTabStop(list, {kind, position});
+    }
+  };
+  record(/*clearing=*/true, kMaxClearedTabs);
+  record(/*clearing=*/false, kMaxTabStops);
+}
+
 }  // namespace
 
 void PropTokenList::Compact() {
   if (tokens_.size() <= kShortListLength) return;
-  std::vector<RecordedProp> props;
   std::map<Element, ToggleSum> toggles;
+  std::map<int32_t, TabJc> tab_changes;
+  std::vector<RecordedProp> others;
   for (PropTokenCursor prop(*this); prop.Next();) {
     if (IsToggleProperty(prop->element)) {
       toggles[prop->element].Add(prop->value);
-    } else {
-      props.push_back(*prop);
+    } else if (prop->element != Element::tabs) {
+      others.push_back(*prop);
+    } else if (const TabStop stop = ReadTabStopAttrs(*prop); stop.IsUsable()) {
+      tab_changes[stop.position] = stop.kind;
     }
     if (EndsParaReplay(*prop)) break;
   }
 
-  tokens_ = EffectiveTokens(props);
-  for (const auto& [element, sum] : toggles) {
-    if (sum.cleared) RecordProp(element, 0);
-    for (int i = 0; i < sum.inversions; ++i) RecordProp(element, 1);
-  }
+  // The others go last, as one of them may end the replay.
+  const std::vector<PropToken> rest = EffectiveTokens(others);
+  tokens_ = std::vector<PropToken>();
+  for (const auto& [element, sum] : toggles) RecordToggle(*this, element, sum);
+  RecordTabChanges(*this, tab_changes);
+  tokens_.insert(tokens_.end(), rest.begin(), rest.end());
 }
 
 }  // namespace vzdocx::reader

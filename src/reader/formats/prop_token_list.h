@@ -41,17 +41,15 @@ class PropTokenList {
   std::span<const PropToken> tokens() const { return tokens_; }
 
   void RecordProp(Element element, int32_t value = 0) { tokens_.push_back({.element = element, .value = value}); }
-  void RecordChild(Element group, Element child, int32_t value = 0) {
-    tokens_.push_back({.element = group, .child = child, .value = value});
-  }
+  void RecordChild(Element group, Element child) { tokens_.push_back({.element = group, .child = child}); }
   // Belongs to the property recorded last.
   void RecordAttribute(Attribute name, int32_t value) { tokens_.push_back({.attribute = name, .value = value}); }
   void DropPropWithoutAttributes();
   void Clear() { tokens_.clear(); }
 
-  // For paragraph and run properties only.
   // Leaves out of a long list what later properties override, which bounds its length and changes no replay.
   void Compact();
+  // Puts the properties of a base style before these.
   void InsertBase(const PropTokenList& base);
 
  private:

@@ -218,11 +218,7 @@ void CFImport::RecordCellMarginSide() {
 }
 
 void CFImport::RecordTab() {
-  if (dispatch_.WordElement() != Element::tab) return;
-  const TabStop stop = ReadTabStop(dispatch_);
-  recorder_.RecordChild(Element::tabs, Element::tab);
-  recorder_.RecordAttribute(Attribute::pos, stop.position);
-  recorder_.RecordAttribute(Attribute::val, static_cast<int32_t>(stop.kind));
+  if (dispatch_.WordElement() == Element::tab) RecordTabStop(recorder_, ReadTabStop(dispatch_));
 }
 
 }  // namespace vzdocx::reader

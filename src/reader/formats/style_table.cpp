@@ -9,9 +9,6 @@
 namespace vzdocx::reader {
 namespace {
 
-constexpr std::u16string_view kNormal = u"Normal";
-constexpr std::u16string_view kDefaultParagraphFont = u"DefaultParagraphFont";
-
 bool AcceptsBase(StyleType style, StyleType base) {
   return style == StyleType::kUnknown || (style != StyleType::numbering && style == base);
 }
@@ -65,9 +62,9 @@ void StyleTable::EndStyle() {
   if (is_paragraph && style.is_default) default_paragraph_style_ = last_style();
   if (style.is_custom) return;
 
-  if (const auto* builtin = FindTokenInRecords(style.id, BuiltinStyleNames)) style.builtin_number = builtin->value;
-  if (is_paragraph && style.id == kNormal) normal_style_ = last_style();
-  if (style.type == StyleType::character && style.id == kDefaultParagraphFont) {
+  style.builtin_number = FindBuiltinStyle(style.id);
+  if (is_paragraph && style.builtin_number == kNormalStyle) normal_style_ = last_style();
+  if (style.type == StyleType::character && style.builtin_number == kDefaultParagraphFontStyle) {
     default_paragraph_font_ = last_style();
     style.is_exported = false;
   }
@@ -118,7 +115,7 @@ uint32_t StyleTable::AddNormalStyle() {
   for (const StyleRecord& style : styles_) names.insert(style.name);
 
   StyleRecord normal;
-  normal.id = normal.name = kNormal;
+  normal.id = normal.name = kNormalStyleName;
   for (uint32_t counter = 1; names.contains(normal.name); ++counter) normal.name = normal.id + FormatInt(counter);
   normal.is_exported = true;
   BeginStyle(std::move(normal));

@@ -7,36 +7,6 @@
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
-namespace {
-
-bool NamesAsciiFont(const RecordedProp& fonts) {
-  for (const PropToken& token : fonts.attributes) {
-    if (token.attribute == Attribute::ascii || token.attribute == Attribute::asciiTheme) return true;
-  }
-  return false;
-}
-
-Flags<CharProperty> CharPropertyOf(const RecordedProp& prop) {
-  using enum CharProperty;
-  const auto only_if = [](bool holds, CharProperty property) { return holds ? property : Flags<CharProperty>(); };
-  switch (prop.element) {
-    case Element::rFonts: return only_if(NamesAsciiFont(prop), kFont);
-    case Element::sz: return only_if(prop.value != 0, kSize);
-    case Element::b: return kBold;
-    case Element::i: return kItalic;
-    case Element::u: return only_if(!prop.attributes.empty(), kUnderline);
-    case Element::strike:
-    case Element::dstrike: return kStrikeOut;
-    case Element::position:
-    case Element::vertAlign: return kBaselineOffset;
-    case Element::color: return only_if(!prop.attributes.empty(), kTextColor);
-    case Element::highlight:
-    case Element::shd: return kBackground;
-    default: return {};
-  }
-}
-
-}  // namespace
 
 void CFImport::ReadStylesPart() {
   if (const Part* part = package_.GetPart(MainPart::kStyles)) {
@@ -124,16 +94,10 @@ void CFImport::OnStyleElement() {
 }
 
 void CFImport::KeepRecordedProps(PropLists& lists) {
+  recorder_.Compact();
   switch (dispatch_.WordElement()) {
-    case Element::pPr:
-      recorder_.Compact();
-      lists.paragraph = recorder_;
-      return;
-    case Element::rPr:
-      for (PropTokenCursor prop(recorder_); prop.Next();) styles_.current().char_properties.Set(CharPropertyOf(*prop));
-      recorder_.Compact();
-      lists.run = recorder_;
-      return;
+    case Element::pPr: lists.paragraph = recorder_; return;
+    case Element::rPr: lists.run = recorder_; return;
     case Element::tblPr: lists.table = recorder_; return;
     case Element::trPr: lists.row = recorder_; return;
     case Element::tcPr: lists.cell = recorder_; return;

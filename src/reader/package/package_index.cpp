@@ -88,6 +88,9 @@ std::optional<ContentType> ContentTypeList::FindDefault(std::u16string_view part
 
 void PackageIndex::Open(std::span<const uint8_t> archive) {
   Require(!IsCompoundFile(archive) && zip_.Open(archive), FilterErrorCode::kUnusableInput);
+  // As much as the archive could hold without repeating anything, and no more than a block can.
+  constexpr uint64_t kLeastAllowance = uint64_t{256} << 20;
+  allowance_ = Allowance(std::min<uint64_t>(kLeastAllowance + archive.size() * Part::kBestDeflateRatio, UINT32_MAX));
 }
 
 const Part* PackageIndex::GetPart(std::u16string_view name) const {
@@ -98,6 +101,12 @@ std::optional<ContentType> PackageIndex::GetPartContentType(std::u16string_view 
   std::optional<ContentType> type = content_types_.FindOverride(part_name);
   if (!type) type = content_types_.FindDefault(part_name);
   return type == ContentType::kXBmp || type == ContentType::kXMsBmp ? ContentType::kBmp : type;
+}
+
+const RelationshipEntry* PackageIndex::FindRelationshipById(std::u16string_view id) {
+  const RelationshipEntry* entry = part_relationships_.FindById(id);
+  if (entry != nullptr) allowance_.SpendOnText(part_directory_.size() + entry->target.size());
+  return entry;
 }
 
 std::u16string PackageIndex::ResolvePartName(std::u16string_view target) const {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/allowance.h"
 #include "core/string_map.h"
 #include "core/vocabulary/content_types.h"
 #include "core/vocabulary/keywords.h"
@@ -88,6 +89,8 @@ class PackageIndex {
   void Open(std::span<const uint8_t> archive);
 
   const ZipPackage& zip() const { return zip_; }
+  // For all that the import repeats: pictures, link targets, namespace declarations and the like.
+  Allowance& allowance() { return allowance_; }
   // Null if the name is empty or the archive has no such entry.
   const Part* GetPart(std::u16string_view name) const;
   const Part* GetPart(MainPart part) const { return GetPart(name(part)); }
@@ -95,9 +98,7 @@ class PackageIndex {
   std::optional<ContentType> GetPartContentType(std::u16string_view part_name) const;
 
   // These two speak of the part being read.
-  const RelationshipEntry* FindRelationshipById(std::u16string_view id) const {
-    return part_relationships_.FindById(id);
-  }
+  const RelationshipEntry* FindRelationshipById(std::u16string_view id);
   std::u16string ResolvePartName(std::u16string_view target) const;
 
   // The steps that fill the index, in their order.
@@ -112,6 +113,7 @@ class PackageIndex {
 
  private:
   ZipPackage zip_;
+  Allowance allowance_;
   ContentTypeList content_types_;
   std::u16string relationships_suffix_ = u".rels";
   RelationshipList package_relationships_;

@@ -18,7 +18,10 @@ class StoryInheritance {
     section_ = &section;
     ++number_;
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
-      if (!section.host.stories[kind].text_block.empty()) NoteOwnStory(kind, false);
+      const HeaderFooterStory& story = section.host.stories[kind];
+      if (!story.text_block.empty()) NoteOwnStory(kind, false);
+      // What follows inherits the story that this section shows, not the one that was defined last.
+      if (story.source != 0) latest_[kind] = {.owner = story.source, .last_user = story.source};
     }
     Inherit(kHeader);
     Inherit(kFooter);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/error.h"
 #include "reader/result/shape_extent.h"
 
 namespace vzdocx::reader {
@@ -205,13 +204,14 @@ std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextB
     const ShapeProps& shape = shapes[anchor.shape];
     if (shape.dropped) continue;
     const TextParagraph* paragraph = record.block.ParagraphAt(anchor.position);
-    Require(paragraph != nullptr, FilterErrorCode::kInternalError);
+    const HostParaFormat format =
+        paragraph != nullptr ? record.block.formats.at(paragraph->format - 1).format : HostParaFormat();
 
     ShapeExtent extent = ComputeExtent(shapes, anchor.shape);
     const PageGeometry page = page_of(anchor.section);
-    const Placer placer(shape, extent, page, record.block.formats.at(paragraph->format - 1).format, cells[i]);
+    const Placer placer(shape, extent, page, format, cells[i]);
     PlacedShape& result = placed.emplace_back();
-    result.position.anchor = shape.is_inline_frame() ? anchor.position : paragraph->first;
+    result.position.anchor = shape.is_inline_frame() || paragraph == nullptr ? anchor.position : paragraph->first;
     placer.PlaceHorizontally(result.position);
     result.page_top = placer.PlaceVertically(result.position);
     result.contents = std::move(extent.contents);

@@ -1,6 +1,7 @@
 // Reads the header and footer parts of every section, each part once for each kind of story that it serves as.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "reader/cf_import.h"
 
@@ -13,11 +14,10 @@ bool IsForFirstPage(HeaderFooterKind kind) {
 
 // A section without a title page shows no first-page story, but the next section inherits it.
 void PassOnFirstPagePart(SectionList& sections, size_t index, HeaderFooterKind kind) {
-  std::u16string& name = sections[index].part_names[kind];
+  std::u16string name = std::exchange(sections[index].part_names[kind], {});
   if (index + 1 < sections.size() && sections[index + 1].part_names[kind].empty()) {
-    sections[index + 1].part_names[kind] = name;
+    sections[index + 1].part_names[kind] = std::move(name);
   }
-  name.clear();
 }
 
 void ShareStory(SectionList& sections, size_t index, size_t owner, HeaderFooterKind kind) {
@@ -64,9 +64,10 @@ bool CFImport::ReadHeaderOrFooter(HeaderFooterKind kind) {
   const Part* part = package_.GetPart(section.part_names[kind]);
   if (part == nullptr) return false;
 
-  ParsePart(*part, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot);
+  const ByteBuffer xml = part->GetDataOrThrow();
+  ParseSource(xml, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot);
   if (!root_accepted_) return false;
-  ParsePart(*part, Phase::kMainPass, &CFImport::OnHeaderFooterRoot);
+  ParseSource(xml, Phase::kMainPass, &CFImport::OnHeaderFooterRoot);
 
   section.referenced.Set(StoryPart(kind));
   ReadTextBoxes(section.stories[kind].emplace(FlushHeaderOrFooter()));

@@ -7,11 +7,10 @@
 
 #include "core/numeric.h"
 #include "core/units.h"
+#include "reader/story/host_length.h"
 
 namespace vzdocx::reader {
 namespace {
-
-int16_t HostLength(int64_t twips) { return Saturate<int16_t>(std::max<int64_t>(twips, 0)); }
 
 // The host's sides are those of the page, whichever way the text runs.
 HostAlignment AlignmentOf(const ParaFormat& format) {

@@ -26,7 +26,7 @@ bool IsExternalLink(const RelationshipEntry& relationship) {
 }
 
 // Gives nothing for a link whose relationship does not lead out of the package.
-std::optional<Hyperlink> ReadHyperlink(Dispatcher& dispatch, const PackageIndex& package) {
+std::optional<Hyperlink> ReadHyperlink(Dispatcher& dispatch, PackageIndex& package) {
   Hyperlink link;
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
     if (attribute->NameIn(Namespace::kRelationships) == Attribute::id && !attribute->value.empty()) {
@@ -93,8 +93,9 @@ void CFImport::OpenHyperlink(FieldRecord& field) {
 bool CFImport::StartHyperlinkField(std::u16string_view arguments) {
   if (marker_.active() || !host_.options.Has(HostOption::kLinks)) return false;
   const HyperlinkInstruction link = ParseHyperlinkInstruction(arguments);
-  if (!link.target.empty())
+  if (!link.target.empty()) {
     return OpenUrlLink(link.location.empty() ? link.target : link.target + u'#' + link.location);
+  }
   if (link.location.empty()) return false;
   OpenTextProperty(PropertyKind::kLocationLink, link.location);
   return true;
@@ -102,6 +103,7 @@ bool CFImport::StartHyperlinkField(std::u16string_view arguments) {
 
 bool CFImport::OpenUrlLink(std::u16string_view target) {
   const std::u16string resolved = uris_.ResolveUri(target, UriUse::kLink);
+  package_.allowance().SpendOnText(resolved.size());
   if (resolved.empty()) return false;
   OpenTextProperty(PropertyKind::kUrlLink, resolved);
   return true;

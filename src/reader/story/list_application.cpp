@@ -1,5 +1,5 @@
 // A paragraph's place in a list becomes the host's list record, or plain text where the host has nothing like it.
-#include <string>
+#include <string_view>
 
 #include "core/numeric.h"
 #include "core/strings.h"
@@ -36,11 +36,12 @@ void CFImport::ApplyNumbering() {
   ReplayParaProps(formats_.para, item.level->paragraph_props);
   ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
   font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);
-  if (item.bullet) {
-    const FontEntry& font = fonts_[ChooseFontSlot(*item.bullet, font_slot_, formats_.run, fonts_).font].font;
-    SetBullet(item.record, SymbolCodeOf(*item.bullet, font), formats_.run.size, text_format.size);
-  } else if (item.level->shown_format() == NumberFormat::none && !style_mode) {
-    EmitLiteralLabel(item.level->text);
+  const std::u16string_view label = item.level->label;
+  if (item.level->shown_format() == NumberFormat::bullet && !label.empty()) {
+    const FontEntry& font = fonts_[ChooseFont(label.front(), formats_.run, fonts_)].font;
+    SetBullet(item.record, SymbolCodeOf(label.front(), font), formats_.run.size, text_format.size);
+  } else if (!style_mode) {
+    EmitLiteralLabel(label);
   }
   formats_.run = text_format;
   font_slot_ = text_font_slot;
@@ -55,17 +56,12 @@ void CFImport::ApplyNumbering() {
   }
 }
 
-void CFImport::EmitLiteralLabel(std::u16string_view level_text) {
-  std::u16string label;
-  for (size_t index = 0; index < level_text.size() && !PlaceholderAt(level_text, index); ++index) {
-    // Of the characters that structure the host's text, this is the only one that XML can carry.
-    if (level_text[index] != kParagraphMark) label += level_text[index];
-  }
-  for (std::u16string_view rest = label; !rest.empty();) {
-    const size_t count = GetFontSlotOfStretch(rest);
-    collector_.Append(rest.substr(0, count));
+void CFImport::EmitLiteralLabel(std::u16string_view label) {
+  while (!label.empty()) {
+    const size_t count = GetFontSlotOfStretch(label);
+    collector_.Append(label.substr(0, count));
     CommitRun();
-    rest.remove_prefix(count);
+    label.remove_prefix(count);
   }
 }
 

@@ -37,26 +37,6 @@ void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat form
   record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
 }
 
-// Without the longest start that `before` ends with.
-std::u16string_view WithoutOverlap(std::u16string_view text, std::u16string_view before) {
-  size_t overlap = std::min(text.size(), before.size());
-  while (!before.ends_with(text.substr(0, overlap))) --overlap;
-  return text.substr(overlap);
-}
-
-// The prefix of a compound number whose parent is not the level that it was defined under.
-ListAffix PrefixUnder(const NumLevel& parent, const NumLevel& level, Numbering& numbering) {
-  std::u16string_view text = AfterLastPlaceholder(level.TextBeforeNumber());
-  if (parent.suffix.text != 0) {
-    text = WithoutOverlap(text, numbering.list_texts().Get(parent.suffix.text));
-  } else if (parent.suffix.character != 0) {
-    text = WithoutOverlap(text, {&parent.suffix.character, 1});
-  }
-  ListAffix prefix = text.empty() ? ListAffix() : level.prefix;
-  numbering.SetPrefix(prefix, text);
-  return prefix;
-}
-
 // The host takes either a character or a text.
 void SetAffixes(HostListFormat& record, ListAffix prefix, ListAffix suffix) {
   record.prefix_text = Narrow<uint16_t>(prefix.text);
@@ -180,7 +160,7 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
   if (list.state != nullptr && list.state->SettleCounter(*list.num.abstract, level, is_numbered)) {
     record.flags.Set(HostListFlag::kRestart);
   }
-  if (level.shown_format() != NumberFormat::none) ReadLevelText(list);
+  if (level.is_counted) Count(list);
   if (list.state != nullptr) list.state->NoteLevelUsed(list.level);
 
   if (!is_numbered) return;
@@ -194,7 +174,7 @@ void ListCounters::DescribeNumber(Application& list, Numbering& numbering, bool 
 
   const NumLevel* parent = level.shows_higher_levels && !style_mode ? FindParentLevel(list) : nullptr;
   const bool has_other_parent = parent != nullptr && parent->own_position;
-  SetAffixes(list.item.record, has_other_parent ? PrefixUnder(*parent, level, numbering) : level.prefix, level.suffix);
+  SetAffixes(list.item.record, has_other_parent ? numbering.PrefixUnder(*parent, level) : level.prefix, level.suffix);
 
   const bool heads_compound_list = list.level == 0 && list.state != nullptr && list.num.abstract->is_multi_level;
   list.item.record.flags.Set(level.shows_higher_levels || heads_compound_list ? HostListFlag::kCompound
@@ -210,21 +190,6 @@ const NumLevel* ListCounters::FindParentLevel(const Application& list) const {
   if (list.state == nullptr) return nullptr;
   if (const NumLevel* in_use = list.state->overrides_in_use[parent]) return in_use;
   return list.is_overridden ? &list.num.abstract->level(parent) : nullptr;
-}
-
-// Goes as far as the bullet or the level's own number.
-void ListCounters::ReadLevelText(Application& list) {
-  const NumLevel& level = *list.item.level;
-  if (level.own_position) return Count(list);
-  for (size_t index = 0; index < level.text.size();) {
-    const std::optional<size_t> named = PlaceholderAt(level.text, index);
-    if (named == list.level) return Count(list);
-    if (!named && level.shown_format() == NumberFormat::bullet) {
-      list.item.bullet = level.text[index];
-      return;
-    }
-    index += named ? kPlaceholderLength : 1;
-  }
 }
 
 void ListCounters::Count(Application& list) {

@@ -16,7 +16,6 @@ namespace vzdocx::reader {
 struct ListItem {
   HostListFormat record;
   const NumLevel* level = nullptr;  // null if the paragraph is in no list after all
-  std::optional<char16_t> bullet;   // as the level's text has it
 };
 
 class ListCounters {
@@ -76,7 +75,6 @@ class ListCounters {
   void DescribeItem(Application& list, Numbering& numbering, bool style_mode);
   void DescribeNumber(Application& list, Numbering& numbering, bool style_mode);
   const NumLevel* FindParentLevel(const Application& list) const;
-  static void ReadLevelText(Application& list);
   static void Count(Application& list);
   void ContinueHostRun(HostListFormat& record, size_t level, int32_t identity);
 

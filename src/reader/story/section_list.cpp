@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "core/numeric.h"
+#include "reader/story/host_length.h"
 #include "reader/tables/border_width.h"
 
 namespace vzdocx::reader {
 namespace {
-
-int16_t HostLength(int32_t twips) { return Saturate<int16_t>(std::max(twips, 0)); }
 
 // Two opposite margins that leave no room between them both give way.
 void FitMargins(Sides<int32_t>& margins, Side near, Side far, int32_t page_extent) {
@@ -108,17 +107,16 @@ void SectionList::BeginRanges() {
 }
 
 void SectionList::BreakSection(uint32_t length) {
+  FitRanges(length);
   ranges_.back().last = length;
   ++current_;
   ranges_.push_back({.section = static_cast<uint32_t>(current_ + 1), .first = length + 1});
 }
 
-void SectionList::EndRanges(uint32_t length) {
-  ranges_.back().last = length;
-  // A break inside a table may have lost the text before it to a merged cell since.
-  for (size_t i = ranges_.size() - 1; i > 0; --i) {
-    ranges_[i].first = std::min(ranges_[i].first, ranges_[i].last + 1);
-    ranges_[i - 1].last = ranges_[i].first - 1;
+void SectionList::FitRanges(uint32_t length) {
+  for (size_t i = ranges_.size() - 1; i > 0 && ranges_[i].first > length + 1; --i) {
+    ranges_[i].first = length + 1;
+    ranges_[i - 1].last = length;
   }
 }
 

@@ -94,7 +94,9 @@ class SectionList {
   // The ranges, which the main pass lays out. `length` is that of the story's text so far.
   void BeginRanges();
   void BreakSection(uint32_t length);
-  void EndRanges(uint32_t length);
+  // A table deletes some of its text, which may have stood before a break. Pulls such breaks back to the text's end.
+  void FitRanges(uint32_t length);
+  void EndRanges(uint32_t length) { ranges_.back().last = length; }
   bool IsCurrentRangeEmpty(uint32_t length) const { return ranges_.back().first > length; }
   std::span<const SectionRange> ranges() const { return ranges_; }
 

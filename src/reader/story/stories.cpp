@@ -17,10 +17,10 @@ int32_t ParseShadeOrTint(std::u16string_view text) {
 
 }  // namespace
 
+// An mc:AlternateContent around the root can offer several. Here and in a header or footer, the first counts.
 void CFImport::OnDocumentRoot() {
   Require(dispatch_.WordElement() == Element::document, FilterErrorCode::kUnusableInput);
-  root_accepted_ = true;
-  PushHandler(&CFImport::OnDocumentElement);
+  if (!std::exchange(root_accepted_, true)) PushHandler(&CFImport::OnDocumentElement);
 }
 
 void CFImport::OnDocumentElement() {
@@ -56,8 +56,7 @@ void CFImport::EndBackground() {
 
 void CFImport::OnHeaderFooterRoot() {
   if (dispatch_.WordElement() != (IsHeader(story_.header_footer_kind) ? Element::hdr : Element::ftr)) return;
-  root_accepted_ = true;
-  EnterStory();
+  if (!std::exchange(root_accepted_, true)) EnterStory();
 }
 
 void CFImport::OnTextBoxRoot() {
@@ -82,12 +81,7 @@ void CFImport::EndStory() {
   fields_.Abandon();
   marker_.Close();
   if (!story_.closed) {
-    // The closing paragraph looks like the last one, but must not draw its borders or its number a second time.
-    HostParaFormat& format = paragraph_.entry.format;
-    format.borders = {};
-    format.border_width = 0;
-    format.border_distance = 0;
-    paragraph_.entry.list = {};
+    paragraph_.entry = ClosingFormat(paragraph_.entry);
     WriteParagraphEnd(true);
   }
   if (story_.is_main()) sections_.EndRanges(collector_.length());

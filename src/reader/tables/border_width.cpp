@@ -1,6 +1,8 @@
 // Border widths: the host draws one solid line, so a compound line counts with all its strokes.
 #include "reader/tables/border_width.h"
 
+#include <algorithm>
+
 #include "core/numeric.h"
 #include "reader/formats/border_set.h"
 
@@ -13,7 +15,7 @@ constexpr int32_t kHairline = 15;  // one pixel on a screen
 
 int32_t WidthOfStrokes(int32_t size, int32_t strokes, int32_t without_size) {
   if (size == 0) return without_size;
-  return Saturate<int32_t>((int64_t{kTwipsInPoint} * strokes * static_cast<uint32_t>(size) + kEighths / 2) / kEighths);
+  return Saturate<int32_t>((int64_t{kTwipsInPoint} * strokes * std::max(size, 0) + kEighths / 2) / kEighths);
 }
 
 }  // namespace

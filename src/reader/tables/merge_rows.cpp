@@ -106,7 +106,7 @@ bool RowPadder::PadAfter(ptrdiff_t difference) {
   if (difference > 0) {
     return !upper().at_row_end && PadUpward(rows_.size() - 2, upper().last_cell + 1, CountOf(difference));
   }
-  if (lower().at_row_end) return false;
+  if (lower().at_row_end || rows_.back().cells.size() > budget_) return false;
   // Neighbours that are to be joined as well are left in their shape.
   size_t cell = lower().last_cell + 1;
   for (const MergeCell& next : std::span(rows_.back().merges).subspan(record_ + 1)) {

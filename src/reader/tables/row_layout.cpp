@@ -74,7 +74,7 @@ void TableBuilder::IndentRow(TableRow& row) {
 
 void TableBuilder::PlaceOnGrid(TableRow& row) {
   TableGrid& grid = table_.grid;
-  const int32_t limit = PreferredWidthToTwips(props_.preferred_width, context_.text_width);
+  const int32_t limit = PreferredWidth();
   const int32_t reference = limit != 0 ? limit : context_.text_width;
 
   auto column = static_cast<size_t>(row_.grid_before);
@@ -95,6 +95,8 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
     grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
   }
+  // A span makes thousands of columns out of a few bytes, and each cell may have them all scaled.
+  context_.allowance.Spend(uint64_t{sizeof(int32_t)} * grid.size() * row.cells.size());
   WidenGrid(row, limit, reference);
 }
 

@@ -40,7 +40,8 @@ void EmitRowGroup(CTbl& table, std::span<const TableRow> rows, ParagraphCollecto
   for (const TableRow& row : rows) {
     Require(row.cells.size() == cells_per_row, FilterErrorCode::kInternalError);
     for (const TableCell& cell : row.cells) {
-      const uint32_t borders = collector.InternCellBorders(cell.borders);
+      // The host numbers the formats of cells with 16 bits.
+      const auto borders = Narrow<uint16_t>(collector.InternCellBorders(cell.borders));
       collector.AddCell({cell.text.first, cell.text.last, cell.left, cell.width, borders, cell.joins});
     }
   }

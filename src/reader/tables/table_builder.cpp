@@ -172,6 +172,7 @@ void TableBuilder::EndRow() { Require(!current_row().cells.empty(), FilterErrorC
 
 CTbl TableBuilder::Close() {
   if (!table_.rows.empty()) LayoutRow(/*is_last=*/true);
+  table_.grid.ScaleColumns(PreferredWidth());
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);
   DeleteCellText(table_, std::move(doomed), context_.collector);

@@ -21,6 +21,7 @@ struct TableContext {
   ParagraphCollector& collector;
   CurrentFormats& formats;
   const Theme& theme;
+  Allowance& allowance;
   int32_t text_width = 0;  // what percentages refer to
   bool half_border_inset = false;
 };
@@ -65,6 +66,7 @@ class TableBuilder {
   void ApplyRowConditionalFormats();
   void ApplyCellConditionalFormats();
   size_t ExpectedCells() const;
+  int32_t PreferredWidth() const { return PreferredWidthToTwips(props_.preferred_width, context_.text_width); }
   void DropParagraphAfterNestedTable();
   TableRow& current_row() { return table_.rows.back(); }
   TableCell& current_cell() { return current_row().cells.back(); }

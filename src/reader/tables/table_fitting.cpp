@@ -1,5 +1,7 @@
 // From grid columns to twips: rows are aligned in the text width, and nested tables squeezed into their cells.
 #include <algorithm>
+#include <queue>
+#include <utility>
 
 #include "core/error.h"
 #include "reader/tables/table.h"
@@ -73,14 +75,30 @@ bool ShrinkGrid(CTbl& table, int32_t full_room) {
   return widest != 0;
 }
 
-// Takes an equal share from every cell that can spare it. Returns the excess that is left.
-int32_t TakeShares(TableRow& row, int32_t excess) {
-  const int32_t share = SaturatingAdd(excess / Narrow<int32_t>(row.cells.size()), 1);
-  for (TableCell& cell : row.cells) {
-    if (SaturatingSub(cell.width, cell.borders.widths.left + cell.borders.widths.right) <= share) continue;
-    cell.width -= share;
-    excess -= share;
-    if (excess <= 0) break;
+// Round after round, takes an equal share from every cell that can spare it. Returns the excess that is left.
+int32_t TakeShares(std::vector<TableCell>& cells, int32_t excess) {
+  // A round looks only at the cells that give, as there may be many rounds with few of them.
+  std::priority_queue<std::pair<int32_t, size_t>> by_spare_width;
+  const auto offer = [&](size_t index) {
+    const TableCell& cell = cells[index];
+    by_spare_width.emplace(SaturatingSub(cell.width, cell.borders.widths.left + cell.borders.widths.right), index);
+  };
+  for (size_t index = 0; index < cells.size(); ++index) offer(index);
+
+  while (excess > 0) {
+    const int32_t share = SaturatingAdd(excess / Narrow<int32_t>(cells.size()), 1);
+    std::vector<size_t> givers;
+    for (; !by_spare_width.empty() && by_spare_width.top().first > share; by_spare_width.pop()) {
+      givers.push_back(by_spare_width.top().second);
+    }
+    if (givers.empty()) break;
+    std::ranges::sort(givers);
+    for (const size_t index : givers) {
+      if (excess <= 0) break;
+      cells[index].width -= share;
+      excess -= share;
+      offer(index);
+    }
   }
   return excess;
 }
@@ -90,16 +108,11 @@ void NarrowRow(TableRow& row, int32_t excess) {
     const bool has_margin = cell.borders.margins.left != 0 || cell.borders.margins.right != 0;
     if (has_margin) cell.ClearCellSides({Side::kLeft, Side::kRight});
   }
-  while (excess > 0) {
-    const int32_t rest = TakeShares(row, excess);
-    if (rest == excess) {
-      TableCell& cell = row.cells.front();
-      Require(row.cells.size() == 1 && cell.width > excess, FilterErrorCode::kInternalError);
-      cell.width -= excess;
-      cell.ClearBorderLines({Side::kLeft, Side::kRight});
-      break;
-    }
-    excess = rest;
+  if (const int32_t rest = TakeShares(row.cells, excess); rest > 0) {
+    TableCell& cell = row.cells.front();
+    Require(row.cells.size() == 1 && cell.width > rest, FilterErrorCode::kInternalError);
+    cell.width -= rest;
+    cell.ClearBorderLines({Side::kLeft, Side::kRight});
   }
   int32_t edge = 0;
   for (TableCell& cell : row.cells) {

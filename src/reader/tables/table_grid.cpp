@@ -11,6 +11,8 @@ namespace vzdocx::reader {
 namespace {
 
 constexpr size_t kMaxColumns = 65535;
+// Scaling after every cell takes cells times columns steps. Word's own rows end at 63 cells.
+constexpr size_t kMaxColumnsToScalePerCell = 1024;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void TableGrid::Reserve(size_t first, size_t end, int32_t wanted, int32_t limit)
     widths_[end - 1] = SaturatingAdd(widths_[end - 1], lacking);
     total_ = SaturatingAdd(total_, lacking);
   }
-  ScaleColumns(limit);
+  if (size() <= kMaxColumnsToScalePerCell) ScaleColumns(limit);
 }
 
 void TableGrid::ScaleColumns(int32_t limit) {

@@ -16,15 +16,15 @@ class TableGrid {
 
   // More than 65535 columns are invalid content.
   void AddColumns(size_t count, int32_t width);
-  // Widens the last of these columns until they are `wanted` wide, then keeps the whole grid within `limit`.
+  // Widens the last of these columns until they are `wanted` wide, then scales the grid to `limit`. A grid of very
+  // many columns is left for the caller to scale once, at the end.
   void Reserve(size_t first, size_t end, int32_t wanted, int32_t limit);
+  // Keeps the whole grid within `limit`; 0 is none.
+  void ScaleColumns(int32_t limit);
   // Rounds every column down.
   void Shrink(int32_t numerator, int32_t denominator);
 
  private:
-  // A limit of 0 is none.
-  void ScaleColumns(int32_t limit);
-
   std::vector<int32_t> widths_;
   int32_t total_ = 0;
 };

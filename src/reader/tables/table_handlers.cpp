@@ -6,8 +6,9 @@
 namespace vzdocx::reader {
 
 void CFImport::BeginTbl() {
-  tables_.BeginTable({collector_, formats_, theme_, story_.text_width, settings_.half_border_inset},
-                     outlines_.Take(dispatch_.start_tag_number()));
+  tables_.BeginTable(
+      {collector_, formats_, theme_, package_.allowance(), story_.text_width, settings_.half_border_inset},
+      outlines_.Take(dispatch_.start_tag_number()));
   PushHandlers(&CFImport::OnTblElement, &CFImport::EndTbl);
 }
 
@@ -26,7 +27,10 @@ void CFImport::OnTblGridElement() {
   }
 }
 
-void CFImport::EndTbl() { tables_.EndTable(); }
+void CFImport::EndTbl() {
+  tables_.EndTable();
+  if (story_.is_main()) sections_.FitRanges(collector_.length());
+}
 
 void CFImport::BeginTr() {
   tables_.current().BeginRow();

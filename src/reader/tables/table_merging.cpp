@@ -46,7 +46,7 @@ class VerticalMerger {
     if (rows_.size() > 1) MatchWithRowAbove();
     for (size_t record = 0; record < current().merges.size(); ++record) {
       if (!current().merges[record].above) continue;
-      if (!has_room || !padder_.Align(record)) {
+      if (!has_room || IsPartOfWiderCell(current().merges[record]) || !padder_.Align(record)) {
         OpenBorderBetween(current().merges[record]);
         continue;
       }
@@ -89,6 +89,12 @@ class VerticalMerger {
         ClearSide(current(), merge, Side::kTop);
       }
     }
+  }
+
+  // Whether either end of the link was merged into a cell on its left that has no part in it.
+  bool IsPartOfWiderCell(const MergeCell& lower) {
+    const MergeCell& upper = previous().merges[lower.above.value()];
+    return current().cells[lower.first_cell].ContinuesGroup() || previous().cells[upper.first_cell].ContinuesGroup();
   }
 
   // Cells that cannot be joined are at least made to look it.

@@ -31,8 +31,9 @@ int32_t AssignHeights(Stack stack, int32_t height) {
     const int32_t z_order = object->placement.z_order;
     return std::pair(z_order < 0, z_order);
   });
-  for (ExportObject* object : stack)
+  for (ExportObject* object : stack) {
     object->stacking_height = std::exchange(height, SaturatingAdd(height, kHeightStep));
+  }
   return height;
 }
 

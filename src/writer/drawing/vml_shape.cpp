@@ -106,8 +106,9 @@ XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const Fram
       .SetAttr(Attribute::coordsize, kShapeCoordSize)
       .SetAttr(Namespace::kLegacyOffice, Attribute::spt, kTextBoxShapeType)
       .SetAttr(Attribute::path, u"m,l,21600r21600,l21600,xe");
-  if (IsRealColor(look.fill_color))
+  if (IsRealColor(look.fill_color)) {
     shape.SetAttr(Attribute::fillcolor, ColorToHex(look.fill_color, /*with_hash=*/true));
+  }
   if (look.border_width == 0) shape.SetAttr(Attribute::stroked, u"f");
   shape.SetAttr(Attribute::strokeweight, TwipsToEmu(look.border_width));
   shape.SetAttr(Attribute::style,

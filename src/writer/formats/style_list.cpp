@@ -4,15 +4,15 @@
 #include "core/string_map.h"
 #include "core/strings.h"
 #include "core/units.h"
+#include "hostdoc/builtin_styles.h"
 
 namespace vzdocx::writer {
 namespace {
 
-constexpr std::u16string_view kDefaultStyleName = u"Normal";
 constexpr std::u16string_view kUnnamedStyleId = u"Style";
 
 HostStyle DefaultStyle() {
-  HostStyle style = {.record = {}, .name = std::u16string(kDefaultStyleName)};
+  HostStyle style = {.record = {}, .name = std::u16string(kNormalStyleName)};
   FontEntry& font = style.record.font;
   font.height = -kDefaultFontSize * kTwipsPerHalfPoint;
   font.weight = kRegularWeight;
@@ -20,6 +20,9 @@ HostStyle DefaultStyle() {
   font.SetFace(kDefaultFontFace);
   return style;
 }
+
+// That id is for the paragraph style that all others start from.
+bool IsNamedNormal(const ExportStyle& style) { return FindBuiltinStyle(style.name) == kNormalStyle; }
 
 ExportStyle MakeStyle(const HostStyle& host) {
   const HostStyleKind kind = host.record.kind;
@@ -55,7 +58,7 @@ StyleList::StyleList(std::span<const HostStyle> host_styles) {
 void StyleList::AssignIds() {
   StringSet taken;
   for (ExportStyle& style : styles_) {
-    const bool is_reserved = style.name == kDefaultStyleName && !style.is_paragraph_style();
+    const bool is_reserved = IsNamedNormal(style) && !style.is_paragraph_style();
     if (!is_reserved && !style.name.empty() && taken.insert(style.name).second) style.id = style.name;
   }
   StringMap<uint32_t> attempts;
@@ -78,7 +81,7 @@ void StyleList::LinkBases() {
     for (size_t index = walk - 1; walk_of[index] == 0;) {
       walk_of[index] = walk;
       ExportStyle& style = styles_[index];
-      if (style.is_paragraph_style() && style.name == kDefaultStyleName) break;
+      if (style.is_paragraph_style() && IsNamedNormal(style)) break;
       index = IndexOf(style.record.based_on);
       if (walk_of[index] == walk || styles_[index].record.kind != style.record.kind) break;
       style.base = &styles_[index];

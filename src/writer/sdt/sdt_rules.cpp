@@ -146,7 +146,7 @@ constexpr Rule kDocPartChildren[] = {
 constexpr Rule kCheckBoxChildren[] = {Word2010({Element::checked, kBoolean}),
                                       Word2010({Element::checkedState, kSymbol}),
                                       Word2010({Element::uncheckedState, kSymbol})};
-constexpr Rule kRepeatingSectionChildren[] = {Word2012({Element::sectionTitle, kOptionalVal<IsAnything>}),
+constexpr Rule kRepeatingSectionChildren[] = {Word2012({Element::sectionTitle, kString}),
                                               Word2012({Element::doNotAllowInsertDeleteSection, kBoolean})};
 
 constexpr Rule kProperties[] = {

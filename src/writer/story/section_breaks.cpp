@@ -8,14 +8,14 @@
 namespace vzdocx::writer {
 
 // At the end of a paragraph, after the controls and tables that end with it were closed.
-void CFExport::EndSections(bool closed_table) {
+void CFExport::EndSections() {
   // A section may claim the paragraph that closes the block, which is not written.
   const uint32_t position = paragraph_.ends_block ? UINT32_MAX : at_.paragraph_last;
   if (!SectionEndsBy(position)) return;
   if (at_.paragraph_parent == story_.element) {
     if (paragraph_.is_empty) {
       WriteSectionProps(AddSectionEndParagraph(), *section_++);
-    } else if (!closed_table) {
+    } else if (paragraph_.element->parent() == story_.element) {
       WriteSectionProps(*paragraph_.properties, *section_++);
     }
   }

@@ -97,8 +97,8 @@ void CFExport::EndParagraph() {
     at_.position = at_.paragraph_last;  // that was no paragraph mark, but the table's first character
     return;
   }
-  const bool closed_table = WriteTableRow();
-  EndSections(closed_table);
+  WriteTableRow();
+  EndSections();
 }
 
 void CFExport::WriteDefaultParagraph(XmlNode& parent) {

@@ -56,7 +56,7 @@ struct FE_TABLE {
   // The block must outlive the table.
   FE_TABLE(const TextRowGroup& group, const TextBlockContent& block);
 
-  size_t rows() const { return cells.size() / columns; }
+  size_t rows() const { return columns == 0 ? 0 : cells.size() / columns; }
   std::span<const ExportTableCell> Row(size_t row) const { return std::span(cells).subspan(row * columns, columns); }
   // The last of the cells that are joined to the right of this one.
   size_t SpanEnd(size_t row, size_t column) const;

@@ -17,12 +17,13 @@ void JoinIfTouching(FE_TABLE& upper, FE_TABLE& lower) {
   if (upper.last + 1 == lower.first) upper.precedes_table = lower.follows_table = true;
 }
 
-// The row that begins behind the position. Rows without text stay with the row before them.
-size_t RowBehind(const FE_TABLE& table, uint32_t position) {
-  const std::optional<CellPlace> place = table.FindCell(position + 1);
-  Require(place && place->row != 0 && table.Row(place->row).front().first == position + 1,
-          FilterErrorCode::kInternalError);
-  return place->row;
+// The row that begins behind a section's last position; rows without text stay with the row before them. Nothing for
+// a section that ends within the last row: its break can follow the table.
+std::optional<size_t> RowBehind(const FE_TABLE& table, uint32_t position) {
+  const size_t row = table.FindCell(position + 1).value().row;
+  const bool begins_there = table.Row(row).front().first == position + 1;
+  Require(row != 0 && (begins_there || row + 1 == table.rows()), FilterErrorCode::kInternalError);
+  return begins_there ? std::optional(row) : std::nullopt;
 }
 
 }  // namespace
@@ -73,7 +74,9 @@ void TableTree::SplitAtSections(const std::vector<HostSectionEntry>& sections) {
     const auto found = std::ranges::upper_bound(outermost, position, {}, &FE_TABLE::last);
     if (found == outermost.end() || (*found)->first > position) continue;
     FE_TABLE& table = **found;
-    outermost.insert(std::next(found), &tables_.emplace_back(table.SplitOff(RowBehind(table, position))));
+    if (const std::optional<size_t> row = RowBehind(table, position)) {
+      outermost.insert(std::next(found), &tables_.emplace_back(table.SplitOff(*row)));
+    }
   }
 }
 

@@ -21,21 +21,18 @@ void CFExport::OpenTables() {
   }
 }
 
-bool CFExport::WriteTableRow() {
+void CFExport::WriteTableRow() {
   const auto cell_is_finished = [this] { return tables_.depth() != 0 && tables_.current().cell().last < at_.position; };
-  bool closed_table = false;
   while (cell_is_finished()) {
     if (WriteNextCell()) {
       if (cell_is_finished()) WriteDefaultParagraph(*at_.paragraph_parent);
       continue;
     }
-    closed_table = true;
     at_.paragraph_parent = tables_.current().table_element->parent();
     tables_.Leave();
     CloseFinishedBlockSdt();
     if (cell_is_finished()) at_.paragraph_parent->AddElement(Element::p);  // a cell may not end with a table
   }
-  return closed_table;
 }
 
 void CFExport::WriteTableStart() {

@@ -49,6 +49,7 @@ TEST(ZipPackage, ChecksAnEntryBeforeAndAfterInflating) {
       {{.name = "dense", .content = large}, kSuccess},
       {{.name = "stored", .content = "text", .method = 0, .version_needed = 10}, kSuccess},
       {{.name = "descriptor", .content = "text", .data_descriptor = true}, kSuccess},
+      {{.name = "made on Unix", .content = "text", .version_needed = 0x0314}, kSuccess},
       {{.name = "version", .content = "text", .version_needed = 45}, kUnsupported},
       {{.name = "method", .content = "text", .method = 12}, kUnsupported},
       {{.name = "checksum", .content = "text", .crc = 1}, kBadChecksum},

@@ -35,6 +35,7 @@ TEST(StorySplitting, CutsFallWhereTheyHarmLeast) {
 }
 
 TEST(StorySplitting, ARowTooLongForABlockFailsTheImport) {
+  EXPECT_EQ(ImportBody(TableOf(ParagraphOf(65534)) + "<w:p/>").cell(0, 0).last, 65534);
   EXPECT_EQ(CallImport(Package(TableOf(ParagraphOf(65535)) + "<w:p/>").Build()).code, 9);
 }
 
@@ -57,7 +58,46 @@ TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
     return Import(package.Header("h", header)).header().text().size();
   };
   EXPECT_EQ(length(Repeat(ParagraphOf(10000), 7)), 60000U);
+  EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 10U);
   EXPECT_EQ(length(ParagraphOf(65535) + ParagraphOf(10)), 0U);
+}
+
+TEST(StorySplitting, AnEmptySectionAtACutStaysInFrontOfIt) {
+  const std::string body =
+      Paragraph(Letters(24999), "<w:sectPr/>") + Paragraph("", "<w:sectPr/>") + ParagraphOf(10000) + "<w:sectPr/>";
+  const BlockView view = ImportBody(body);
+  EXPECT_EQ(view.block().sections,
+            (std::vector<HostSectionEntry>{{1, 1, 25000}, {2, 25001, 25000}, {3, 25001, 25001}}));
+  EXPECT_EQ(view.story().at(1).block().sections, (std::vector<HostSectionEntry>{{3, 1, 10001}}));
+  EXPECT_EQ(Convert(body).body().Count("//w:sectPr"), 3U);
+}
+
+TEST(StorySplitting, EveryLinkKeepsItsOwnTargetBeyondSixteenBitsOfIds) {
+  constexpr size_t kLinks = 66000;
+  // No run carries the property of this control, which must not put the later ones out of step.
+  std::string body = "<w:sdt><w:sdtPr/></w:sdt>";
+  for (size_t i = 0; i < kLinks; ++i) {
+    const std::string name = std::to_string(i);
+    body += "<w:p><w:hyperlink w:anchor='" + name + "'><w:r><w:t>" + name + "</w:t></w:r></w:hyperlink></w:p>";
+  }
+  const BlockView view = ImportBody(body);
+  size_t sound = 0;
+  for (const TextView& piece : view.story()) {
+    for (const MarkedText& link : piece.marked()) sound += link.data == link.text ? 1 : 0;
+  }
+  EXPECT_EQ(sound, kLinks);
+}
+
+TEST(StorySplitting, ARowEndsWithItsOwnLastCellNotWithANestedOne) {
+  const std::string row = TableOf(TableOf(ParagraphOf(12000)) + ParagraphOf(10000));
+  const BlockView body = ImportBody(row + row + "<w:p/>");
+  EXPECT_EQ(body.text().size(), 22000U);
+  EXPECT_EQ(+body.cell(0, 0).last, 22000);
+
+  Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+  const TextView header = Import(package.Header("h", Repeat(row, 3) + "<w:p/>")).header();
+  EXPECT_EQ(header.text().size(), 44000U);
+  EXPECT_EQ(header.row_groups().size(), 4U);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // DrawingML pictures, text boxes and groups, and where they land.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "drawing_markup.h"
+#include "platform/display.h"
+#include "support/host_system.h"
+#include "support/picture_files.h"
 
 namespace vzdocx::test {
 namespace {
@@ -79,6 +84,35 @@ TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
   }
 }
 
+// The second of two cells of 3000 twips, with margins of 100 and no borders.
+ObjectPlacement PlacementInCell(const std::string& anchor) {
+  const std::string cell = "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr><w:p><w:r>";
+  const std::string margins =
+      "<w:top w:w='100' w:type='dxa'/><w:left w:w='100' w:type='dxa'/><w:right w:w='100' w:type='dxa'/>";
+  return Import(Package("<w:tbl><w:tblPr><w:tblInd w:w='100' w:type='dxa'/><w:tblCellMar>" + margins +
+                        "</w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w='3000'/><w:gridCol "
+                        "w:w='3000'/></w:tblGrid><w:tr>" +
+                        cell + "</w:r></w:p></w:tc>" + cell + anchor + "</w:r></w:p></w:tc></w:tr></w:tbl><w:p/>")
+                    .Image("png", "media/a.png", kPngBytes))
+      .floating()
+      .placement();
+}
+
+TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
+  const std::tuple<std::string, std::string, bool, int32_t> kCases[] = {
+      {"column", Align("right"), true, 1800},    {"margin", Align("center"), true, 900},
+      {"page", Offset(300), true, 200},          {"column", Offset(5000), true, 1900},
+      {"column", Offset(-5000), true, -100},     {"column", Offset(5000), false, 5000},
+      {"margin", Offset(300), false, 300 - 3100}};
+  for (const auto& [from, child, in_cell, x] : kCases) {
+    const std::string anchor = Anchor(Position("H", from, child) + Extent() + "<wp:wrapSquare/>" + Picture(),
+                                      in_cell ? "layoutInCell='1'" : "layoutInCell='0'");
+    EXPECT_EQ(+PlacementInCell(anchor).x, x) << anchor;
+  }
+  EXPECT_EQ(+PlacementInCell(Anchor(Position("V", "page", Offset(700)) + Extent() + Picture(), "layoutInCell='1'")).y,
+            600);
+}
+
 TEST(AnchoredPicture, HighestOnThePageStartsAtItsParagraph) {
   const auto at = [](int32_t top) { return Anchor(Position("V", "page", Offset(top)) + Extent() + Picture()); };
   const BlockView view = Import(RunPackage("<w:t>text</w:t>" + at(2880) + at(1440)));
@@ -125,6 +159,19 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.placement().transparency, 128);
 }
 
+TEST(TextBox, KeepsItsTextAndInlinePictureThroughAConversion) {
+  const std::string box =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+              "<wps:wsp><wps:txbx><w:txbxContent><w:p><w:r><w:t>Inside</w:t>" + Inline(Extent(30, 30) + Picture()) +
+                  Anchor(Extent() + TextBox("Nested")) + "</w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
+  Package source = RunPackage(Anchor(Extent() + box));
+  for (const XmlView& body : {Convert(source).body(), Convert(source.Strict()).body()}) {
+    EXPECT_EQ(body.Texts("//v:textbox//w:t"), std::vector<std::string>{"Inside"});
+    EXPECT_EQ(body.Text("//v:textbox//wp:extent/@cx"), Emu(30));
+    EXPECT_TRUE(body.Text("//v:shape/@style").starts_with("width:50pt;height:25pt;"));
+  }
+}
+
 TEST(TextBox, InTheLineStandsAtItsOwnPlaceInALaterBlock) {
   const BlockView view = ImportBody(Repeat(Paragraph(std::string(999, 'x')), 70) + "<w:p><w:r><w:t>a</w:t>" +
                                     Inline(Extent() + TextBox("Inside")) + "<w:t>b</w:t></w:r></w:p>");
@@ -133,7 +180,42 @@ TEST(TextBox, InTheLineStandsAtItsOwnPlaceInALaterBlock) {
   EXPECT_EQ(view.story().back().object().frame().text(), u"Inside");
 }
 
-TEST(Group, IsFlattenedWithoutScaling) {
+// A text box of 1000 x 500 twips. The host answers whether it could load the box's block, and wants 100 x 1 pixels.
+ObjectPlacement MeasuredByHost(bool loads) {
+  constexpr unsigned kLoadContent = 0x0800;
+  constexpr unsigned kGetMinMaxInfo = 0x0024;
+  ByteBuffer request;
+  ByteBuffer block_head;
+  const HostWindow window([&](unsigned message, void* argument) -> intptr_t {
+    auto* bytes = static_cast<uint8_t*>(argument);
+    if (message == kGetMinMaxInfo) std::ranges::copy(DoubleWords({100, 1}), bytes + 24);
+    if (message != kLoadContent) return 0;
+    const uint8_t* block = nullptr;
+    std::memcpy(static_cast<void*>(&block), bytes + 18, sizeof(block));
+    block_head.assign(block, block + 8);
+    request = Join({ByteBuffer(bytes, bytes + 18), ByteBuffer(bytes + 26, bytes + 72)});
+    return loads ? 1 : 0;
+  });
+  HostFilterParams params = MakeParams();
+  params.parent_window = window.handle();
+  const Package package = RunPackage(Anchor(Extent() + "<wp:wrapSquare distR='635000'/>" + TextBox("Inside")));
+  const BlockView view(CallImport(package.Build(), &params).bytes);
+  EXPECT_EQ(request, Join({Words({1800, -1, -1, -1, -1}), ByteBuffer(16), Words({10}), ByteBuffer(36)}));
+  EXPECT_EQ(block_head, Words({1800, 1, 14, 0}));
+  return view.floating().placement();
+}
+
+TEST(TextBox, GrowsToWhatTheHostsWindowAsksFor) {
+  const int32_t pixel = kTwipsPerInch / platform::GetScreenDpi().horizontal;
+  const int32_t width = (101 + 2) * pixel + 10 + 144 + 1;  // with the borders and the insets
+  const ObjectPlacement grown = MeasuredByHost(true);
+  EXPECT_EQ(+grown.width, width);
+  EXPECT_EQ(+grown.distances.right, 2000 - width);
+  EXPECT_EQ(+grown.height, 500);
+  EXPECT_EQ(+MeasuredByHost(false).width, 1000);
+}
+
+TEST(Group, IsFlattenedWithoutScalingAndMovesWithItsFrame) {
   const std::string group = Graphic(
       "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
       "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='635000' cy='635000'/><a:chExt cx='6350' "
@@ -141,10 +223,11 @@ TEST(Group, IsFlattenedWithoutScaling) {
       "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='63500' y='127000'/>"
       "<a:ext cx='190500' cy='190500'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
   // What follows the group in its frame finds no shape any more.
-  const BlockView view = Import(RunPackage(Anchor(Extent() + group + Extent(5, 5))));
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  const BlockView view = Import(RunPackage(Anchor(position + Extent() + group + Extent(5, 5))));
   const ObjectPlacement member = view.floating().placement();
-  EXPECT_EQ(member.x + member.distances.left, 100);
-  EXPECT_EQ(member.y + member.distances.top, 200);
+  EXPECT_EQ(member.x + member.distances.left, 3100);
+  EXPECT_EQ(member.y + member.distances.top, 4200);
   EXPECT_EQ(+member.width, 300);
 }
 

@@ -5,14 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "support/block_view.h"
+#include "reader/formats/format_markup.h"
 
-namespace vzdocx::test {
+namespace vzdocx::test::formats {
 namespace {
-
-std::string Style(const std::string& type, const std::string& id, const std::string& children) {
-  return "<w:style w:type='" + type + "' w:styleId='" + id + "'><w:name w:val='" + id + "'/>" + children + "</w:style>";
-}
 
 BlockView RunWith(const std::string& properties) { return ImportParagraph(TextRun("x", properties)); }
 
@@ -149,6 +145,28 @@ TEST(RecordedProperties, ALongListReplaysLikeAShortOne) {
   }
 }
 
+TEST(RecordedProperties, OfVeryManyTabStopsTheLeftmostCount) {
+  std::string tabs;
+  for (int position = 1; position <= 1000; ++position) {
+    tabs += "<w:tab w:val='left' w:pos='" + std::to_string(position) + "'/>";
+  }
+  tabs = "<w:tabs>" + tabs + "<w:tab w:val='clear' w:pos='2'/></w:tabs>";
+  for (const HostParaFormat& format : {FormatOf(tabs, ""), FormatOf("", tabs)}) {
+    EXPECT_EQ(std::tuple(+format.tabs.front().position, +format.tabs.back().position), std::tuple(1, 15));
+  }
+}
+
+TEST(RecordedProperties, ALongListOfATableStyleReplaysLikeAShortOne) {
+  const auto import = [](size_t count) {
+    const std::string table = Val("jc", "right") + Repeat(Val("jc", "both") + "<w:tblW w:w='2000'/>", count);
+    const std::string cell = Val("vAlign", "bottom") + Repeat("<w:shd w:val='clear' w:fill='FFFF00'/>", count);
+    return Import(
+        Package("<w:tbl><w:tblPr>" + Val("tblStyle", "T") + "</w:tblPr><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>")
+            .Styles(Style("table", "T", "<w:tblPr>" + table + "</w:tblPr><w:tcPr>" + cell + "</w:tcPr>")));
+  };
+  EXPECT_EQ(import(200).bytes(), import(1).bytes());
+}
+
 TEST(RecordedProperties, TellWhatACharacterStyleSets) {
   const auto mask = [](const std::string& properties) {
     return RunStyledWith(properties).style(u"C").char_properties.bits();
@@ -158,4 +176,4 @@ TEST(RecordedProperties, TellWhatACharacterStyleSets) {
 }
 
 }  // namespace
-}  // namespace vzdocx::test
+}  // namespace vzdocx::test::formats

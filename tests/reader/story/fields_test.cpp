@@ -120,5 +120,26 @@ TEST(StoryFields, OnlyTheOutermostContentControlIsAField) {
   EXPECT_EQ(view.run(4).lock_mode, 0);
 }
 
+TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
+  EXPECT_EQ(ImportWithHeader("", Link("w:anchor='b'", Field("PAGE") + Field("NUMPAGES"))).text(), u"rr");
+  EXPECT_EQ(ImportWithHeader("", Field("PAGE") + Field("NUMPAGES")).text(), u"r");
+  EXPECT_EQ(ImportParagraph(Field("NUMPAGES"), 0).text(), u"r\n");
+}
+
+TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {
+  const TextView header =
+      ImportWithHeader("", "<w:pPr><w:framePr w:xAlign='center'/></w:pPr>" + Field("PAGE \\* roman"));
+  EXPECT_EQ(header.format().alignment(), HostAlignment::kCenter);
+  EXPECT_EQ(header.block().properties.at(0).value, 0x70001U);
+}
+
+TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {
+  Package package("<w:p>" + Link("r:id='out' w:anchor='b' w:tooltip='a\\b' w:tgtFrame='f'") + "</w:p>");
+  HostFilterParams params = MakeParams();
+  params.field_keywords = u"hyperlink\0";
+  EXPECT_EQ(BlockView(CallImport(package.Hyperlink("out", "http://a.example/").Build(), &params).bytes).marked(),
+            (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\"|\\t \"f\"|\\h", u"r"}}));
+}
+
 }  // namespace
 }  // namespace vzdocx::test

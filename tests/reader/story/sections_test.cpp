@@ -19,6 +19,20 @@ TEST(StorySections, BreaksDivideTheText) {
   EXPECT_EQ(open_ended.block().sections, (std::vector<HostSectionEntry>{{1, 1, 5}}));
 }
 
+TEST(StorySections, ABreakInsideARowMovesToItsEnd) {
+  const auto cell = [](const std::string& properties) { return "<w:tc>" + Paragraph("a", properties) + "</w:tc>"; };
+  const std::string body =
+      "<w:tbl><w:tr>" + cell(SectPr("")) + cell("") + "</w:tr><w:tr>" + cell("") + "</w:tr></w:tbl><w:p/>" + SectPr("");
+  EXPECT_EQ(ImportBody(body).block().sections, (std::vector<HostSectionEntry>{{1, 1, 4}, {2, 5, 7}}));
+  EXPECT_EQ(Convert(body).body().Count("//w:sectPr"), 2U);
+}
+
+TEST(StorySections, ABreakOutlivesAParagraphThatItsTableDeletes) {
+  const auto table = [](const std::string& cell) { return "<w:tbl><w:tr><w:tc>" + cell + "</w:tc></w:tr></w:tbl>"; };
+  const BlockView view = ImportBody(table(table(Paragraph("a")) + Paragraph("", SectPr(""))) + "<w:p/>" + SectPr(""));
+  EXPECT_EQ(view.block().sections, (std::vector<HostSectionEntry>{{1, 1, 2}, {2, 3, 3}}));
+}
+
 TEST(StorySections, ThePageSetupLeavesRoomForText) {
   const auto section = [](const char* children) { return ImportBody("<w:p/>" + SectPr(children)).section(); };
   const HostSectionRecord head = section("<w:pgMar w:left='7000' w:right='6000' w:header='9000'/>").head;
@@ -51,6 +65,60 @@ TEST(StorySections, AFirstPageHeaderWaitsForATitlePage) {
   EXPECT_FALSE(view.HasStory(HeaderFooterKind::kFirstHeader, 0));
   EXPECT_FALSE(view.HasStory(HeaderFooterKind::kEvenHeader, 0));
   EXPECT_EQ(view.Story(HeaderFooterKind::kFirstHeader, 1).text(), u"1");
+}
+
+TEST(StorySections, ASectionInheritsTheFirstPageHeaderThatTheLastOneShowed) {
+  std::string body;
+  for (const char* id : {"one", "two", "one"}) body += Paragraph("a", SectPr(HeaderOf(id, "first") + "<w:titlePg/>"));
+  const BlockView view = Import(Package(body + Paragraph("a") + SectPr("<w:titlePg/>"))
+                                    .Header("one", Paragraph("1"))
+                                    .Header("two", Paragraph("2")));
+  EXPECT_EQ(view.section(3).stories[HeaderFooterKind::kFirstHeader].source, 1);
+}
+
+TEST(StorySections, EveryKindOfPageGetsAHeaderOnceOneHasOne) {
+  using enum HeaderFooterKind;
+  Package package(Paragraph("a", SectPr(HeaderOf("h") + "<w:titlePg/>")) + Paragraph("b") + SectPr("<w:titlePg/>"));
+  const BlockView view = Import(package.Header("h", Paragraph("1")).Settings("<w:evenAndOddHeaders/>"));
+  for (const HeaderFooterKind kind : {kEvenHeader, kFirstHeader, kFirstFooter}) {
+    EXPECT_EQ(view.section(0).stories[kind].text_block.size(), 246U);
+  }
+  EXPECT_FALSE(view.HasStory(kFooter));
+  EXPECT_FALSE(view.HasStory(kEvenFooter));
+  // The second has no story of its own, and the same-as-previous flags of those four.
+  EXPECT_EQ(+view.section(1).head.record_size, 122U);
+  EXPECT_EQ(view.section(1).head.flags.bits(), 0x801B0A20U);
+}
+
+TEST(StorySections, AHeaderThatCannotBeUsedIsPassedOver) {
+  for (const char* target : {"missing.xml", "f.xml"}) {
+    Package package(Paragraph("a") + SectPr(HeaderOf("h")));
+    package.Relationship("h", "header", target).Footer("f", Paragraph("1"));
+    EXPECT_FALSE(Import(package).HasStory(HeaderFooterKind::kHeader)) << target;
+  }
+}
+
+TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
+  const HostSectionInfo section =
+      ImportBody(SectPr("<w:type w:val='continuous'/><w:pgSz w:w='99000' w:h='0' w:orient='landscape'/>"
+                        "<w:pgMar w:left='40000' w:top='-5'/><w:pgNumType w:start='2'/>"
+                        "<w:cols w:num='2' w:space='300' w:sep='1'/><w:pgBorders w:display='firstPage' "
+                        "w:offsetFrom='page'><w:top w:val='single' w:sz='8' w:space='3' w:color='FF0000'/></w:pgBorders>"))
+          .section();
+  EXPECT_EQ(section.head.flags.bits(), 0x40000520U);
+  EXPECT_EQ(+section.head.page_height, 15840U);
+  EXPECT_EQ(section.head.margins, (Sides<int16_t>{32767, 0, 1440, 1440}));
+  EXPECT_EQ(section.columns.spacing, 300U);
+  EXPECT_EQ(section.columns.separator, 15);
+  const HostPageBorders borders = section.page_borders.value();
+  EXPECT_EQ(borders.widths, (Sides<int16_t>{0, 20, 0, 0}));
+  EXPECT_EQ(borders.distances, (Sides<int16_t>{0, 60, 0, 0}));
+  EXPECT_EQ(+borders.colors.top, 0xFFU);
+  EXPECT_EQ(borders.flags.bits(), 0xEU);
+}
+
+TEST(StorySections, MoreThanTheHostCanCountFailTheImport) {
+  EXPECT_EQ(CallImport(Package(Repeat(Paragraph("", SectPr("")), 65536)).Build()).code, VZ_INTERNAL_ERROR);
 }
 
 }  // namespace

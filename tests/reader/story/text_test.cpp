@@ -61,6 +61,8 @@ TEST(StoryText, ParagraphFormatsAreReducedToWhatTheHostShows) {
   EXPECT_EQ(format("<w:bidi/><w:jc w:val='left'/>").alignment(), HostAlignment::kRight);
   EXPECT_EQ(format("<w:ind w:left='360' w:hanging='720'/>").first_line_indent, -360);
   EXPECT_EQ(format("<w:ind w:left='70000'/>").left_indent, 32767);
+  EXPECT_EQ(format("<w:spacing w:after='70000'/>").space_after, 32767);
+  EXPECT_EQ(format("<w:spacing w:line='70000' w:lineRule='atLeast'/>").line_spacing, 0xFFFF);
   EXPECT_EQ(format("<w:spacing w:line='360' w:lineRule='auto'/>").line_spacing, 150);
   EXPECT_EQ(format("<w:spacing w:line='-300'/>").line_spacing, 0x812C);
   EXPECT_EQ(format("<w:pBdr><w:bottom w:val='single' w:sz='4'/></w:pBdr>").borders.bits(), 0xA8);
@@ -80,6 +82,40 @@ TEST(StoryText, StrictInputGivesTheSameBlock) {
   const BlockView transitional = Import(package);
   EXPECT_EQ(transitional.header().text(), u"top");
   EXPECT_EQ(Import(package.Strict()).bytes(), transitional.bytes());
+}
+
+TEST(StoryText, AHeaderPullsOneTabStopBackToItsMargin) {
+  const auto tabs = [](const std::string& stops) {
+    Package package("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    return Import(package.Header("h", Paragraph("a", "<w:tabs>" + stops + "</w:tabs>"))).header().format().tabs;
+  };
+  EXPECT_EQ(tabs("<w:tab w:val='right' w:pos='9900'/>"), (HostTabSlots{{{HostTabKind::kRightMargin, 0}}}));
+  EXPECT_EQ(tabs("<w:tab w:val='center' w:pos='9900'/><w:tab w:val='decimal' w:pos='70000'/>"),
+            (HostTabSlots{{{HostTabKind::kCenter, 9359}, {HostTabKind::kDecimal, 32766}}}));
+}
+
+TEST(StoryText, NumbersAndBordersStayWithTheirParagraph) {
+  const std::string item =
+      "<w:pPr><w:numPr><w:numId w:val='1'/></w:numPr><w:pBdr><w:top w:val='single' w:sz='4'/></w:pBdr></w:pPr>";
+  Package package("<w:p>" + item + TextRun("h", "<w:vanish/>") + "</w:p>" + Paragraph("a") + "<w:p>" + item +
+                  TextRun("b") + "</w:p>");
+  const BlockView view = Import(package.Numbering(
+      "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.'/></w:lvl>"
+      "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>"));
+  ASSERT_EQ(view.text(), u"a\nb\n");
+  for (const uint32_t position : {1U, 3U, 5U}) {
+    EXPECT_EQ(view.list(position).is_list(), position == 3) << position;
+    EXPECT_EQ(view.format(position).borders.empty(), position != 3) << position;
+  }
+}
+
+TEST(StoryText, OnlyAPlainBackgroundIsThePageColor) {
+  const auto color = [](const std::string& background) {
+    return +Import(Package().Document(background + "<w:body/>")).page().page_color;
+  };
+  EXPECT_EQ(color("<w:background w:color='FF0000'/>"), 0xFFU);
+  EXPECT_EQ(color("<w:background/>"), kNoPageColor);
+  EXPECT_EQ(color("<w:background w:color='FF0000'><v:background/></w:background>"), kNoPageColor);
 }
 
 }  // namespace

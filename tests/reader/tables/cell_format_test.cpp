@@ -35,6 +35,11 @@ TEST(CellFormat, BordersComeFromTheCellThenTheTable) {
   EXPECT_EQ(view.borders(0, 1, 1).colors.right, 0x0000FFU);
 }
 
+TEST(CellFormat, ANegativeSizeGivesNoLine) {
+  const std::string own = "<w:tcBorders>" + Line("top", -4) + "</w:tcBorders>";
+  EXPECT_EQ(ImportBody(Table({500}, Row(Cell("a", own)))).borders(0, 0).widths, Lengths{});
+}
+
 TEST(CellFormat, RowPropertiesLastForTheirRow) {
   const std::string first = "<w:tr><w:tblPrEx><w:tblCellMar>" + Width("top", 30) +
                             "</w:tblCellMar></w:tblPrEx><w:trPr><w:cantSplit/><w:tblHeader/>"
@@ -48,6 +53,17 @@ TEST(CellFormat, RowPropertiesLastForTheirRow) {
   CellBorders plain;
   plain.margins = {108, 0, 108, 0};
   EXPECT_EQ(view.borders(0, 0, 1), plain);
+}
+
+TEST(CellFormat, MoreFormatsThanTheHostCanNumberFail) {
+  constexpr int kSide = 256;
+  std::string rows;
+  for (int height = 0; height < kSide; ++height) {
+    std::string cells;
+    for (int i = 0; i < kSide; ++i) cells += CellOf("", Fill(std::to_string(999000 + i)));
+    rows += Row(cells, "<w:trHeight w:val='" + std::to_string(height) + "'/>");
+  }
+  EXPECT_EQ(CallImport(Package(Table({}, rows)).Build()).code, 9);
 }
 
 TEST(CellFormat, AutomaticTextIsWhiteOnDarkGround) {
@@ -91,6 +107,32 @@ TEST(TableStyle, GivesBordersTextFormatsAndRowProperties) {
   EXPECT_GT(+view.font(1).weight, +view.font(7).weight);
   EXPECT_EQ(+view.cell(0, 0).left,
             +ImportBody(Table({1500}, Row(Cell("a")), "<w:jc w:val='center'/>")).cell(0, 0).left);
+}
+
+TEST(TableStyle, AlignmentMeansTheSameAsInTheDocument) {
+  for (const std::string value : {"center", "end", "left", "right", "start", "both", "unknown"}) {
+    const std::string jc = "<w:jc w:val='" + value + "'/>";
+    const int32_t direct = ImportBody(Table({1500}, Row(Cell("a")), jc)).cell(0, 0).left;
+    EXPECT_EQ(direct != 0, value == "center" || value == "end" || value == "right") << value;
+    EXPECT_EQ(+ImportStyled("<w:tblPr>" + jc + "</w:tblPr>", "0000").cell(0, 0).left, direct) << value;
+    EXPECT_EQ(+ImportStyled("<w:trPr>" + jc + "</w:trPr>", "0000").cell(0, 0).left, direct) << value;
+  }
+}
+
+TEST(TableStyle, AWideBandHasInsideLines) {
+  const std::string lines = "<w:tcPr><w:tcBorders>" + Line("left", 4) + Line("top", 8) + Line("right", 12) +
+                            Line("bottom", 16) + Line("insideH", 20) + Line("insideV", 24) + "</w:tcBorders></w:tcPr>";
+  const std::string sizes = "<w:tblPr><w:tblStyleRowBandSize w:val='2'/><w:tblStyleColBandSize w:val='2'/></w:tblPr>";
+
+  const BlockView columns = ImportStyled(sizes + Condition("band1Vert", lines), "0000");
+  EXPECT_EQ(columns.borders(0, 0).widths, (Lengths{10, 20, 60, 50}));
+  EXPECT_EQ(columns.borders(0, 1, 3).widths, (Lengths{60, 50, 30, 40}));
+  EXPECT_EQ(columns.borders(0, 2).widths, Lengths{});
+
+  const BlockView rows = ImportStyled(sizes + Condition("band1Horz", lines), "0020");
+  EXPECT_EQ(rows.borders(0, 0, 1).widths, (Lengths{10, 20, 60, 50}));
+  EXPECT_EQ(rows.borders(0, 2, 2).widths, (Lengths{60, 50, 30, 40}));
+  EXPECT_EQ(rows.borders(0, 0, 3).widths, Lengths{});
 }
 
 }  // namespace

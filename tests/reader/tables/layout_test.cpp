@@ -18,6 +18,7 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.0+1800 b.1800+283]"},
       {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
+      {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
       {Table({500}, ""), ""},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
@@ -42,8 +43,18 @@ TEST(TableLayout, NestedTableIsFittedIntoItsCell) {
   EXPECT_EQ(LayoutOf(Table({3000}, Row(CellOf(inner)) + Row(Cell("c")))),
             "[a.b.0+3000][a.0+1392 b.1392+1392][c.0+3000]");
   EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(inner)))), "[a.b.0+100][a.0+0 b.0+0]");
-  EXPECT_EQ(LayoutOf(Table({1216}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 2000)))))),
-            "[a.b.0+1216][a.0+499 b.499+499]");
+}
+
+TEST(TableLayout, NestedRowThatScalingCannotFitIsNarrowed) {
+  const std::string indent = Width("tblInd", 2000);  // more than the cell has room for
+  const std::string thick = "<w:tcBorders>" + Line("left", 400) + "</w:tcBorders>";
+  const std::string no_margins = "<w:tblCellMar>" + Width("left", 0) + Width("right", 0) + "</w:tblCellMar>";
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({600, 600}, Row(kTwoCells), indent), "[a.b.0+1216][a.0+499 b.499+499]"},
+      {Table({10, 1002}, Row(kTwoCells), indent), "[a.b.0+1216][a.0+3 b.3+995]"},
+      {Table({1500}, Row(Cell("a", thick)), indent + no_margins), "[a.0+1216][a.0+1000]"},
+  };
+  for (const auto& [inner, layout] : cases) EXPECT_EQ(LayoutOf(Table({1216}, Row(CellOf(inner)))), layout) << inner;
 }
 
 TEST(TableLayout, ShapeKeepsTheParagraphAfterANestedTable) {
@@ -64,6 +75,7 @@ TEST(TableLayout, Limits) {
       {Table({}, Row(Cell("a", Span(2147483647)))), 2},
       {Table({2000000000, 2000000000}, Row(kTwoCells)), 0},
       {Table({500}, Row("")), 9},
+      {Table({100}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 10))))), 9},  // cannot be narrowed
       {nested(256), 0},
       {nested(257), 9},
   };

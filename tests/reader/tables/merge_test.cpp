@@ -62,9 +62,27 @@ TEST(TableMerge, FailedJoinLeavesNoPaddingAndOpensTheBorder) {
 }
 
 TEST(TableMerge, PaddingThatCannotHelpEnds) {
+  // The only cell that could be split is joined already, so both rows would grow alike.
+  EXPECT_EQ(LayoutOf(Table({500, 0, 500, 500},
+                           Row(Cell("a", kRestart) + Cell("b") + Cell("c", kRestart) + Cell("d")) +
+                               Row(Cell("x", kContinue + Span(2)) + Cell("e", kContinue) + Cell("f") + Cell("g")))),
+            "[a.0+500 b.500+0 c.500+500 d.1000+500 / 0+500^ e.500+500 f.1000+500 g.1500+283]");
+}
+
+TEST(TableMerge, APartOfAHorizontalGroupIsNotJoinedAlone) {
+  const std::string lower = Row(Cell("b") + Cell("c", kContinue) + Cell("d"));
+  EXPECT_EQ(
+      LayoutOf(Table({500, 500, 500}, Row(Cell("a", kHead) + Cell("x", kTail + kRestart) + Cell("y", kTail)) + lower)),
+      "[a.0+1500> 500+500<> 1000+500<][b.0+500 c.500+500 d.1000+500]");
   EXPECT_EQ(LayoutOf(Table({500, 500, 500}, Row(Cell("a", Span(2) + kHead) + Cell("x", kTail + kRestart)) +
                                                 Row(Cell("b") + Cell("c") + Cell("d", kContinue)))),
             "[a.0+1500> 1000+500<][b.0+500 c.500+500 d.1000+500]");
+}
+
+TEST(TableMerge, CellsWithoutAParagraphOutlastTheTextBesideThem) {
+  EXPECT_EQ(LayoutOf(Table({100, 100, 100, 100}, Row(Cell("a", kHead) + Cell("x", kTail) + CellOf("") + Cell("b")))),
+            "[a.0+200> 100+100< 200+100 b.300+100]");
+  EXPECT_EQ(LayoutOf(Table({100, 100}, Row(CellOf("", kHead) + Cell("x", kTail)))), "[0+200> 100+100<]");
 }
 
 TEST(TableMerge, GroupStaysWithinATextBlock) {

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,6 +60,20 @@ void Pages::Protect(size_t page, Access access) {
                          : access == Access::kRead ? PROT_READ
                                                    : PROT_READ | PROT_WRITE;
   EXPECT_EQ(mprotect(begin_ + page * kPageSize, kPageSize, protection), 0);
+}
+
+void RunWithStack(size_t bytes, std::function<void()> work) {
+  const auto run = [](void* function) -> void* {
+    (*static_cast<std::function<void()>*>(function))();
+    return nullptr;
+  };
+  pthread_attr_t attributes{};
+  pthread_attr_init(&attributes);
+  EXPECT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+  pthread_t thread{};
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
 }
 
 int RunProgram(const std::vector<std::filesystem::path>& arguments, const TempFile& output) {

@@ -92,6 +92,17 @@ HostWindow::~HostWindow() {
   DestroyWindow(static_cast<HWND>(handle_));
 }
 
+void RunWithStack(size_t bytes, std::function<void()> work) {
+  const auto run = [](void* function) -> DWORD {
+    (*static_cast<std::function<void()>*>(function))();
+    return 0;
+  };
+  HANDLE thread = CreateThread(nullptr, bytes, run, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+
 int RunProgram(const std::vector<std::filesystem::path>& arguments, const TempFile& output) {
   std::wstring line;
   for (const std::filesystem::path& argument : arguments) line += L'"' + argument.native() + L"\" ";

@@ -1,6 +1,7 @@
 // How numbered and bulleted paragraphs are sorted into lists.
 #include <gtest/gtest.h>
 
+#include "reader/formats/format_markup.h"
 #include "support/block_builder.h"
 
 namespace vzdocx::test {
@@ -96,6 +97,17 @@ TEST(ExportedLists, ACompoundNumberShowsTheLevelsAbove) {
   HostListFormat item = Item(3, kDecimal, u')');
   item.flags = HostListFlag::kCompound;
   EXPECT_EQ(Export(ListOf({item})).numbering().Text("w:abstractNum/w:lvl[3]/w:lvlText/@w:val"), "%1.%2.%3)");
+}
+
+TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
+  const std::string item = formats::Item();
+  const std::string table = "<w:tbl><w:tr><w:tc>" + item + "</w:tc></w:tr></w:tbl>";
+  const std::string frame =
+      "<w:p><w:r><w:pict><v:rect style='position:absolute;width:90pt;height:90pt'><v:textbox><w:txbxContent>" + item +
+      "</w:txbxContent></v:textbox></v:rect></w:pict></w:r></w:p>";
+  const WrittenPackage package =
+      Convert(Package(item + table + frame + item).Numbering(formats::List(formats::Level(0, "%1."))));
+  EXPECT_EQ(References(package), "1/0 1/0 2/0 1/0");
 }
 
 TEST(ExportedLists, AStyleKeepsItsListToItself) {

@@ -60,6 +60,9 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
       {TableOf(Control(row) + row), "w:tbl/w:sdt", "ab"},
       {TableOf(RowOf(CellOf(a) + Control(CellOf(b)))), "w:tbl/w:tr/w:sdt", "b"},
       {TableOf(RowOf(CellOf(Control(a)) + CellOf(b))), "w:tbl/w:tr/w:tc/w:sdt", "a"},
+      {TableOf(RowOf(CellOf(a + Control(b) + a) + CellOf(a))), "w:tbl/w:tr/w:tc/w:sdt", "b"},
+      {TableOf(RowOf(CellOf(TableOf(Control(row) + row) + a))), "w:tbl/w:tr/w:tc/w:tbl/w:sdt", "ab"},
+      {TableOf(RowOf(CellOf(Control(TableOf(row)) + a))), "w:tbl/w:tr/w:tc/w:sdt", "ab"},
   };
   for (const auto& [source, path, text] : cases) {
     SCOPED_TRACE(source);
@@ -97,6 +100,39 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
   }
 }
 
+TEST(SdtWriter, EveryStoryHasControlsOfItsOwn) {
+  const auto tagged = [](const std::string& name) { return Control(Paragraph(name), "<w:tag w:val='" + name + "'/>"); };
+  const std::string box =
+      "<w:p><w:r><w:pict><v:rect style='position:absolute;width:50pt;height:50pt'><v:textbox>"
+      "<w:txbxContent>" +
+      tagged("box") + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r></w:p>";
+  const WrittenPackage written = Convert(Package(box + tagged("body") +
+                                                 "<w:sectPr><w:headerReference w:type='default' r:id='h'/>"
+                                                 "<w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                                             .Header("h", tagged("top"))
+                                             .Footer("f", tagged("bottom")));
+  const auto part = [&](const std::string& reference) {
+    return written.Xml(written.Target(written.body().Text("w:sectPr/" + reference + "/@r:id")));
+  };
+  const std::pair<XmlView, std::string> stories[] = {{written.body(), "body"},
+                                                     {written.body().Find("//w:txbxContent"), "box"},
+                                                     {part("w:headerReference"), "top"},
+                                                     {part("w:footerReference"), "bottom"}};
+  for (const auto& [story, name] : stories) {
+    EXPECT_EQ(story.Texts("w:sdt/w:sdtPr/w:tag/@w:val"), Texts{name});
+    EXPECT_EQ(story.Text("w:sdt/w:sdtContent"), name);
+  }
+}
+
+TEST(SdtWriter, ALongControlStaysOneAcrossTextBlocks) {
+  const std::string paragraph = Paragraph(std::string(999, 'a'));
+  const std::string content = Repeat(paragraph, 15) + TableOf(Repeat(RowOf(CellOf(paragraph) + CellOf(paragraph)), 30));
+  const XmlView body = Convert(Control(content) + Control(Paragraph("next")) + "<w:p/>").body();
+  EXPECT_EQ(body.Children(), "w:sdt w:sdt w:p w:sectPr");
+  EXPECT_EQ(body.Text("w:sdt[1]").size(), 75U * 999);
+  EXPECT_EQ(body.Text("w:sdt[2]"), "next");
+}
+
 TEST(SdtWriter, PropertiesAreFiltered) {
   const std::pair<std::string, std::string> cases[] = {
       {"<w:lock w:val='x'/> <w:unknown><w:tag w:val='t'/></w:unknown>", "<w:lock/>"},
@@ -104,6 +140,7 @@ TEST(SdtWriter, PropertiesAreFiltered) {
       {"<w:temporary w:val='off'/><w:showingPlcHdr w:val='0'/>",
        "<w:temporary w:val='false'/><w:showingPlcHdr w:val='0'/>"},
       {"<w:id w:val=''/><w:placeholder><w:docPart/></w:placeholder><w:tag w:val=''/>", "<w:tag w:val=''/>"},
+      {"<w15:repeatingSection><w15:sectionTitle/></w15:repeatingSection>", "<w15:repeatingSection/>"},
       {"<w:alias w:val='" + std::string(65534, 'x') + "'/><w:text/>", "<w:text/>"},
       {"<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>", "<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>"},
       {"<w:rPr><w:rFonts w:ascii='A' w:hint='cs'/><w:b w:val='x'/><w:bdr w:val='apples'/></w:rPr>",
@@ -134,6 +171,14 @@ TEST(SdtWriter, AControlThatDoesNotLoadCostsNeitherItsTextNorTheNextControl) {
     EXPECT_EQ(body.Text("w:p"), "ab") << xml;
     EXPECT_EQ(body.Texts("//w:sdtContent"), Texts{"b"}) << xml;
   }
+}
+
+TEST(SdtWriter, AControlWithoutRunsDoesNotCostTheNextControl) {
+  HostTextBlock block = TextBlockOf(u"ab");
+  block.properties.push_back(
+      {1, PropertyKind::kField, 0, BuildContentControlData(FieldKind::kSdtRun, FromUtf8(Stored(kIdentity)))});
+  AddControl(block, FieldKind::kSdtRun, 2, 1);
+  EXPECT_EQ(Export(block).body().Texts("//w:sdtContent"), Texts{"b"});
 }
 
 TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {

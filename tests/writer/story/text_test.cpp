@@ -1,4 +1,4 @@
-// Characters, runs and the parts around them.
+// Characters and runs.
 #include <gtest/gtest.h>
 
 #include "support/block_builder.h"
@@ -45,26 +45,6 @@ TEST(ExportedText, ABlockThatContradictsItselfIsRefused) {
     damage(block.story[0]);
     EXPECT_EQ(CallExport(block.Build()).code, code);
   }
-}
-
-TEST(ExportedPackage, HoldsTheDocumentsPropertiesAndSettings) {
-  Block block = {.story = {TextBlockOf(u"x")}};
-  block.info.SetTitle(u"Title");
-  block.info.SetPath(u"C:\\Docs\\");
-  block.info.header().page_color = Rgb(1, 2, 3);
-
-  const WrittenPackage package = Export(block);
-  EXPECT_EQ(package.names(), (Texts{"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
-                                    "word/_rels/document.xml.rels", "word/document.xml", "word/fontTable.xml",
-                                    "word/settings.xml", "word/styles.xml"}));
-  EXPECT_EQ(package.Xml("[Content_Types].xml").Count("Override"), 6U);
-  EXPECT_EQ(package.Xml("word/_rels/document.xml.rels").Texts("Relationship/@Target"),
-            (Texts{"styles.xml", "fontTable.xml", "settings.xml"}));
-  EXPECT_EQ(package.Xml("docProps/core.xml").Text("dc:title"), "Title");
-  EXPECT_EQ(package.Xml("docProps/app.xml").Text("HyperlinkBase"), "C:\\Docs\\");
-  EXPECT_EQ(package.document().Text("w:background/@w:color"), "010203");
-  EXPECT_EQ(package.settings().InnerMarkup(),
-            "<w:defaultTabStop w:val='1134'/><w:compat><w:noExtraLineSpacing/></w:compat>");
 }
 
 }  // namespace

@@ -120,16 +120,23 @@ TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
   EXPECT_EQ(body.Children("w:tbl[2]//w:tcBorders"), "w:top");
 }
 
-TEST(TableWriter, ASectionMayOnlyEndBetweenRows) {
-  Block block = {.story = {TwoByTwo()}};
-  block.sections.resize(2);
-  block.story[0].sections = {{.section = 1, .first = 1, .last = 4}, {.section = 2, .first = 5, .last = 9}};
-  const XmlView body = Export(block).body();
-  EXPECT_EQ(body.Children(), "w:tbl w:p w:tbl w:p w:sectPr");
-  EXPECT_EQ(body.Texts("w:tbl"), (Texts{"ab", "cd"}));
+TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
+  const auto with_break_at = [](uint16_t last) {
+    Block block = {.story = {TwoByTwo()}};
+    block.sections.resize(2);
+    block.story[0].sections = {{.section = 1, .first = 1, .last = last},
+                               {.section = 2, .first = static_cast<uint16_t>(last + 1), .last = 9}};
+    return block;
+  };
+  const XmlView split = Export(with_break_at(4)).body();
+  EXPECT_EQ(split.Children(), "w:tbl w:p w:tbl w:p w:sectPr");
+  EXPECT_EQ(split.Texts("w:tbl"), (Texts{"ab", "cd"}));
 
-  block.story[0].sections = {{.section = 1, .first = 1, .last = 6}, {.section = 2, .first = 7, .last = 9}};
-  EXPECT_EQ(CallExport(block.Build()).code, 9);
+  const XmlView whole = Export(with_break_at(6)).body();
+  EXPECT_EQ(whole.Children(), "w:tbl w:p w:p w:sectPr");
+  EXPECT_TRUE(whole.Has("w:p[1]/w:pPr/w:sectPr"));
+
+  EXPECT_EQ(CallExport(with_break_at(2).Build()).code, 9);
 }
 
 TEST(TableWriter, InconsistentRecordsFail) {

@@ -1,0 +1,85 @@
+// The numbering part: which level a paragraph finds, and what the level's text comes to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader/formats/format_markup.h"
+
+namespace vzdocx::test::formats {
+namespace {
+
+std::u16string LabelIn(const std::string& numbering, int level = 0, int num_id = 1) {
+  return Label(Import(Package(Item(level, num_id)).Numbering(numbering)));
+}
+
+TEST(LevelTexts, AreSplitAroundTheNumber) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"%1", u"#"},     {"(%1)", u"(#)"},   {"Chapter %1: ", u"Chapter #: "},
+      {"%1%2.", u"#."}, {"%0%1%", u"%0#%"}, {"%1--%1", u"#-"},
+      {"-", u"bullet"}, {"%2.", u"none"},   {"", u"none"},
+  };
+  for (const auto& [text, label] : cases) EXPECT_EQ(LabelIn(List(Level(0, text))), label) << text;
+}
+
+TEST(LevelTexts, OfCompoundNumbersLeaveOutWhatTheParentShows) {
+  const struct {
+    std::string parent;
+    std::string text;
+    std::u16string label;
+  } cases[] = {
+      {"%1.", "%1.%2.", u"+#."}, {"%1.", "%1.(%2)", u"+(#)"}, {"%1", "%1 - %2", u"+ - #"}, {"%1.", "(%2)", u"(#)"}};
+  for (const auto& [parent, text, label] : cases) {
+    const std::string list = List(Level(0, parent) + Level(1, text));
+    EXPECT_EQ(LabelIn(list, 1), label) << text;
+    EXPECT_EQ(LabelIn(list, 0).front(), label.front() == u'+' ? u'+' : u'#') << text;
+  }
+}
+
+TEST(LevelTexts, OfCompoundNumbersFitTheParentThatWasShownLast) {
+  const struct {
+    std::string parent;
+    std::string text;
+    std::u16string label;
+  } cases[] = {{"%1)", "%1.%2", u"+.#"},
+               {"%1.", "%1.%2", u"+#"},
+               {"%1aabaa", "%1aabaab-%2", u"+b-#"},
+               {"%1aaab", "%1aab-%2", u"+-#"},
+               {"%1abab", "%1ab%2", u"+#"}};
+  for (const auto& [parent, text, label] : cases) {
+    const BlockView block = Import(Package(Item(0, 2) + Item(1, 1) + Item(1, 1))
+                                       .Numbering(List(Level(0, "%1.") + Level(1, text)) + List(Level(0, parent), 2)));
+    EXPECT_EQ(Label(block, 3), label) << parent;
+    EXPECT_EQ(Label(block, 5), label) << parent;
+  }
+}
+
+TEST(Numbering, FindsTheLevelOfAParagraph) {
+  const std::string dot = Level(0, "%1.");
+  const std::string bracket = Level(0, "%1)");
+  const std::string code = Val("tmpl", "0A1B2C3D");
+  const std::pair<std::string, std::u16string> cases[] = {
+      {List(dot + bracket), u"#."},
+      {List(dot) + Abstract(1, bracket), u"#."},
+      {List(dot) + Abstract(2, bracket) + Num(1, 2), u"#."},
+      {Abstract(0, dot) + "<w:num w:numId='1'/>", u"#."},
+      {Abstract(0, dot) + List(code) + Abstract(2, code + bracket), u"#)"},
+      {Abstract(0, dot) + List(code), u"none"},
+      {Abstract(1, dot) + Num(1, 1, Override(0, bracket) + Override(0, dot)), u"#)"},
+      {Num(1, 7, Override(0, Level(5, "%1)"))), u"#)"},
+      {Num(1, 7), u"none"},
+      {List(dot, 2), u"none"},
+  };
+  for (const auto& [numbering, label] : cases) EXPECT_EQ(LabelIn(numbering), label) << numbering;
+}
+
+TEST(Numbering, LevelsOutOfRangeAreNoLevels) {
+  for (const int level : {-1, -1'000'000, 9}) {
+    const std::string odd = Level(level, "%1)");
+    const std::string numbering = Abstract(1, odd + Level(0, "%1.")) + Num(1, 1, Override(level, odd));
+    EXPECT_EQ(LabelIn(numbering, 0), u"#.") << level;
+    EXPECT_EQ(LabelIn(numbering, level), u"none") << level;
+  }
+}
+
+}  // namespace
+}  // namespace vzdocx::test::formats

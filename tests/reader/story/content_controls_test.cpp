@@ -1,0 +1,112 @@
+// Content controls become fields that hold their properties as XML, and come back from them in every story.
+#include <gtest/gtest.h>
+
+#include "hostdoc/field_data.h"
+#include "support/block_view.h"
+
+namespace vzdocx::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kProperties =
+    "<w:alias w:val='Name'/><w:tag w:val='t'/><w:lock w:val='sdtLocked'/>"
+    "<w:dropDownList><w:listItem w:displayText='A' w:value='1'/></w:dropDownList>";
+
+std::string Control(const std::string& content, const std::string& properties = kProperties) {
+  return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+}
+std::string InParagraph(const std::string& runs) { return "<w:p>" + runs + "</w:p>"; }
+std::string CellOf(const std::string& text) { return "<w:tc>" + Paragraph(text) + "</w:tc>"; }
+std::string RowOf(const std::string& cells) { return "<w:tr>" + cells + "</w:tr>"; }
+std::string TableOf(const std::string& rows) {
+  return "<w:tbl><w:tblGrid><w:gridCol w:w='900'/><w:gridCol w:w='900'/></w:tblGrid>" + rows + "</w:tbl>";
+}
+
+const struct {
+  std::u16string keyword;
+  std::string xml;
+  std::u16string text;
+  std::string path;
+} kLevels[] = {
+    {u"SDTRUN", InParagraph(TextRun("x") + Control(TextRun("ab")) + TextRun("y")), u"ab", "w:p/w:sdt"},
+    {u"SDTBLOCK", Control(Paragraph("a") + Paragraph("b")), u"a\nb\n", "w:sdt"},
+    {u"SDTROW", TableOf(RowOf(CellOf("x")) + Control(RowOf(CellOf("a") + CellOf("b")))), u"a\nb\n", "w:tbl/w:sdt"},
+    {u"SDTCELL", TableOf(RowOf(CellOf("x") + Control(CellOf("ab")))), u"ab\n", "w:tbl/w:tr/w:sdt"},
+};
+
+TEST(ContentControls, EachLevelIsAFieldIfTheHostListsIt) {
+  for (const auto& [keyword, xml, text, path] : kLevels) {
+    SCOPED_TRACE(path);
+    const std::u16string wanted = keyword + u'\0';
+    HostFilterParams params = MakeParams();
+    params.field_keywords = wanted.c_str();
+    const ByteBuffer package = Package(xml + Paragraph("end")).Build();
+    const std::vector<MarkedText> marks = BlockView(CallImport(package, &params).bytes).marked();
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_TRUE(marks[0].data.starts_with(keyword + u"|<w:sdt "));
+    EXPECT_EQ(marks[0].text, text);
+
+    params.field_keywords = u"AUTHOR\0";
+    EXPECT_TRUE(BlockView(CallImport(package, &params).bytes).marked().empty());
+  }
+}
+
+TEST(ContentControls, TheStoredXmlStandsAloneInTransitionalNamespaces) {
+  const BlockView view = Import(Package(InParagraph(Control(TextRun("a")))).Strict());
+  const std::string stored = ToUtf8(FirstFieldToken(view.property().data));
+  EXPECT_EQ(XmlView::Parse(stored).Markup(), "<w:sdt><w:sdtPr>" + kProperties + "</w:sdtPr></w:sdt>");
+  EXPECT_NE(stored.find("http://schemas.openxmlformats.org/wordprocessingml/2006/main"), std::string::npos);
+  EXPECT_EQ(stored.find("purl.oclc.org"), std::string::npos);
+}
+
+TEST(ContentControls, TheLockGoesToTheRuns) {
+  const std::pair<std::string, int> cases[] = {
+      {"sdtLocked", 1}, {"contentLocked", 2}, {"sdtContentLocked", 3}, {"unlocked", 0}, {"unknown", 0}};
+  for (const auto& [lock, mode] : cases) {
+    const BlockView view = ImportParagraph(Control(TextRun("a")) + Control(TextRun("b"), "<w:lock w:val='" + lock + "'/>"));
+    EXPECT_EQ(view.run(2).lock_mode, mode) << lock;
+  }
+}
+
+TEST(ContentControls, OneWithoutContentOrInsideALinkLeavesNoProperty) {
+  const BlockView view = ImportParagraph("<w:sdt><w:sdtPr/></w:sdt>" + TextRun("a") + "<w:hyperlink w:anchor='b'>" +
+                                         Control(TextRun("c")) + TextRun("d") + "</w:hyperlink>");
+  EXPECT_EQ(view.marked(), (std::vector<MarkedText>{{PropertyKind::kLocationLink, u"b", u"cd"}}));
+  EXPECT_EQ(view.block().properties.size(), 1U);
+}
+
+TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
+  for (const auto& [keyword, xml, text, path] : kLevels) {
+    SCOPED_TRACE(path);
+    const std::string box = "<w:r><w:pict><v:rect style='position:absolute;width:200pt;height:90pt'><v:textbox>"
+                            "<w:txbxContent>" + xml + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+    Package package(xml + InParagraph(box + TextRun("end")) +
+                    "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    const WrittenPackage written = Convert(package.Header("h", xml));
+    const XmlView header = written.Xml(written.Target(written.body().Text("w:sectPr/w:headerReference/@r:id")));
+    for (const XmlView& story : {written.body(), header, written.body().Find("//w:txbxContent")}) {
+      EXPECT_EQ(story.InnerMarkup(path + "/w:sdtPr"), kProperties) << story.name();
+      EXPECT_EQ(story.Texts(path + "/w:sdtContent"), Texts{"ab"}) << story.name();
+    }
+  }
+}
+
+TEST(ContentControls, ASectionBreakAfterOneStaysOutsideIt) {
+  const XmlView body =
+      Convert(Control(Paragraph("a")) + Paragraph("", "<w:sectPr/>") + Paragraph("b") + "<w:sectPr/>").body();
+  EXPECT_FALSE(body.Has("w:sdt//w:sectPr"));
+  EXPECT_TRUE(body.Has("w:p[1]/w:pPr/w:sectPr"));
+}
+
+TEST(ContentControls, OneThatSpansTextBlocksComesBackWhole) {
+  const std::string line(1000, 'a');
+  for (const std::string& content : {Repeat(Paragraph(line), 150), TableOf(Repeat(RowOf(CellOf(line)), 150))}) {
+    const XmlView body = Convert(Paragraph("x") + Control(content) + Paragraph("y")).body();
+    EXPECT_EQ(body.Count("//w:sdt"), 1U);
+    EXPECT_EQ(body.Text("w:sdt").size(), 150 * line.size());
+  }
+}
+
+}  // namespace
+}  // namespace vzdocx::test

@@ -1,0 +1,153 @@
+// How list paragraphs are counted, and the list records that make the host count alike.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "reader/formats/format_markup.h"
+
+namespace vzdocx::test::formats {
+namespace {
+
+const std::string kLevels = Level(0, "%1.") + Level(1, "%2.") + Level(2, "%3.");
+
+// The start value of each numbered paragraph's run of numbers, after a '!' where it tells the host to restart.
+std::string Starts(const TextView& view) {
+  std::string starts;
+  for (const TextParagraph& paragraph : view.block().paragraphs) {
+    const HostListFormat list = view.list(paragraph.first);
+    if (list.style < HostNumberStyle::kDecimal) continue;
+    const bool restarts = list.flags.Has(HostListFlag::kRestart);
+    EXPECT_NE(restarts, list.flags.Has(HostListFlag::kContinue));
+    starts += (starts.empty() ? "" : " ") + std::string(restarts ? "!" : "") + std::to_string(list.start);
+  }
+  return starts;
+}
+
+BlockView OneItem(const std::string& text, const std::string& children) {
+  return Import(Package(Item()).Numbering(List(Level(0, text, children))));
+}
+
+TEST(Lists, CountOnAndRestart) {
+  const std::string five = Override(0, Val("startOverride", 5));
+  const struct {
+    const char* what;
+    std::string numbering;
+    std::string body;
+    const char* starts;
+  } cases[] = {
+      {"one run", List(kLevels), Item() + Item() + Paragraph("x") + Item(), "1 1 1"},
+      {"two instances", List(kLevels) + Num(2, 1), Item(0, 1) + Item(0, 2), "1 1"},
+      {"two definitions", List(kLevels) + List(kLevels, 2), Item(0, 1) + Item(0, 2) + Item(0, 1) + Item(0, 1),
+       "1 !1 !2 2"},
+      {"under a new parent", List(kLevels), Item(0) + Item(1) + Item(1) + Item(0) + Item(1), "1 1 1 1 !1"},
+      {"never restarting", List(Level(0, "%1.") + Level(1, "%2.", Val("lvlRestart", 0))),
+       Item(0) + Item(1) + Item(0) + Item(1), "1 1 1 2"},
+      {"restarting after the first level only", List(Level(2, "%3.", Val("lvlRestart", 1)) + kLevels),
+       Item(0) + Item(1) + Item(2) + Item(1) + Item(2) + Item(0) + Item(2), "1 1 1 1 2 1 !1"},
+      {"beginning deep", List(kLevels), Item(2) + Item(1) + Item(0), "1 2 2"},
+      {"skipping a level", List(kLevels), Item(0) + Item(2) + Item(1), "1 1 2"},
+      {"a start override", List(kLevels) + Num(2, 1, five), Item(0, 1) + Item(0, 2) + Item(0, 2) + Item(0, 1),
+       "1 !5 5 5"},
+      {"the start of an override's level",
+       Abstract(1, kLevels) + Num(1, 1, Override(0, Val("startOverride", 5) + Level(0, "%1)", Val("start", 7)))),
+       Item() + Item(), "!7 7"},
+      {"no definition", Num(1, 9, Override(0, Level(0, "%1.", Val("start", 3)))), Item() + Item(), "3 3"},
+      {"beyond the host's range", List(Level(0, "%1.", Val("start", 65535))), Item() + Item(), "65535 !1"},
+      {"the largest number", List(Level(0, "%1.", Val("start", INT32_MAX))), Item() + Item(), "1 !1"},
+      {"a start below 1", List(Level(0, "%1.", Val("start", 0))), Item() + Item(), "1 1"},
+      {"beyond Roman numbers", List(Level(0, "%1.", Val("start", 3999) + Val("numFmt", "lowerRoman"))), Item() + Item(),
+       "3999 !1"},
+  };
+  for (const auto& [what, numbering, body, starts] : cases) {
+    EXPECT_EQ(Starts(Import(Package(body).Numbering(numbering))), starts) << what;
+  }
+}
+
+TEST(Lists, StartAfreshInAHeader) {
+  const BlockView block =
+      Import(Package(Item() + Item() + "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                 .Header("h", Item())
+                 .Numbering(Abstract(1, kLevels) + Num(1, 1, Override(0, Val("startOverride", 5)))));
+  EXPECT_EQ(Starts(block.header()), "!5");
+}
+
+TEST(Lists, NumberFormatsAndSeparatorsAreTheHosts) {
+  const struct {
+    std::string children;
+    int style;
+    int separator;
+  } cases[] = {
+      {Val("numFmt", "lowerLetter") + Val("suff", "space"), 4, 32},
+      {Val("numFmt", "upperLetter") + Val("suff", "nothing"), 5, 1},
+      {Val("numFmt", "upperRoman") + Val("suff", "odd"), 6, 1},
+      {Val("numFmt", "lowerRoman"), 7, 9},
+      {Val("numFmt", "ordinal"), 3, 9},
+      {Val("numFmt", "odd"), 3, 9},
+      {Val("numFmt", "upperRoman") + Val("isLgl", "1"), 3, 9},
+  };
+  for (const auto& [children, style, separator] : cases) {
+    const HostListFormat list = OneItem("%1.", children).list();
+    EXPECT_EQ(static_cast<int>(list.style), style) << children;
+    EXPECT_EQ(static_cast<int>(list.separator), separator) << children;
+    EXPECT_EQ(std::tuple(+list.level, +list.flags.bits()), std::tuple(1, 0x6)) << children;
+  }
+}
+
+TEST(Lists, BulletsAreThoseOfTheSymbolFont) {
+  const struct {
+    std::string text;
+    std::string face;
+    int size;
+    std::tuple<int, int> symbol_and_size;
+  } cases[] = {{"&#xF0A8;", "symbol", 20, {0xA8, -1}},
+               {"&#xF0A8;", "Wingdings", 30, {183, -1}},
+               {"&#x2666;z", "Arial", 30, {0xA8, 300}},
+               {"&#x4E00;", "Arial", 30, {183, -1}}};
+  for (const auto& [text, face, size, symbol_and_size] : cases) {
+    const std::string fonts = "<w:rFonts w:ascii='" + face + "' w:hAnsi='" + face + "'/>";
+    const HostListFormat list =
+        OneItem(text, Val("numFmt", "bullet") + "<w:rPr>" + fonts + Val("sz", size) + "</w:rPr>").list();
+    EXPECT_TRUE(list.style == HostNumberStyle::kBullet) << text;
+    EXPECT_EQ(std::tuple(+list.bullet_symbol, +list.bullet_size), symbol_and_size) << text << face;
+  }
+}
+
+TEST(Lists, ALabelWithoutANumberBecomesText) {
+  const BlockView block = OneItem("Arti&#10;cle %1.", Val("numFmt", "none") + "<w:rPr><w:b/></w:rPr>");
+  EXPECT_EQ(block.text(), u"Article \tx\n");
+  EXPECT_EQ(block.font(1).weight, kBoldWeight);
+  EXPECT_EQ(block.font(block.Find(u"x")).weight, kRegularWeight);
+  EXPECT_FALSE(block.block().tables.Has(OptionalTable::kListFormats));
+
+  EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
+  EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
+}
+
+TEST(Lists, AParagraphsOwnIndentOverridesThatOfItsLevel) {
+  const BlockView block =
+      Import(Package(Paragraph("x", NumPr() + "<w:ind w:left='1000'/>"))
+                 .Numbering(List(Level(0, "%1.", "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr>"))));
+  EXPECT_EQ(std::tuple(block.format().left_indent, block.format().first_line_indent), std::tuple(1000, -360));
+}
+
+TEST(Lists, AStyleHasItsListButCountsNothing) {
+  const auto import = [](const std::string& body) {
+    return Import(Package(body)
+                      .Numbering(List(Level(0, "Part %1:", Val("start", 4))))
+                      .Styles(Style("paragraph", "A", "<w:pPr>" + NumPr() + "</w:pPr>") +
+                              Style("paragraph", "B", Val("basedOn", "A")) + Style("paragraph", "C")));
+  };
+  const BlockView block = import(Paragraph("x", Val("pStyle", "B")) + Paragraph("x", Val("pStyle", "B") + NumPr(0, 0)));
+  EXPECT_EQ(Starts(block), "4");
+  EXPECT_EQ(Label(block), u"Part #:");
+
+  const HostListFormat list = block.style(u"B").paragraph.list;
+  EXPECT_EQ(std::tuple(+list.start, +list.flags.bits()), std::tuple(4, 0x6));
+  EXPECT_EQ(block.document().strings.at(list.prefix_text - 1U), u"Part ");
+  EXPECT_FALSE(block.style(u"C").paragraph.list.is_list());
+  EXPECT_FALSE(import(Paragraph("x")).block().tables.Has(OptionalTable::kListFormats));
+}
+
+}  // namespace
+}  // namespace vzdocx::test::formats

@@ -1,0 +1,84 @@
+// OLE objects: their storage, their preview, and the notice that stands for a lost one.
+#include <gtest/gtest.h>
+
+#include "object_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+const ByteBuffer kStorage = CompoundFile({{"Data", {1, 2, 3}}});
+
+// The host's form, whose first word counts all that follows it.
+ByteBuffer Item(const ByteBuffer& storage = kStorage, const std::string& class_name = "CVzobjItem",
+                int64_t excess = 0) {
+  const int64_t size = std::ssize(storage);
+  return Join({DoubleWords({38 + size}), Words({0xFFFF, 0, 10}), AsBytes(class_name), ByteBuffer(18),
+               DoubleWords({size + excess}), storage});
+}
+
+InlineObject Ole(const ByteBuffer& item = Item()) { return InText(ObjectKind::kOleObject, item); }
+
+TEST(ExportedOle, InTheTextIsAnObjectWithItsStorageUnchanged) {
+  HostTextBlock text = TextWith({Ole(), Ole()});
+  text.objects[0].head.width = 2890;
+  text.objects[0].head.scale_x = 33;
+  text.objects[0].entry.name_id = text.AddBlockString(u"Sheet");
+  const WrittenPackage package = Export(text);
+  const std::vector<XmlView> objects = package.body().FindAll("w:p/w:r/w:object");
+  ASSERT_EQ(objects.size(), 2U);
+  EXPECT_EQ(objects[0].Children(), "v:shapetype v:shape o:OLEObject");
+  EXPECT_EQ(objects[1].Children(), "v:shape o:OLEObject");
+  EXPECT_EQ(objects[0].Count("v:shapetype[@id='_x0000_t75']/v:formulas/v:f"), 12U);
+  EXPECT_EQ(objects[0].Text("@w:dxaOrig"), "2890");
+
+  const std::string preview = objects[0].Text("//v:imagedata/@r:id");
+  const std::string storage = objects[0].Text("o:OLEObject/@r:id");
+  EXPECT_EQ(objects[0].Markup("v:shape"),
+            "<v:shape id='Sheet' type='#_x0000_t75' style='width:47.65pt;height:36pt;' o:ole='' o:allowoverlap='f'>"
+            "<v:imagedata r:id='" +
+                preview + "' o:title=''/></v:shape>");
+  EXPECT_EQ(
+      objects[0].Markup("o:OLEObject"),
+      "<o:OLEObject Type='Embed' ProgID='' ShapeID='Sheet' DrawAspect='Content' ObjectID='1' r:id='" + storage + "'/>");
+  EXPECT_EQ(package.Target(preview), "word/media/OLEImage0001.wmf");
+  EXPECT_EQ(package.Target(storage), "word/embeddings/OLEObject0001.bin");
+  EXPECT_EQ(package.Content("word/embeddings/OLEObject0002.bin"), AsString(kStorage));
+}
+
+TEST(ExportedOle, AnchoredIsAPositionedShape) {
+  FloatingObject object = Floating(ObjectKind::kOleObject, Item());
+  object.placement.wrap = HostWrap::kSquare;
+  const XmlView shape = BodyWith(object).Find("w:p/w:r/w:pict/v:shape");
+  EXPECT_EQ(shape.Text("@style"),
+            "width:72pt;height:36pt;position:absolute;margin-left:0pt;margin-top:0pt;z-index:1000000;");
+  EXPECT_EQ(shape.Text("w10:wrap/@type"), "square");
+  EXPECT_FALSE(shape.Has("@o:ole"));
+}
+
+TEST(ExportedOle, PreviewIsTheMetafileOrTheBitmapOrAFrame) {
+  const std::pair<ByteBuffer, ByteBuffer> kCases[] = {
+      {CompoundFile({{"\2OlePres000", Presentation(3, FrameWmf(2, 1))}}), FrameWmf(2, 1)},
+      {CompoundFile({{"\2OlePres000", Presentation(8, SmallBitmap())}}), Join({Words({2, 2, 0, 0}), SmallBitmap()})},
+      {kStorage, FrameWmf(2540, 1270)}};
+  for (const auto& [storage, drawing] : kCases) {
+    const std::string preview = Export(TextWith({Ole(Item(storage))})).Content("word/media/OLEImage0001.wmf");
+    EXPECT_TRUE(Contains(AsBytes(preview), drawing)) << drawing.size();
+  }
+}
+
+TEST(ExportedOle, WhatIsNoItemBecomesANoticeAndSparesTheNext) {
+  for (const ByteBuffer& data :
+       {ByteBuffer(), Item({}), Item(kStorage, "COtherItem"), Item(kStorage, "CVzobjItem", 1), Join({Item(), {0}})}) {
+    const WrittenPackage package = Export(TextWith({Ole(data), Ole()}));
+    const XmlView notice = package.body().Find("//w:pict/v:shape[@fillcolor='#CCCCCC']/v:textbox");
+    EXPECT_EQ(notice.Markup(),
+              "<v:textbox inset='5pt,5pt,5pt,5pt'><w:txbxContent><w:p><w:r><w:rPr><w:sz w:val='16'/></w:rPr>"
+              "<w:t>Problem with OLE-object</w:t></w:r></w:p></w:txbxContent></v:textbox>");
+    EXPECT_EQ(FilesAt(package, "//o:OLEObject/@r:id"), Texts{AsString(kStorage)});
+  }
+}
+
+TEST(ExportedOle, StorageThatCannotBeOpenedIsAWriteError) { EXPECT_EQ(ResultOf(Ole(Item(ByteBuffer(2000, 7)))), 5); }
+
+}  // namespace
+}  // namespace vzdocx::test
