@@ -65,8 +65,8 @@ std::string Replace(std::string_view xml, std::string_view piece, std::string_vi
 
 // Mostly beside an element that has the same kind of parent, where the guest means something.
 std::string Insert(std::string_view xml, std::vector<Element> places, const Element& guest, Random& random) {
-  const auto foreign = std::ranges::partition(places, [&](const Element& e) { return e.parent == guest.parent; });
-  const size_t fitting = places.size() - foreign.size();
+  const auto fits = [&](const Element& place) { return place.parent == guest.parent; };
+  const size_t fitting = std::partition(places.begin(), places.end(), fits) - places.begin();
   const std::string_view place =
       places[random() % (fitting != 0 && random() % 4 != 0 ? fitting : places.size())].markup;
   return Replace(xml, place.substr(random() % 2 == 0 ? 0 : place.size(), 0), guest.markup);

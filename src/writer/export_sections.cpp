@@ -2,8 +2,8 @@
 #include "writer/export_sections.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <optional>
+#include <unordered_set>
 
 #include "core/allowance.h"
 #include "core/error.h"

@@ -16,7 +16,7 @@ namespace {
 using std::string;
 
 constexpr size_t kMebibyte = size_t{1} << 20;
-constexpr size_t kDepth = 100000;
+const size_t kDepth = HostileDepth();
 
 // The first code that is not success, of the import and then the export, on the smallest stack that hosts have.
 uint16_t CodeOf(const ByteBuffer& package) {
@@ -49,7 +49,7 @@ string SectionWithHeader(const string& id) {
   return Paragraph("", "<w:sectPr><w:headerReference w:type='default' r:id='" + id + "'/></w:sectPr>");
 }
 
-const string kSize = " style='width:9;height:9'";
+const string kSize = " style='width:9pt;height:9pt'";
 const string kPicture = "<v:shape id='s'" + kSize + "><v:imagedata r:id='i'/></v:shape>";
 
 std::vector<ZipEntry> EntriesOf(const Package& package) {

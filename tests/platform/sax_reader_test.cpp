@@ -99,7 +99,7 @@ TEST_F(SaxReaderTest, ReadsUtf16BytesAndText) {
   const std::u16string_view bytes = u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>é😀</a>";
   EXPECT_EQ(Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size() * 2}), SaxResult::kSuccess);
   EXPECT_EQ(log_, "<a>é😀</a>");
-  for (const char16_t* text : {u"<a>é😀</a>", u"<?xml version='1.0' encoding='UTF-16'?><a>é😀</a>"}) {
+  for (const char16_t* text : {u"<a>é😀</a>", u"<?xml version='1.0' encoding='UTF-8'?><a>é😀</a>"}) {
     log_.clear();
     EXPECT_EQ(reader_.Parse(std::u16string_view(text)), SaxResult::kSuccess);
     EXPECT_EQ(log_, "<a>é😀</a>");

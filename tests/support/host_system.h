@@ -70,6 +70,9 @@ class HostWindow {
   void* handle_ = nullptr;
 };
 
+// A depth of elements far beyond that of any real document, which the system's XML parser still reads in good time.
+size_t HostileDepth();
+
 // Runs the work on a thread of its own, whose stack has that size, and waits for it.
 void RunWithStack(size_t bytes, std::function<void()> work);
 

@@ -60,7 +60,7 @@ ByteBuffer Slice(std::span<const uint8_t> bytes, size_t offset, size_t count) {
 }
 
 bool Contains(std::span<const uint8_t> bytes, std::span<const uint8_t> piece) {
-  return !std::ranges::search(bytes, piece).empty();
+  return std::search(bytes.begin(), bytes.end(), piece.begin(), piece.end()) != bytes.end();
 }
 
 ByteBuffer FrameWmf(int16_t width, int16_t height) {
@@ -76,7 +76,8 @@ ByteBuffer FrameEmf(uint32_t padding) {
 }
 
 ByteBuffer SmallBitmap() {
-  return Join({DoubleWords({40, 2, 2}), Words({1, 24}), DoubleWords({0, 16, 0, 0, 0, 0}),
+  // It states its resolution, which a data cache would otherwise fill in.
+  return Join({DoubleWords({40, 2, 2}), Words({1, 24}), DoubleWords({0, 16, 3780, 3780, 0, 0}),
                ByteBuffer{1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0}});
 }
 

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gsf/gsf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -48,22 +49,48 @@ class QuietLibrary {
   std::array<guint, kDomains.size()> handlers_{};
 };
 
+// A directory entry. Its links lead to its two siblings and to its child.
+constexpr size_t kEntrySize = 128;
+constexpr size_t kTypeOffset = 66;
+constexpr size_t kLinksOffset = 68;
+constexpr size_t kSiblingLinks = 2;
+constexpr size_t kAllLinks = 3;
+
+template <typename T>
+T ValueAt(std::span<const uint8_t> file, uint64_t offset) {
+  T value{};
+  if (offset + sizeof(value) <= file.size()) std::memcpy(&value, &file[offset], sizeof(value));
+  return value;
+}
+
+template <size_t kLinks>
+bool HasLink(std::span<const uint8_t> file, uint64_t entry) {
+  return std::ranges::any_of(ValueAt<std::array<uint32_t, kLinks>>(file, entry + kLinksOffset),
+                             [&](uint32_t link) { return link != 0 && link < file.size() / kEntrySize; });
+}
+
+// libgsf would read such entries and never free them.
+bool RootHasSiblings(std::span<const uint8_t> file) {
+  constexpr size_t kHeaderSize = 512;
+  constexpr size_t kSectorShiftOffset = 30;
+  constexpr size_t kDirectorySectorOffset = 48;
+  constexpr uint16_t kMaxSectorShift = 30;
+  const uint64_t sector_size = uint64_t{1} << std::min(ValueAt<uint16_t>(file, kSectorShiftOffset), kMaxSectorShift);
+  const uint64_t root =
+      std::max<uint64_t>(kHeaderSize, sector_size) + sector_size * ValueAt<uint32_t>(file, kDirectorySectorOffset);
+  return HasLink<kSiblingLinks>(file, root);
+}
+
 // libgsf recurses once per directory entry and sorts them in quadratic time. Whatever the chains say, it can only
 // meet entries that lie on a 128-byte boundary, have a valid type and link to another.
 bool HasTooManyEntries(std::span<const uint8_t> file) {
   constexpr size_t kMaxLinkedEntries = 4096;
-  constexpr size_t kEntrySize = 128;
-  constexpr size_t kTypeOffset = 66;
-  constexpr size_t kLinksOffset = 68;
   constexpr uint8_t kStorage = 1, kStream = 2, kRoot = 5;
   size_t count = 0;
   for (size_t at = 0; at + kEntrySize <= file.size(); at += kEntrySize) {
     const uint8_t type = file[at + kTypeOffset];
     if (type != kStorage && type != kStream && type != kRoot) continue;
-    std::array<uint32_t, 3> links{};
-    std::memcpy(links.data(), &file[at + kLinksOffset], sizeof(links));
-    const auto leads_on = [&](uint32_t link) { return link != 0 && link < file.size() / kEntrySize; };
-    if (leads_on(links[0]) || leads_on(links[1]) || leads_on(links[2])) ++count;
+    if (HasLink<kAllLinks>(file, at)) ++count;
   }
   return count > kMaxLinkedEntries;
 }
@@ -119,7 +146,7 @@ bool WriteStorage(GsfOutfile* folder, const CompoundStorage& storage) {
 }  // namespace
 
 std::optional<CompoundStorage> ReadCompoundFile(std::span<const uint8_t> file) {
-  if (file.empty() || HasTooManyEntries(file)) return std::nullopt;
+  if (file.empty() || RootHasSiblings(file) || HasTooManyEntries(file)) return std::nullopt;
   const QuietLibrary library;
   const Owned<GsfInput> source(gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
   const Owned<GsfInfile> root(gsf_infile_msole_new(source.get(), nullptr));

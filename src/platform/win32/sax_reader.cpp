@@ -2,6 +2,7 @@
 #include "platform/sax_reader.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/win32/sax_events.h"
@@ -73,19 +74,42 @@ class PrologScanner {
   size_t unit_ = 1;
 };
 
+ComPtr<IStream> StreamOf(std::span<const uint8_t> bytes) {
+  IStream* created = nullptr;
+  if (!std::in_range<LONG>(bytes.size()) || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &created))) {
+    throw std::bad_alloc();
+  }
+  ComPtr<IStream> stream(created);
+  if (FAILED(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr)) ||
+      FAILED(stream->Seek({}, STREAM_SEEK_SET, nullptr))) {
+    throw std::bad_alloc();
+  }
+  return stream;
+}
+
+// MSXML would hold the text to the encoding that its declaration names.
+std::u16string_view WithoutDeclaration(std::u16string_view text) {
+  constexpr std::u16string_view kEnd = u"?>";
+  const size_t end = text.starts_with(u"<?xml") ? text.find(kEnd) : text.npos;
+  return end == text.npos ? text : text.substr(end + kEnd.size());
+}
+
 }  // namespace
 
 class SaxReader::Parser {
  public:
   explicit Parser(SaxHandler& handler) : events_(handler) {}
 
-  // `bytes` is the content of `source`.
-  SaxResult Parse(const VARIANT& source, std::span<const uint8_t> bytes) {
+  SaxResult Parse(std::span<const uint8_t> bytes) {
     if (reader_ == nullptr) reader_ = CreateReader();
     if (reader_ == nullptr || !Succeeded(reader_->putContentHandler(&events_))) return SaxResult::kUnavailable;
     // Wine's MSXML accepts "prohibit-dtd" and then ignores it.
     if (bytes.empty() || PrologScanner(bytes).FindsDoctype()) return SaxResult::kMalformed;
 
+    // Wine's MSXML loses the last byte of an array, and reads a string only to a depth of 256.
+    Variant source;
+    source.punkVal = StreamOf(bytes).release();
+    source.vt = VT_UNKNOWN;
     events_.BeginDocument();
     const HRESULT result = reader_->parse(source);
     events_.RethrowFailure();
@@ -101,26 +125,14 @@ SaxReader::SaxReader(SaxHandler& handler) : parser_(std::make_unique<Parser>(han
 
 SaxReader::~SaxReader() = default;
 
-SaxResult SaxReader::Parse(std::span<const uint8_t> bytes) {
-  SAFEARRAY* array =
-      std::in_range<LONG>(bytes.size()) ? SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size())) : nullptr;
-  if (array == nullptr) throw std::bad_alloc();
-  Variant source;
-  source.vt = VT_ARRAY | VT_UI1;
-  source.parray = array;
-  std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(array->pvData));
-  return parser_->Parse(source, bytes);
-}
+SaxResult SaxReader::Parse(std::span<const uint8_t> bytes) { return parser_->Parse(bytes); }
 
 SaxResult SaxReader::Parse(std::u16string_view text) {
-  const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size() * sizeof(char16_t));
-  Variant source;
-  source.vt = VT_BSTR;
-  if (std::in_range<LONG>(bytes.size())) {
-    source.bstrVal = SysAllocStringLen(AsWide(text.data()), static_cast<UINT>(text.size()));
-  }
-  if (source.bstrVal == nullptr) throw std::bad_alloc();
-  return parser_->Parse(source, bytes);
+  constexpr char16_t kByteOrderMark = u'\uFEFF';
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(1);
+  std::u16string marked(1, kByteOrderMark);
+  marked += WithoutDeclaration(text);
+  return parser_->Parse({reinterpret_cast<const uint8_t*>(marked.data()), marked.size() * sizeof(char16_t)});
 }
 
 }  // namespace vzdocx::platform

@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/error.h"
 #include <vector>
+#include "core/error.h"
 
 #include "hostdoc/host_values.h"
 

@@ -24,6 +24,12 @@ HostStyle DefaultStyle() {
 // That id is for the paragraph style that all others start from.
 bool IsNamedNormal(const ExportStyle& style) { return FindBuiltinStyle(style.name) == kNormalStyle; }
 
+// Every paragraph repeats the id of its style, and Word reads no longer one.
+bool CanBeId(std::u16string_view name) {
+  constexpr size_t kMaxIdLength = 253;
+  return !name.empty() && name.size() <= kMaxIdLength;
+}
+
 ExportStyle MakeStyle(const HostStyle& host) {
   const HostStyleKind kind = host.record.kind;
   Require(kind == HostStyleKind::kParagraph || kind == HostStyleKind::kCharacter, FilterErrorCode::kInternalError);
@@ -59,12 +65,12 @@ void StyleList::AssignIds() {
   StringSet taken;
   for (ExportStyle& style : styles_) {
     const bool is_reserved = IsNamedNormal(style) && !style.is_paragraph_style();
-    if (!is_reserved && !style.name.empty() && taken.insert(style.name).second) style.id = style.name;
+    if (!is_reserved && CanBeId(style.name) && taken.insert(style.name).second) style.id = style.name;
   }
   StringMap<uint32_t> attempts;
   for (ExportStyle& style : styles_) {
     if (!style.id.empty()) continue;
-    const std::u16string stem(style.name.empty() ? kUnnamedStyleId : style.name);
+    const std::u16string stem(CanBeId(style.name) ? style.name : kUnnamedStyleId);
     uint32_t& attempt = attempts[stem];
     do {
       style.id = stem + IdSuffix(++attempt);

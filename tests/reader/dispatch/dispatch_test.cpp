@@ -19,8 +19,8 @@ std::string Fallback(const std::string& content) { return "<mc:Fallback>" + cont
 
 TEST(Dispatch, UnknownMarkupIsSkippedWhateverIsSaidAboutIt) {
   const std::string unknown = "<x:r>" + TextRun("x") + "</x:r><w:unknown>" + TextRun("x") + "</w:unknown>stray";
-  const std::string body = "<w:p mc:Ignorable='x w' mc:ProcessContent='x:r' mc:MustUnderstand='x'>" + unknown +
-                           TextRun("a") + "</w:p>";
+  const std::string body =
+      "<w:p mc:Ignorable='x w' mc:ProcessContent='x:r' mc:MustUnderstand='x'>" + unknown + TextRun("a") + "</w:p>";
   EXPECT_EQ(ImportBody(body).text(), u"a\n");
 }
 
@@ -64,7 +64,9 @@ TEST(MarkupCompatibility, ARunTakesTheFirstChoiceThatNeedsOnlyShapes) {
 }
 
 TEST(MarkupCompatibility, ElsewhereBothPassesTakeTheFallback) {
-  const auto table = [](const char* text) { return "<w:tbl><w:tr><w:tc>" + Paragraph(text) + "</w:tc></w:tr></w:tbl>"; };
+  const auto table = [](const char* text) {
+    return "<w:tbl><w:tr><w:tc>" + Paragraph(text) + "</w:tc></w:tr></w:tbl>";
+  };
   EXPECT_EQ(ImportBody(Alternate(Choice("wps", table("a")) + Fallback(table("f"))) + "<w:p/>").cell_text(0, 0), u"f");
 }
 
@@ -72,8 +74,10 @@ TEST(MarkupCompatibility, OfSeveralRootsTheFirstCounts) {
   const std::string roots = "<w:hdr>" + Paragraph("a") + "</w:hdr><w:hdr>" + Paragraph("b") + "</w:hdr>";
   Package package("<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
   package.Header("h", "").Entry(
-      "word/h.xml", "<mc:AlternateContent xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
-                    "xmlns:w=" + kWordUri + ">" + Fallback(roots) + "</mc:AlternateContent>");
+      "word/h.xml",
+      "<mc:AlternateContent xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
+      "xmlns:w=" +
+          kWordUri + ">" + Fallback(roots) + "</mc:AlternateContent>");
   EXPECT_EQ(Import(package).header().text(), u"a");
 }
 

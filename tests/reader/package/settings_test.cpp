@@ -74,7 +74,7 @@ TEST(DocumentProperties, OneVersionOfThisFilterWroteTablesWithoutABorderInset) {
   const auto cell_left = [](const std::string& application) {
     Package package(
         "<w:tbl><w:tblPr><w:tblInd w:w='500' w:type='dxa'/>"
-"<w:tblBorders><w:left w:val='single' w:sz='48'/></w:tblBorders>"
+        "<w:tblBorders><w:left w:val='single' w:sz='48'/></w:tblBorders>"
         "<w:tblCellMar><w:left w:w='0' w:type='dxa'/></w:tblCellMar></w:tblPr>"
         "<w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>");
     return +Import(package.AppProperties("<Application>" + application + "</Application>")).cell(0, 0).left;

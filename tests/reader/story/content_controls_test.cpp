@@ -64,7 +64,8 @@ TEST(ContentControls, TheLockGoesToTheRuns) {
   const std::pair<std::string, int> cases[] = {
       {"sdtLocked", 1}, {"contentLocked", 2}, {"sdtContentLocked", 3}, {"unlocked", 0}, {"unknown", 0}};
   for (const auto& [lock, mode] : cases) {
-    const BlockView view = ImportParagraph(Control(TextRun("a")) + Control(TextRun("b"), "<w:lock w:val='" + lock + "'/>"));
+    const BlockView view =
+        ImportParagraph(Control(TextRun("a")) + Control(TextRun("b"), "<w:lock w:val='" + lock + "'/>"));
     EXPECT_EQ(view.run(2).lock_mode, mode) << lock;
   }
 }
@@ -79,8 +80,10 @@ TEST(ContentControls, OneWithoutContentOrInsideALinkLeavesNoProperty) {
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
   for (const auto& [keyword, xml, text, path] : kLevels) {
     SCOPED_TRACE(path);
-    const std::string box = "<w:r><w:pict><v:rect style='position:absolute;width:200pt;height:90pt'><v:textbox>"
-                            "<w:txbxContent>" + xml + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+    const std::string box =
+        "<w:r><w:pict><v:rect style='position:absolute;width:200pt;height:90pt'><v:textbox>"
+        "<w:txbxContent>" +
+        xml + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
     Package package(xml + InParagraph(box + TextRun("end")) +
                     "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
     const WrittenPackage written = Convert(package.Header("h", xml));

@@ -100,10 +100,11 @@ TEST(StorySections, AHeaderThatCannotBeUsedIsPassedOver) {
 
 TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
   const HostSectionInfo section =
-      ImportBody(SectPr("<w:type w:val='continuous'/><w:pgSz w:w='99000' w:h='0' w:orient='landscape'/>"
-                        "<w:pgMar w:left='40000' w:top='-5'/><w:pgNumType w:start='2'/>"
-                        "<w:cols w:num='2' w:space='300' w:sep='1'/><w:pgBorders w:display='firstPage' "
-                        "w:offsetFrom='page'><w:top w:val='single' w:sz='8' w:space='3' w:color='FF0000'/></w:pgBorders>"))
+      ImportBody(
+          SectPr("<w:type w:val='continuous'/><w:pgSz w:w='99000' w:h='0' w:orient='landscape'/>"
+                 "<w:pgMar w:left='40000' w:top='-5'/><w:pgNumType w:start='2'/>"
+                 "<w:cols w:num='2' w:space='300' w:sep='1'/><w:pgBorders w:display='firstPage' "
+                 "w:offsetFrom='page'><w:top w:val='single' w:sz='8' w:space='3' w:color='FF0000'/></w:pgBorders>"))
           .section();
   EXPECT_EQ(section.head.flags.bits(), 0x40000520U);
   EXPECT_EQ(+section.head.page_height, 15840U);

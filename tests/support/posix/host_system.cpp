@@ -62,6 +62,8 @@ void Pages::Protect(size_t page, Access access) {
   EXPECT_EQ(mprotect(begin_ + page * kPageSize, kPageSize, protection), 0);
 }
 
+size_t HostileDepth() { return 100000; }
+
 void RunWithStack(size_t bytes, std::function<void()> work) {
   const auto run = [](void* function) -> void* {
     (*static_cast<std::function<void()>*>(function))();

@@ -92,6 +92,9 @@ HostWindow::~HostWindow() {
   DestroyWindow(static_cast<HWND>(handle_));
 }
 
+// Wine's MSXML walks through all open elements for each tag.
+size_t HostileDepth() { return 6000; }
+
 void RunWithStack(size_t bytes, std::function<void()> work) {
   const auto run = [](void* function) -> DWORD {
     (*static_cast<std::function<void()>*>(function))();
