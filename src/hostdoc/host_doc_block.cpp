@@ -23,23 +23,23 @@ HostStyle ReadStyle(ByteReader& in) {
 
 }  // namespace
 
-HostDocBlockWriter::HostDocBlockWriter(std::vector<ByteBuffer> text_blocks, std::span<const uint8_t> record,
-                                       std::span<const HostSectionInfo> sections) {
-  ByteWriter(pieces_.emplace_back()).Record(HostBlockHead{.text_block_count = Narrow<uint16_t>(text_blocks.size())});
-  std::ranges::move(text_blocks, std::back_inserter(pieces_));
-
-  ByteWriter out(pieces_.emplace_back());
+HostDocBlockWriter::HostDocBlockWriter(std::vector<HostTextBlock> story, std::span<const uint8_t> record,
+                                       std::span<const HostSectionInfo> sections)
+    : head_{.text_block_count = Narrow<uint16_t>(story.size())}, story_(std::move(story)) {
+  ByteWriter out(tail_);
   out.Record(HostRecordPrefix{.record_size = Narrow<uint32_t>(record.size())});
   out.Bytes(record);
   WriteSectionTable(out, sections);
 
-  for (const ByteBuffer& piece : pieces_) size_ = Narrow<uint32_t>(size_ + piece.size());
+  size_ = Narrow<uint32_t>(sizeof(head_) + tail_.size());
+  for (const HostTextBlock& block : story_) size_ = Narrow<uint32_t>(size_ + block.SerializedSize());
 }
 
 void HostDocBlockWriter::WriteTo(std::span<uint8_t> destination) const {
   Require(destination.size() >= size_, FilterErrorCode::kInternalError);
-  auto next = destination.begin();
-  for (const ByteBuffer& piece : pieces_) next = std::copy(piece.begin(), piece.end(), next);
+  auto next = std::ranges::copy(BytesOf(head_), destination.begin()).out;
+  for (const HostTextBlock& block : story_) next += block.SerializeTo({next, destination.end()});
+  std::ranges::copy(tail_, next);
 }
 
 ByteBuffer HostDocBlockWriter::ToBuffer() const {

@@ -19,7 +19,7 @@ namespace vzdocx {
 class HostDocBlockWriter {
  public:
   // `record` comes from HostDocInfo. Counts and sizes that do not fit give kInternalError.
-  HostDocBlockWriter(std::vector<ByteBuffer> text_blocks, std::span<const uint8_t> record,
+  HostDocBlockWriter(std::vector<HostTextBlock> story, std::span<const uint8_t> record,
                      std::span<const HostSectionInfo> sections = {});
 
   size_t size() const { return size_; }
@@ -28,7 +28,9 @@ class HostDocBlockWriter {
   ByteBuffer ToBuffer() const;
 
  private:
-  std::vector<ByteBuffer> pieces_;
+  HostBlockHead head_;
+  std::vector<HostTextBlock> story_;
+  ByteBuffer tail_;  // the document record and the section table
   size_t size_ = 0;
 };
 

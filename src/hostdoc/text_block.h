@@ -39,6 +39,8 @@ struct TextProperty {
   PropertyKind kind = PropertyKind::kNone;
   uint32_t value = 0;
   std::u16string data;  // as stored, with every NUL
+  // Is written in front of `data`, for a long start that many have in common. Empty in a block that was read.
+  std::u16string_view shared_start = {};
 
   std::u16string_view text() const { return UpToNul(data); }
 
@@ -98,7 +100,10 @@ struct HostTextBlock : TextBlockContent {
   // floating objects along. All positions are those before the call; equal ones keep their order.
   void InsertObjects(std::vector<ObjectInsertion> insertions);
 
-  // Throws kInternalError when a count does not fit its field.
+  // These throw kInternalError when a count does not fit its field.
+  size_t SerializedSize() const;
+  // Returns the number of bytes, for which `destination` must have room.
+  size_t SerializeTo(std::span<uint8_t> destination) const;
   ByteBuffer Serialize() const;
 };
 

@@ -1,5 +1,7 @@
 // The bytes of a host text block.
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "hostdoc/text_block.h"
 
@@ -30,44 +32,67 @@ HostTableHead TableHeadOf(const HostTextBlock& block) {
           .tables = TablesOf(block)};
 }
 
-// Pictures dwarf the rest of a block. With room for them and a fair guess for the text, they are copied once.
-size_t ExpectedSize(const HostTextBlock& block) {
-  size_t size = EmptyTextBlock().size() + TerminatedSize(block.text) + block.strings.byte_total() +
-                block.runs.size() * (sizeof(HostCharRun) + sizeof(HostRunTail)) +
-                block.paragraphs.size() * (sizeof(HostParaRun) + sizeof(HostRunTail)) +
-                block.fonts.size() * sizeof(FontEntry) + block.formats.size() * sizeof(ParaFormatEntry);
-  for (const InlineObject& object : block.objects) size += sizeof(InlineObject) + object.data.size();
-  for (const FloatingObject& object : block.floating_objects) size += sizeof(FloatingObject) + object.data.size();
-  return size;
-}
+// Writes into the memory that the host gets, as pictures are too large to be copied once more. Without a destination
+// it only counts the bytes.
+class Output {
+ public:
+  Output() = default;
+  explicit Output(std::span<uint8_t> destination) : destination_(destination) {}
+
+  size_t size() const { return size_; }
+
+  template <PackedRecord T>
+  void Records(std::span<const T> records) {
+    if (destination_ && !records.empty()) {
+      Require(records.size_bytes() <= destination_->size() - size_, FilterErrorCode::kInternalError);
+      std::memcpy(destination_->data() + size_, records.data(), records.size_bytes());
+    }
+    size_ += records.size_bytes();
+  }
+  template <PackedRecord T>
+  void Records(const std::vector<T>& records) {
+    Records<T>(std::span(records));
+  }
+  template <PackedRecord T>
+  void Record(T record) {
+    Records<T>({&record, 1});
+  }
+  void Text(std::u16string_view text) { Records<char16_t>(std::span(text)); }
+
+ private:
+  std::optional<std::span<uint8_t>> destination_;
+  size_t size_ = 0;
+};
 
 // Writes the part of each record that is a `Half`.
 template <typename Half, typename Whole>
-void WriteHalves(ByteWriter& out, const std::vector<Whole>& records) {
+void WriteHalves(Output& out, const std::vector<Whole>& records) {
   for (const Whole& record : records) out.Record<Half>(record);
 }
 
 template <typename Run>
-void WriteStyles(ByteWriter& out, const std::vector<Run>& runs) {
+void WriteStyles(Output& out, const std::vector<Run>& runs) {
   for (const Run& run : runs) out.Record(HostRunTail{.style = run.style});
 }
 
 template <typename Head>
-void WriteObject(ByteWriter& out, Head head, const ByteBuffer& data) {
+void WriteObject(Output& out, Head head, const ByteBuffer& data) {
   head.data_length = Narrow<uint32_t>(data.size());
   out.Record(head);
-  out.Bytes(data);
+  out.Records(data);
 }
 
-void WriteProperty(ByteWriter& out, const TextProperty& property) {
+void WriteProperty(Output& out, const TextProperty& property) {
+  const size_t length = property.shared_start.size() + property.data.size();
   out.Record(HostFieldRecord{.id = property.id,
                              .kind = property.kind,
                              .value = property.value,
-                             .data_length = Narrow<uint32_t>(property.data.size() * sizeof(char16_t))});
+                             .data_length = Narrow<uint32_t>(length * sizeof(char16_t))});
+  out.Text(property.shared_start);
   out.Text(property.data);
 }
 
-void WriteRowGroups(ByteWriter& out, const std::vector<TextRowGroup>& groups) {
+void WriteRowGroups(Output& out, const std::vector<TextRowGroup>& groups) {
   out.Record(Narrow<uint16_t>(groups.size()));
   for (const TextRowGroup& group : groups) {
     Require(group.cells.size() == size_t{group.rows} * group.cells_per_row, FilterErrorCode::kInternalError);
@@ -76,7 +101,7 @@ void WriteRowGroups(ByteWriter& out, const std::vector<TextRowGroup>& groups) {
   }
 }
 
-void WriteMainTables(ByteWriter& out, const HostTextBlock& block) {
+void WriteMainTables(Output& out, const HostTextBlock& block) {
   WriteHalves<HostCharRun>(out, block.runs);
   WriteHalves<HostFontHead>(out, block.fonts);
   WriteHalves<HostParaRun>(out, block.paragraphs);
@@ -86,7 +111,7 @@ void WriteMainTables(ByteWriter& out, const HostTextBlock& block) {
   for (const TextProperty& property : block.properties) WriteProperty(out, property);
 }
 
-void WriteOptionalTables(ByteWriter& out, const HostTextBlock& block, Flags<OptionalTable> tables) {
+void WriteOptionalTables(Output& out, const HostTextBlock& block, Flags<OptionalTable> tables) {
   using enum OptionalTable;
   WriteHalves<HostFontTail>(out, block.fonts);
   if (tables.Has(kListFormats)) {
@@ -104,13 +129,30 @@ void WriteOptionalTables(ByteWriter& out, const HostTextBlock& block, Flags<Opti
   }
   if (tables.Has(kStrings)) {
     out.Record(Narrow<uint16_t>(block.strings.size()));
-    block.strings.WriteStrings(out);
+    ByteBuffer strings;
+    ByteWriter writer(strings);
+    block.strings.WriteStrings(writer);
+    out.Records(strings);
   }
   if (tables.Has(kObjectEntries)) {
     for (const InlineObject& object : block.objects) out.Record(object.entry);
   }
   if (tables.Has(kCellBorderTails)) WriteHalves<CellBordersTail>(out, block.cell_borders);
   if (tables.Has(kThirdRowGroups)) WriteRowGroups(out, block.row_groups);
+}
+
+// `size` is that of the whole block; any will do for counting.
+void WriteBlock(Output& out, const HostTextBlock& block, size_t size) {
+  Require(!block.text.empty(), FilterErrorCode::kInternalError);
+  // The last character needs a position too.
+  out.Record(HostTextHead{.length = static_cast<uint16_t>(Narrow<uint16_t>(block.text.size()) - 1)});
+  out.Text(block.text);
+
+  HostTableHead head = TableHeadOf(block);
+  head.rest_length = static_cast<uint32_t>(size - out.size() - sizeof(head.rest_length));
+  out.Record(head);
+  WriteMainTables(out, block);
+  WriteOptionalTables(out, block, head.tables);
 }
 
 #pragma pack(push, 2)
@@ -143,23 +185,21 @@ constexpr EmptyBlock kEmptyBlock;
 
 }  // namespace
 
+size_t HostTextBlock::SerializedSize() const {
+  Output counter;
+  WriteBlock(counter, *this, 0);
+  return Narrow<uint32_t>(counter.size());
+}
+
+size_t HostTextBlock::SerializeTo(std::span<uint8_t> destination) const {
+  Output out(destination);
+  WriteBlock(out, *this, SerializedSize());
+  return out.size();
+}
+
 ByteBuffer HostTextBlock::Serialize() const {
-  Require(!text.empty(), FilterErrorCode::kInternalError);
-  ByteBuffer bytes;
-  bytes.reserve(ExpectedSize(*this));
-  ByteWriter out(bytes);
-
-  // The last character needs a position too.
-  out.Record(HostTextHead{.length = static_cast<uint16_t>(Narrow<uint16_t>(text.size()) - 1)});
-  out.Text(text);
-
-  const size_t head_offset = out.size();
-  HostTableHead head = TableHeadOf(*this);
-  out.Record(head);
-  WriteMainTables(out, *this);
-  WriteOptionalTables(out, *this, head.tables);
-  head.rest_length = Narrow<uint32_t>(out.size() - head_offset - sizeof(head.rest_length));
-  out.Patch(head_offset, head);
+  ByteBuffer bytes(SerializedSize());
+  SerializeTo(bytes);
   return bytes;
 }
 

@@ -317,7 +317,7 @@ class CFImport final : private platform::SaxHandler {
 
   // story/fields.cpp
   // Adds a property that the runs carry until `marker_` is closed.
-  void OpenProperty(PropertyKind kind, std::u16string data, uint32_t value = 0, uint8_t lock_mode = 0);
+  void OpenProperty(PropertyKind kind, std::u16string data, uint32_t value = 0);
   void OpenTextProperty(PropertyKind kind, std::u16string_view text);  // a link or a bookmark
   bool IsFieldKindImported(FieldKind kind) const;
   FieldRecord& BeginField(FieldState state);
@@ -486,7 +486,7 @@ class CFImport final : private platform::SaxHandler {
   InlineObject EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block);
 
   // result/anchored_objects.cpp
-  std::vector<ByteBuffer> CompleteTextBlocks(std::span<TextBlockRecord> records);
+  std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records);
   void PlaceAnchoredObjects(TextBlockRecord& record);
   void EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block);
   void EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,

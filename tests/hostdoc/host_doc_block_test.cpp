@@ -20,10 +20,16 @@ Raw SectionTable(int parts, const Raw& rest) {
 
 Raw TwoColumns() { return Raw().U16({2, 15}).Zeros(4).U32({720}).Zeros(16); }
 
+HostTextBlock ClosingParagraphOnly() {
+  HostTextBlock block;
+  static_cast<TextBlockContent&>(block) = TextBlockCursor(EmptyTextBlock()).Open();
+  return block;
+}
+
 ByteBuffer Copy(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
 TEST(HostDocBlock, IsWrittenAndReadInTheHostsLayout) {
-  const ByteBuffer text = RawTextBlock(u"body");
+  const HostTextBlock text = ClosingParagraphOnly();
   const ByteBuffer header = RawTextBlock(u"header");
   const ByteBuffer even_footer = RawTextBlock(u"even");
   Raw record = RawRecordHead(4, 1, 1, 6).Wide(u"T");
@@ -33,7 +39,7 @@ TEST(HostDocBlock, IsWrittenAndReadInTheHostsLayout) {
   Raw parts;
   parts.Add(header).Add(TwoColumns().bytes()).U32({3000, 4000, 500});
   parts.U16({44, 1, 2, 3, 4, 5, 6, 7, 8}).U32({31, 32, 33, 34, 0x1}).Zeros(6).U16({7, 0}).Add(even_footer);
-  const ByteBuffer bytes = RawDocument(text, record, SectionTable(0xF081, parts));
+  const ByteBuffer bytes = RawDocument(text.Serialize(), record, SectionTable(0xF081, parts));
 
   HostDocInfo info;
   info.header() = {.page_width = 10000, .page_height = 12000, .margins = {100, 200, 300, 400}};
@@ -77,7 +83,7 @@ TEST(HostDocInfo, CutsTitleAndPathToWhatFitsWithoutSplittingAPair) {
   HostDocInfo info;
   info.SetTitle(std::u16string(40000, u't'));
   info.SetPath(std::u16string(32765, u'p') + u"\U0001F600");
-  const ByteBuffer bytes = HostDocBlockWriter({RawTextBlock(u"")}, info.Write()).ToBuffer();
+  const ByteBuffer bytes = HostDocBlockWriter({ClosingParagraphOnly()}, info.Write()).ToBuffer();
   const DocumentRecord record = HostDocBlock(bytes).ReadDocumentRecord().value();
   EXPECT_EQ(record.title.size(), 32766U);
   EXPECT_EQ(record.path.size(), 32765U);

@@ -44,10 +44,6 @@ vzdocx::TextRun& SplitRun(HostTextBlock& block, uint16_t first, uint16_t length)
   return *split_before(first);
 }
 
-ByteBuffer Block::Build() const {
-  std::vector<ByteBuffer> text_blocks;
-  for (const HostTextBlock& block : story) text_blocks.push_back(block.Serialize());
-  return HostDocBlockWriter(std::move(text_blocks), info.Write(), sections).ToBuffer();
-}
+ByteBuffer Block::Build() const { return HostDocBlockWriter(story, info.Write(), sections).ToBuffer(); }
 
 }  // namespace vzdocx::test

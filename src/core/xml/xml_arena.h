@@ -23,16 +23,24 @@ class XmlArena {
 
   // Takes back what lies behind the first `kept` bytes of an allocation, provided that it is the latest one.
   void Shrink(void* address, size_t size, size_t kept);
+  // Takes everything back, to hand the same memory out again.
+  void Rewind();
 
  private:
   struct ChunkDeleter {
     void operator()(uint8_t* chunk) const;
   };
 
+  struct Chunk {
+    std::unique_ptr<uint8_t, ChunkDeleter> bytes;
+    size_t size = 0;
+  };
+
   static constexpr size_t RoundUp(size_t size) { return (size + alignof(void*) - 1) / alignof(void*) * alignof(void*); }
   void Grow(size_t size);
 
-  std::vector<std::unique_ptr<uint8_t, ChunkDeleter>> chunks_;
+  std::vector<Chunk> chunks_;
+  size_t chunks_in_use_ = 0;
   uint8_t* next_ = nullptr;
   size_t room_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "core/xml/xml_escape.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/characters.h"
 #include "core/utf8.h"
@@ -13,7 +14,7 @@ constexpr char32_t kFirstNonAscii = 0x80;
 constexpr char16_t kFirstNonCharacter = 0xFFFE;
 
 // What stands for a character that cannot stand for itself; empty when it is dropped, null when it needs nothing.
-const char* ReferenceFor(char16_t c, XmlContext context) {
+constexpr const char* ReferenceFor(char16_t c, XmlContext context) {
   const bool in_attribute = context == XmlContext::kAttribute;
   switch (c) {
     case u'&': return "&amp;";
@@ -26,6 +27,13 @@ const char* ReferenceFor(char16_t c, XmlContext context) {
     default: return c < u' ' || IsSurrogate(c) || c >= kFirstNonCharacter ? "" : nullptr;
   }
 }
+
+// The ASCII characters that need nothing in any context.
+constexpr auto kStandsForItself = [] {
+  std::array<bool, kFirstNonAscii> table{};
+  for (char16_t c = 0; c < table.size(); ++c) table[c] = ReferenceFor(c, XmlContext::kAttribute) == nullptr;
+  return table;
+}();
 
 // `character` is one code unit or a surrogate pair.
 char16_t* Encode(char16_t* out, std::u16string_view character) {
@@ -40,7 +48,7 @@ template <typename Char>
 Char* Escape(Char* out, std::u16string_view text, XmlContext context) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if ((c > u'>' && c < kFirstNonAscii) || c == u' ') [[likely]] {
+    if (c < kFirstNonAscii && kStandsForItself[c]) [[likely]] {
       *out++ = static_cast<Char>(c);
     } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       out = Encode(out, {&text[i++], 2});

@@ -3,35 +3,44 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vzdocx {
 
-void XmlSerializer::WriteDocument(const XmlNode& root, std::span<const Namespace> root_declarations) {
-  Write("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n");
-  OpenElement(root, root_declarations);
-  size_t depth = 0;
-  for (const XmlNode* node = &root;;) {
-    if (node->first_child_ != nullptr) {
-      node = node->first_child_;
-      ++depth;
-    } else {
-      for (LeaveScopeOf(*node); node->next_ == nullptr; LeaveScopeOf(*node)) {
-        if (node == &root) return Flush();
-        node = node->parent_;
-        WriteLineBreak(--depth);
-        WriteEndTag(*node);
-      }
-      node = node->next_;
-    }
-    WriteLineBreak(depth);
-    OpenElement(*node, {});
-  }
+void XmlSerializer::WriteUpTo(const XmlNode* stop, const ByteSink& sink) {
+  sink_ = &sink;
+  if (open_ == nullptr) Write("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>");
+  const XmlNode* next = open_ != nullptr ? open_->first_child_ : &root_;
+  while (next != nullptr || open_ != stop) next = next != nullptr ? OpenElement(*next) : CloseElement();
+  Flush();
+  sink_ = nullptr;
 }
 
-void XmlSerializer::OpenElement(const XmlNode& node, std::span<const Namespace> declarations) {
+const XmlNode* XmlSerializer::OpenElement(const XmlNode& node) {
+  WriteLineBreak();
+  WriteStart(node);
+  if (node.first_child_ == nullptr) {
+    LeaveScopeOf(node);
+    return node.next_;
+  }
+  open_ = &node;
+  ++depth_;
+  return node.first_child_;
+}
+
+const XmlNode* XmlSerializer::CloseElement() {
+  const XmlNode& node = *std::exchange(open_, open_->parent_);
+  --depth_;
+  WriteLineBreak();
+  WriteEndTag(node);
+  LeaveScopeOf(node);
+  return node.next_;
+}
+
+void XmlSerializer::WriteStart(const XmlNode& node) {
   Write("<");
   WriteName(NamespacePrefix(node.namespace_), ElementName(node.name_));
-  WriteDeclarations(node, declarations);
+  WriteDeclarations(node);
   std::string_view text;
   for (const XmlNode::Item* item = node.items_; item != nullptr; item = item->next) {
     if (item->key_size == 0) {
@@ -52,12 +61,12 @@ void XmlSerializer::WriteEndTag(const XmlNode& node) {
   Write(">");
 }
 
-void XmlSerializer::WriteDeclarations(const XmlNode& node, std::span<const Namespace> declarations) {
+void XmlSerializer::WriteDeclarations(const XmlNode& node) {
   const auto declare_prefix_of = [&](Namespace space) {
     const std::u16string_view prefix = NamespacePrefix(space);
     if (!prefix.empty() && BoundTo(prefix) == Namespace::kNone) Declare(node, space);
   };
-  for (const Namespace space : declarations) declare_prefix_of(space);
+  if (&node == &root_) std::ranges::for_each(root_declarations_, declare_prefix_of);
 
   const bool as_parent = node.parent_ != nullptr && node.parent_->namespace_ == node.namespace_;
   if (!as_parent && BoundTo(NamespacePrefix(node.namespace_)) != node.namespace_) Declare(node, node.namespace_);
@@ -92,9 +101,9 @@ void XmlSerializer::WriteName(std::u16string_view prefix, std::u16string_view na
   used_ = WriteQualifiedName(Reserve(prefix.size() + 1 + name.size()), prefix, name) - buffer_.data();
 }
 
-void XmlSerializer::WriteLineBreak(size_t depth) {
+void XmlSerializer::WriteLineBreak() {
   constexpr size_t kDeepestIndent = 254;
-  const size_t tabs = std::min(depth, kDeepestIndent);
+  const size_t tabs = std::min(depth_, kDeepestIndent);
   char* out = Reserve(1 + tabs);
   *out = '\n';
   std::memset(out + 1, '\t', tabs);
@@ -104,7 +113,7 @@ void XmlSerializer::WriteLineBreak(size_t depth) {
 void XmlSerializer::Write(std::string_view text) {
   if (text.size() > kBufferSize) {
     Flush();
-    return sink_({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return (*sink_)({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   }
   std::memcpy(Reserve(text.size()), text.data(), text.size());
   used_ += text.size();
@@ -117,7 +126,7 @@ char* XmlSerializer::Reserve(size_t size) {
 }
 
 void XmlSerializer::Flush() {
-  sink_({reinterpret_cast<const uint8_t*>(buffer_.data()), used_});
+  (*sink_)({reinterpret_cast<const uint8_t*>(buffer_.data()), used_});
   used_ = 0;
 }
 

@@ -20,9 +20,13 @@ inline char* WriteQualifiedName(char* out, std::u16string_view prefix, std::u16s
 
 class XmlSerializer {
  public:
-  explicit XmlSerializer(const ByteSink& sink) : sink_(sink), buffer_(kBufferSize) {}
+  // The root's declarations are read by the first call of WriteUpTo.
+  XmlSerializer(const XmlNode& root, std::span<const Namespace> root_declarations)
+      : root_(root), root_declarations_(root_declarations), buffer_(kBufferSize) {}
 
-  void WriteDocument(const XmlNode& root, std::span<const Namespace> root_declarations);
+  // Writes up to the end tag of `stop`, which must have a child, or to the end of the document when that is null.
+  // The next call goes on with whatever children `stop` has by then, from the first.
+  void WriteUpTo(const XmlNode* stop, const ByteSink& sink);
 
  private:
   static constexpr size_t kBufferSize = 32768;
@@ -32,21 +36,29 @@ class XmlSerializer {
     const XmlNode* element = nullptr;
   };
 
+  // These two return the element whose turn it is next: a child of `open_`, or null for its end tag.
+  const XmlNode* OpenElement(const XmlNode& node);
+  const XmlNode* CloseElement();
   // Writes up to the first child, or the whole element when it has none.
-  void OpenElement(const XmlNode& node, std::span<const Namespace> declarations);
+  void WriteStart(const XmlNode& node);
   void WriteEndTag(const XmlNode& node);
-  void WriteDeclarations(const XmlNode& node, std::span<const Namespace> declarations);
+  void WriteDeclarations(const XmlNode& node);
   void Declare(const XmlNode& node, Namespace space);
   Namespace BoundTo(std::u16string_view prefix) const;
   void LeaveScopeOf(const XmlNode& node);
 
   void WriteName(std::u16string_view prefix, std::u16string_view name);
-  void WriteLineBreak(size_t depth);
+  void WriteLineBreak();
   void Write(std::string_view text);
   char* Reserve(size_t size);
   void Flush();
 
-  const ByteSink& sink_;
+  const XmlNode& root_;
+  std::span<const Namespace> root_declarations_;
+  const XmlNode* open_ = nullptr;  // the innermost element that still lacks its end tag
+  size_t depth_ = 0;               // the number of such elements
+
+  const ByteSink* sink_ = nullptr;  // only during WriteUpTo
   std::vector<char> buffer_;
   size_t used_ = 0;
   std::vector<Declaration> in_scope_;

@@ -120,6 +120,10 @@ XmlNode::Item& XmlNode::SetItem(std::u16string_view prefix, std::u16string_view 
   return *item;
 }
 
+XmlWriter::XmlWriter() = default;
+
+XmlWriter::~XmlWriter() = default;
+
 XmlNode& XmlWriter::CreateRoot(Namespace space, Element name, std::span<const Namespace> declared,
                                std::u16string_view ignorable) {
   root_ = XmlNode::Create(arena_, nullptr, space, name);
@@ -128,9 +132,23 @@ XmlNode& XmlWriter::CreateRoot(Namespace space, Element name, std::span<const Na
   return *root_;
 }
 
-void XmlWriter::SaveToStream(const ByteSink& sink) const {
+void XmlWriter::SaveToStream(const ByteSink& sink) {
+  serializer().WriteUpTo(nullptr, sink);
+  serializer_.reset();
+}
+
+void XmlWriter::SaveChildren(XmlNode& parent, const ByteSink& sink) {
+  if (parent.first_child_ == nullptr) return;
+  serializer().WriteUpTo(&parent, sink);
+  parent.first_child_ = nullptr;
+  parent.arena_ = &children_arena_;  // an element's children take its arena
+  children_arena_.Rewind();
+}
+
+XmlSerializer& XmlWriter::serializer() {
   Require(root_ != nullptr, FilterErrorCode::kInternalError);
-  XmlSerializer(sink).WriteDocument(*root_, declared_);
+  if (serializer_ == nullptr) serializer_ = std::make_unique<XmlSerializer>(*root_, declared_);
+  return *serializer_;
 }
 
 }  // namespace vzdocx

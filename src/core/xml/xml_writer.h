@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,8 +38,8 @@ class XmlValue {
   bool is_number_ = false;
 };
 
-// One element. It lives, and stays in place, as long as its writer. Every name takes the usual prefix of its namespace,
-// and a namespace that no ancestor declares is declared where it is used.
+// One element. It stays in place as long as its writer lives, unless that saves it early. Every name takes the usual
+// prefix of its namespace, and a namespace that no ancestor declares is declared where it is used.
 class XmlNode {
  public:
   XmlNode(const XmlNode&) = delete;
@@ -109,9 +110,12 @@ class XmlNode {
   Element name_;
 };
 
+class XmlSerializer;
+
 class XmlWriter {
  public:
-  XmlWriter() = default;
+  XmlWriter();
+  ~XmlWriter();
   XmlWriter(const XmlWriter&) = delete;
   XmlWriter& operator=(const XmlWriter&) = delete;
 
@@ -126,14 +130,22 @@ class XmlWriter {
 
   XmlNode* root() const { return root_; }  // null before CreateRoot
 
-  // Hands the document to the sink in pieces. Elements need no closing: the tree is saved as it stands.
-  // Into a ZIP entry: part.SetDataFrom([&](const ByteSink& sink) { writer.SaveToStream(sink); });
-  void SaveToStream(const ByteSink& sink) const;
+  // Hands the document, or the rest of it, to the sink in pieces. Elements need no closing: the tree is saved as it
+  // stands.
+  void SaveToStream(const ByteSink& sink);
+  // Keeps the tree of a large part small: saves the document up to the last child that `parent` has so far, and removes
+  // those children, which must not be used again. `parent` is the same at every call, and nothing in front of its next
+  // child may change any more.
+  void SaveChildren(XmlNode& parent, const ByteSink& sink);
 
  private:
+  XmlSerializer& serializer();
+
   XmlArena arena_;
+  XmlArena children_arena_;  // for what the next SaveChildren removes
   XmlNode* root_ = nullptr;
   std::vector<Namespace> declared_;
+  std::unique_ptr<XmlSerializer> serializer_;  // while the document is saved in part
 };
 
 }  // namespace vzdocx

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <utility>
 
 #include "core/error.h"
 #include "core/strings.h"
@@ -20,7 +21,9 @@ uint32_t UpdateCrc(uint32_t crc, std::span<const uint8_t> bytes) {
   return bytes.empty() ? crc : static_cast<uint32_t>(crc32_z(crc, bytes.data(), bytes.size()));
 }
 
-class Deflater {
+}  // namespace
+
+class PartBuilder::Deflater {
  public:
   Deflater() {
     const int status =
@@ -58,8 +61,6 @@ class Deflater {
   std::array<uint8_t, 16384> buffer_{};
   ByteBuffer output_;
 };
-
-}  // namespace
 
 bool Part::SetName(std::u16string_view name) {
   std::string utf8 = ToUtf8(name);
@@ -137,28 +138,34 @@ PartResult Part::Inflate(std::span<uint8_t> content) const {
 }
 
 void Part::SetData(std::span<const uint8_t> content) {
-  SetDataFrom([content](const ByteSink& sink) { sink(content); });
+  PartBuilder builder;
+  builder.Add(content);
+  builder.Finish(*this);
 }
 
-void Part::SetDataFrom(const std::function<void(const ByteSink&)>& produce) {
-  ZipCentralRecord record;
-  Deflater deflater;
-  produce([&](std::span<const uint8_t> piece) {
-    record.entry.size = Narrow<uint32_t>(uint64_t{record.entry.size} + piece.size());
-    record.entry.crc = UpdateCrc(record.entry.crc, piece);
-    deflater.Add(piece);
-  });
+PartBuilder::PartBuilder() = default;
 
+PartBuilder::~PartBuilder() = default;
+
+void PartBuilder::Add(std::span<const uint8_t> piece) {
+  if (piece.empty()) return;
+  record_.entry.size = Narrow<uint32_t>(uint64_t{record_.entry.size} + piece.size());
+  record_.entry.crc = UpdateCrc(record_.entry.crc, piece);
+  if (deflater_ == nullptr) deflater_ = std::make_unique<Deflater>();
+  deflater_->Add(piece);
+}
+
+void PartBuilder::Finish(Part& part) {
   ByteBuffer deflated;
-  if (record.entry.size > 0) {
-    deflated = deflater.Finish();
-    record.entry.method = ZipMethod::kDeflated;
-    record.entry.compressed_size = Narrow<uint32_t>(deflated.size());
-    record.external_attributes = kZipArchiveAttribute;
+  if (deflater_ != nullptr) {
+    deflated = std::exchange(deflater_, nullptr)->Finish();
+    record_.entry.method = ZipMethod::kDeflated;
+    record_.entry.compressed_size = Narrow<uint32_t>(deflated.size());
+    record_.external_attributes = kZipArchiveAttribute;
   }
-  record_ = record;
-  borrowed_ = {};
-  owned_ = std::move(deflated);
+  part.record_ = record_;
+  part.borrowed_ = {};
+  part.owned_ = std::move(deflated);
 }
 
 }  // namespace vzdocx

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +48,9 @@ class Part {
 
   // Deflates the content into the part. Throws std::bad_alloc, or kInternalError beyond 4 GiB.
   void SetData(std::span<const uint8_t> content);
-  // The same for content that `produce` hands to its sink in pieces, so that it never exists as a whole.
-  void SetDataFrom(const std::function<void(const ByteSink&)>& produce);
 
  private:
+  friend class PartBuilder;
   friend class ZipPackage;
 
   // False when the local header or the name is not in the archive. Data that is cut off fails when it is read.
@@ -63,6 +62,23 @@ class Part {
   std::string name_;
   std::span<const uint8_t> borrowed_;  // in the archive that was opened
   ByteBuffer owned_;
+};
+
+// Deflates content that comes in pieces, so that it never exists as a whole. It throws what Part::SetData does.
+class PartBuilder {
+ public:
+  PartBuilder();
+  ~PartBuilder();
+
+  void Add(std::span<const uint8_t> piece);
+  // Called once. The part keeps its name.
+  void Finish(Part& part);
+
+ private:
+  class Deflater;
+
+  ZipCentralRecord record_;
+  std::unique_ptr<Deflater> deflater_;  // zlib's state is large, so it exists only from the first byte to the last
 };
 
 }  // namespace vzdocx

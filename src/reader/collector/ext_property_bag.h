@@ -17,7 +17,8 @@ struct ExtProperty {
   uint32_t id = 0;  // not 0, and never used twice
   PropertyKind kind = PropertyKind::kNone;
   uint32_t value = 0;
-  std::u16string data;  // as the host gets it, with every NUL
+  std::u16string data;                    // as the host gets it, with every NUL
+  std::u16string_view shared_start = {};  // stands in front of `data`, and outlives the story
 
   // A link or a bookmark: its data is the text and a NUL.
   static ExtProperty WithText(uint32_t id, PropertyKind kind, std::u16string_view text);

@@ -134,8 +134,8 @@ uint16_t PieceWriter::WriteProperty(uint32_t id, HostTextBlock& block) {
   if (!continues) last_host_id_ = static_cast<uint16_t>(last_host_id_ % std::numeric_limits<uint16_t>::max() + 1);
   if (!continues || block.properties.empty()) {
     const ExtProperty& property = *story_.properties.Find(id);
-    if (continues) context_.allowance.SpendOnText(property.data.size());
-    block.properties.push_back({last_host_id_, property.kind, property.value, property.data});
+    if (continues) context_.allowance.SpendOnText(property.shared_start.size() + property.data.size());
+    block.properties.push_back({last_host_id_, property.kind, property.value, property.data, property.shared_start});
   }
   return last_host_id_;
 }

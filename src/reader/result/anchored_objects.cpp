@@ -43,11 +43,10 @@ uint16_t TransparencyOf(const ShapeProps& shape) {
   return static_cast<uint16_t>(MulDiv(kOpaque - opacity, kFullyTransparent, kOpaque));
 }
 
-// Frees each block as soon as it has its bytes.
-std::vector<ByteBuffer> Serialize(std::span<TextBlockRecord> records) {
-  std::vector<ByteBuffer> blocks;
+std::vector<HostTextBlock> TakeBlocks(std::span<TextBlockRecord> records) {
+  std::vector<HostTextBlock> blocks;
   blocks.reserve(records.size());
-  for (TextBlockRecord& record : records) blocks.push_back(std::exchange(record, {}).block.Serialize());
+  for (TextBlockRecord& record : records) blocks.push_back(std::move(record.block));
   return blocks;
 }
 
@@ -70,12 +69,12 @@ void Grow(int32_t growth, ShapeProps& shape, int32_t Rect::*size, Side side) {
 
 }  // namespace
 
-std::vector<ByteBuffer> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records) {
+std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records) {
   AssignZOrder(shapes_, records);
   for (TextBlockRecord& record : records) {
     if (!record.anchors.empty()) PlaceAnchoredObjects(record);
   }
-  return Serialize(records);
+  return TakeBlocks(records);
 }
 
 void CFImport::PlaceAnchoredObjects(TextBlockRecord& record) {
@@ -109,7 +108,7 @@ void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, H
   const uint16_t name_id = block.AddBlockString(names_.Get(shape.name_id));
   const ByteBuffer record =
       doc_info_.WriteFrameRecord(ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()));
-  ByteBuffer frame_block = HostDocBlockWriter(Serialize(shape.story), record).ToBuffer();
+  ByteBuffer frame_block = HostDocBlockWriter(TakeBlocks(shape.story), record).ToBuffer();
   FitFrameToContent(shape, frame_block);
 
   if (shape.is_inline_frame()) {

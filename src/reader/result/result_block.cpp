@@ -8,7 +8,7 @@
 namespace vzdocx::reader {
 
 GlobalBlock CFImport::WriteResultBlock() {
-  std::vector<ByteBuffer> main_story = CompleteTextBlocks(main_story_);
+  std::vector<HostTextBlock> main_story = CompleteTextBlocks(main_story_);
   std::vector<ByteBuffer> headers_and_footers;
   const std::vector<HostSectionInfo> sections = PrepareSectionTable(headers_and_footers);
   shapes_.ClearObjects();
@@ -27,7 +27,7 @@ std::vector<HostSectionInfo> CFImport::PrepareSectionTable(std::vector<ByteBuffe
     SectionProps& section = sections_[index];
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
       if (!section.stories[kind]) continue;
-      story_bytes.push_back(std::move(CompleteTextBlocks({&*section.stories[kind], 1}).front()));
+      story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}).front().Serialize());
       section.host.stories[kind].text_block = story_bytes.back();
     }
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/string_map.h"
 #include "hostdoc/field_kinds.h"
 
 namespace vzdocx::reader {
@@ -11,6 +12,9 @@ struct ContentControlState {
   uint32_t depth = 0;  // 1 directly inside it, 0 outside
   FieldKind kind = FieldKind::kUnknown;
   uint8_t lock_mode = 0;
+
+  // Most of a control's data is its start tag, which declares every namespace. Each different one is kept once.
+  StringSet data_starts;
 };
 
 }  // namespace vzdocx::reader

@@ -17,7 +17,9 @@ void CFImport::BeginSdt(FieldKind kind, Handler child) {
     ++controls_.depth;
   } else if (!marker_.active() && IsFieldKindImported(kind)) {
     StartCapture();
-    controls_ = {.depth = 1, .kind = kind};
+    controls_.depth = 1;
+    controls_.kind = kind;
+    controls_.lock_mode = 0;
   }
 }
 
@@ -39,7 +41,12 @@ void CFImport::OnSdtPrElement() {
 
 // The capture has ended: `xml` is the w:sdt without its content.
 void CFImport::BuildSdtField(std::u16string_view xml) {
-  OpenProperty(PropertyKind::kField, BuildContentControlData(controls_.kind, xml), 0, controls_.lock_mode);
+  const std::u16string data = BuildContentControlData(controls_.kind, xml);
+  const std::u16string& start = *controls_.data_starts.insert(data.substr(0, data.find(u'>'))).first;
+  collector_.AddExtProperty({.id = marker_.Open(PropertyKind::kField, controls_.lock_mode),
+                             .kind = PropertyKind::kField,
+                             .data = data.substr(start.size()),
+                             .shared_start = start});
 }
 
 void CFImport::EndSdt() {

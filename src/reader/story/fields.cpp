@@ -31,8 +31,8 @@ Instruction SplitInstruction(std::u16string_view text) {
 
 }  // namespace
 
-void CFImport::OpenProperty(PropertyKind kind, std::u16string data, uint32_t value, uint8_t lock_mode) {
-  collector_.AddExtProperty({marker_.Open(kind, lock_mode), kind, value, std::move(data)});
+void CFImport::OpenProperty(PropertyKind kind, std::u16string data, uint32_t value) {
+  collector_.AddExtProperty({marker_.Open(kind), kind, value, std::move(data)});
 }
 
 void CFImport::OpenTextProperty(PropertyKind kind, std::u16string_view text) {

@@ -56,7 +56,7 @@ void CFExport::WriteStylesPart() {
 void CFExport::WriteNumberingPart() {
   if (document_.lists.empty()) return;
   OutputPart& part = document_.package.CreatePart(kNumberingPartName, ContentType::kNumbering).part;
-  document_.lists.WriteNumberingPart(part.xml(), document_.fonts);
+  document_.lists.WriteNumberingPart(part, document_.fonts);
 }
 
 void CFExport::WriteFontTable() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "writer/package/package_writer.h"
 
 namespace vzdocx::writer {
 
@@ -158,8 +159,8 @@ std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& lev
   return text + level.BuildText(texts_);
 }
 
-void ListStore::WriteNumberingPart(XmlWriter& xml, const FontList& fonts) const {
-  XmlNode& root = xml.CreateRoot(Namespace::kWord, Element::numbering);
+void ListStore::WriteNumberingPart(OutputPart& part, const FontList& fonts) const {
+  XmlNode& root = part.xml().CreateRoot(Namespace::kWord, Element::numbering);
   size_t list_id = 0;
   for (const ListDef& list : lists_) {
     XmlNode& element = root.AddElement(Element::abstractNum).SetAttr(Attribute::abstractNumId, list_id++);
@@ -168,6 +169,7 @@ void ListStore::WriteNumberingPart(XmlWriter& xml, const FontList& fonts) const 
     for (const ListLevelDef& level : std::span(list.levels).first(list.multilevel ? kListLevelCount : 1)) {
       WriteListLevel(element, level, LevelText(list, level), fonts);
     }
+    part.SaveChildren(root);
   }
   size_t num_id = 0;
   for (const ListNum& num : nums_) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "writer/formats/properties.h"
 
 namespace vzdocx::writer {
+
+class OutputPart;
 
 // How far the numbering of a story has come.
 struct ListCounterTable {
@@ -44,7 +47,7 @@ class ListStore {
   ListReference CollectStyleList(const ListContext& context);
 
   bool empty() const { return lists_.empty(); }
-  void WriteNumberingPart(XmlWriter& xml, const FontList& fonts) const;
+  void WriteNumberingPart(OutputPart& part, const FontList& fonts) const;
 
  private:
   // A w:abstractNum.
@@ -89,7 +92,7 @@ class ListStore {
   uint32_t symbol_font_;
   StringPool texts_;
   uint32_t dot_id_ = texts_.Add(u".");
-  std::vector<ListDef> lists_;
+  std::deque<ListDef> lists_;
   std::vector<ListNum> nums_;
   BulletLists style_bullets_;
   BulletLists body_bullets_;

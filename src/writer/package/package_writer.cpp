@@ -2,6 +2,7 @@
 #include "writer/package/package_writer.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/error.h"
@@ -57,6 +58,23 @@ void OutputPart::SetDataFromBuffer(ByteBuffer buffer) {
   data_ = buffer_;
 }
 
+void OutputPart::SaveChildren(XmlNode& parent) {
+  xml_.SaveChildren(parent, std::bind_front(&PartBuilder::Add, &entry_));
+}
+
+// An entry is named like its part, less the leading '/'.
+Part OutputPart::TakeEntry() {
+  Part entry;
+  Require(name_.starts_with(u'/') && entry.SetName(name_.substr(1)), FilterErrorCode::kInternalError);
+  if (data_.empty()) {
+    xml_.SaveToStream(std::bind_front(&PartBuilder::Add, &entry_));
+  } else {
+    entry_.Add(data_);
+  }
+  entry_.Finish(entry);
+  return entry;
+}
+
 PackageWriter::PackageWriter() { CreatePart(u"/word/document.xml", ContentType::kMainDocument); }
 
 OutputPart& PackageWriter::AddPart(std::u16string_view name, ContentType type) {
@@ -73,28 +91,19 @@ PackageWriter::RelatedPart PackageWriter::CreatePart(std::u16string_view name, C
 void PackageWriter::Finish() {
   WriteContentTypes();
   WriteRelationshipParts();
-  for (const OutputPart& part : parts_) {
-    if (part.xml().root() != nullptr) {
-      AddEntry(part.name(), part.xml());
-      continue;
-    }
-    Require(!part.data().empty(), FilterErrorCode::kInternalError);
-    Part entry;
-    entry.SetData(part.data());
-    AddEntry(part.name(), std::move(entry));
-  }
+  for (OutputPart& part : parts_) AddEntry(part);
 }
 
 void PackageWriter::WriteContentTypes() {
-  XmlWriter xml;
-  XmlNode& types = xml.CreateRoot(Namespace::kContentTypes, Element::Types);
+  OutputPart part(u"/[Content_Types].xml", ContentType::kApplicationXml);
+  XmlNode& types = part.xml().CreateRoot(Namespace::kContentTypes, Element::Types);
   for (const DefaultType& entry : kDefaultTypes) {
     types.AddElement(Element::Default)
         .SetAttr(Attribute::Extension, entry.extension)
         .SetAttr(Attribute::ContentType, KeywordText(entry.type));
   }
   WriteOverrides(types);
-  AddEntry(u"/[Content_Types].xml", xml);
+  AddEntry(part);
 }
 
 void PackageWriter::WriteOverrides(XmlNode& types) const {
@@ -117,21 +126,13 @@ void PackageWriter::WriteRelationshipPart(std::u16string_view source, const Rela
   const std::u16string_view directory = source.substr(0, source.rfind(u'/') + 1);
   std::u16string name(source);
   name.insert(directory.size(), u"_rels/").append(u".rels");
-  XmlWriter xml;
-  relationships.Write(xml, directory);
-  AddEntry(name, xml);
+  OutputPart part(name, ContentType::kRelationships);
+  relationships.Write(part.xml(), directory);
+  AddEntry(part);
 }
 
-void PackageWriter::AddEntry(std::u16string_view name, const XmlWriter& xml) {
-  Part entry;
-  entry.SetDataFrom([&](const ByteSink& sink) { xml.SaveToStream(sink); });
-  AddEntry(name, std::move(entry));
-}
-
-// An entry is named like its part, less the leading '/'.
-void PackageWriter::AddEntry(std::u16string_view name, Part entry) {
-  Require(name.starts_with(u'/') && entry.SetName(name.substr(1)), FilterErrorCode::kInternalError);
-  Require(zip_.AddPart(std::move(entry)), FilterErrorCode::kInternalError);
+void PackageWriter::AddEntry(OutputPart& part) {
+  Require(zip_.AddPart(part.TakeEntry()), FilterErrorCode::kInternalError);
 }
 
 }  // namespace vzdocx::writer

@@ -24,14 +24,17 @@ class OutputPart {
   const std::u16string& name() const { return name_; }
   ContentType type() const { return type_; }
   XmlWriter& xml() { return xml_; }
-  const XmlWriter& xml() const { return xml_; }
-  std::span<const uint8_t> data() const { return data_; }
   RelationshipList& relationships() { return relationships_; }
   const RelationshipList& relationships() const { return relationships_; }
 
   // The bytes must live until the package is finished.
   void SetData(std::span<const uint8_t> data) { data_ = data; }
   void SetDataFromBuffer(ByteBuffer buffer);
+
+  // Compresses the finished children of an element ahead of the rest; see XmlWriter::SaveChildren.
+  void SaveChildren(XmlNode& parent);
+  // Called once. A part without content gives kInternalError.
+  Part TakeEntry();
 
  private:
   std::u16string name_;
@@ -40,6 +43,7 @@ class OutputPart {
   XmlWriter xml_;
   std::span<const uint8_t> data_;
   ByteBuffer buffer_;
+  PartBuilder entry_;
 };
 
 class PackageWriter {
@@ -68,8 +72,7 @@ class PackageWriter {
   void WriteOverrides(XmlNode& types) const;
   void WriteRelationshipParts();
   void WriteRelationshipPart(std::u16string_view source, const RelationshipList& relationships);
-  void AddEntry(std::u16string_view name, const XmlWriter& xml);
-  void AddEntry(std::u16string_view name, Part entry);
+  void AddEntry(OutputPart& part);
 
   RelationshipList relationships_;
   std::deque<OutputPart> parts_;

@@ -11,7 +11,12 @@ void CFExport::WriteStory(const Story& story) {
   const bool is_text_frame = story.kind == Story::Kind::kTextFrame;
   if (!is_text_frame) section_ = &document_.sections.entries[story.section];
   list_counters_.shares_style_lists = is_text_frame;
-  for (size_t index = 0; index < story.blocks.size(); ++index) WriteBlock(index);
+  for (size_t index = 0; index < story.blocks.size(); ++index) {
+    WriteBlock(index);
+    // Nothing goes back to an earlier block's elements, unless a control is still open.
+    const bool is_finished = story.kind == Story::Kind::kBody && at_.paragraph_parent == story.element;
+    if (is_finished && at_.next_block != nullptr) story.part->SaveChildren(*story.element);
+  }
 }
 
 void CFExport::WriteBlock(size_t index) {

@@ -15,12 +15,12 @@ const std::string kW = R"( xmlns:w="http://schemas.openxmlformats.org/wordproces
 
 class XmlWriterTest : public testing::Test {
  protected:
-  std::string Save() const {
+  std::string Save() {
     std::string text;
     writer_.SaveToStream([&](std::span<const uint8_t> piece) { text.append(piece.begin(), piece.end()); });
     return text;
   }
-  test::XmlView View() const { return test::XmlView::Parse(Save()); }
+  test::XmlView View() { return test::XmlView::Parse(Save()); }
   XmlNode& Body() { return writer_.CreateRoot(Namespace::kWord, Element::body); }
 
   XmlWriter writer_;
@@ -34,6 +34,28 @@ TEST_F(XmlWriterTest, PutsEachElementOnItsOwnLine) {
   EXPECT_EQ(Save(), kDeclaration + "<w:body" + kW +
                         ">\n\t<w:p>\n\t\t<w:t xml:space=\"preserve\"> a </w:t>\n\t</w:p>"
                         "\n\t<w:p>\n\t\t<w:sz w:val=\"-20\"/>\n\t</w:p>\n</w:body>");
+}
+
+TEST_F(XmlWriterTest, WritesTheSameTextWhenChildrenAreSavedEarly) {
+  const auto write = [](size_t children_per_save) {
+    std::string text;
+    const ByteSink sink = [&](std::span<const uint8_t> piece) { text.append(piece.begin(), piece.end()); };
+    XmlWriter writer;
+    XmlNode& root = writer.CreateRoot(Namespace::kWord, Element::document, {Namespace::kVml});
+    root.AddElement(Element::background);
+    XmlNode& body = root.AddElement(Element::body);
+    writer.SaveChildren(body, sink);
+    for (size_t child = 1; child <= 6; ++child) {
+      XmlNode& paragraph = body.AddElement(Element::p);
+      paragraph.AddElement(Namespace::kVml, Element::shape).AddElement(Namespace::kDrawingMain, Element::graphic);
+      paragraph.AddElement(Element::t).SetText(std::u16string(child * 1000, u'a'));  // outgrows the reused memory
+      if (child % children_per_save == 0) writer.SaveChildren(body, sink);
+    }
+    root.AddElement(Element::sectPr);
+    writer.SaveToStream(sink);
+    return text;
+  };
+  for (const size_t children_per_save : {1, 4, 6}) EXPECT_EQ(write(children_per_save), write(SIZE_MAX));
 }
 
 TEST_F(XmlWriterTest, DeclaresOnTheRootWhatItIsGiven) {

@@ -10,7 +10,7 @@ namespace {
 ByteBuffer FrameBlock(const HostTextBlock& text = TextBlockOf(u"Inside"), uint16_t border_width = 0,
                       uint32_t fill_color = kNoPageColor) {
   const ByteBuffer record = HostDocInfo().WriteFrameRecord({144, 72, 15, 0}, fill_color, border_width);
-  return HostDocBlockWriter({text.Serialize()}, record).ToBuffer();
+  return HostDocBlockWriter({text}, record).ToBuffer();
 }
 
 // Ends where the document record should begin.
