@@ -52,7 +52,7 @@ struct TableRow {
   int32_t bidi_indent = 0;    // from the right
   bool joined_above = false;  // it has as many cells as the row above, and is in one group with it
 
-  uint32_t TextLength() const { return TextRange{cells.front().text.first, cells.back().text.last}.length(); }
+  TextRange text() const { return {cells.front().text.first, cells.back().text.last}; }
 };
 
 struct CTbl {
@@ -65,7 +65,10 @@ struct CTbl {
   }
 };
 
-// table_merging.cpp. Both add the text of the cells that are merged away to `doomed`, for DeleteCellText.
+// table_merging.cpp
+// Whether the horizontal merges will leave the row any text.
+bool KeepsTextWhenMerged(const TableRow& row);
+// These two add the text of the cells that are merged away to `doomed`, for DeleteCellText.
 void MergeHorizontalCells(TableRow& row, std::vector<TextRange>& doomed);
 // For a fitted table and those nested in it.
 void ResolveVerticalMerges(CTbl& table, std::vector<TextRange>& doomed);

@@ -168,7 +168,20 @@ void TableBuilder::EndCell() {
   row_cells_.push_back(cell_);
 }
 
-void TableBuilder::EndRow() { Require(!current_row().cells.empty(), FilterErrorCode::kInternalError); }
+// The host finds a row by its text, so it cannot hold one in which no cell has a paragraph.
+void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
+  TableRow& row = current_row();
+  Require(!row.cells.empty(), FilterErrorCode::kInternalError);
+  if (KeepsTextWhenMerged(row)) return;
+  ParagraphCollector& collector = context_.collector;
+  collector.DeleteRange(row.text());
+  for (TableCell& cell : row.cells) {
+    cell.nested_count = 0;
+    cell.text.first = collector.length() + 1;
+    add_empty_paragraph();
+    cell.text.last = collector.length();
+  }
+}
 
 CTbl TableBuilder::Close() {
   if (!table_.rows.empty()) LayoutRow(/*is_last=*/true);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "reader/collector/paragraph_collector.h"
@@ -43,7 +44,8 @@ class TableBuilder {
   void BeginCell();
   void AddNestedTable(CTbl nested);
   void EndCell();
-  void EndRow();
+  // Calls `add_empty_paragraph` for each cell of a row that would otherwise reach the host without any text.
+  void EndRow(const std::function<void()>& add_empty_paragraph);
   CTbl Close();
 
   const TableContext& context() const { return context_; }

@@ -45,7 +45,13 @@ void CFImport::OnTrElement() {
   }
 }
 
-void CFImport::EndTr() { tables_.current().EndRow(); }
+void CFImport::EndTr() {
+  tables_.current().EndRow([this] {
+    StartParagraph();
+    EndParaProps();
+    WriteParagraphEnd(/*closing=*/false);
+  });
+}
 
 void CFImport::BeginTc() {
   tables_.current().BeginCell();

@@ -39,7 +39,7 @@ class VerticalMerger {
   MergeRow& previous() { return rows_[rows_.size() - 2]; }
 
   void AddRow(TableRow row) {
-    uint32_t length = row.TextLength();
+    uint32_t length = row.text().length();
     const bool has_room = group_length_ + length < kGroupTextLimit;
     rows_.push_back({std::move(row), {}});
     CollectMergeCells();
@@ -147,6 +147,16 @@ class VerticalMerger {
 };
 
 }  // namespace
+
+bool KeepsTextWhenMerged(const TableRow& row) {
+  bool has_head = false;
+  for (const TableCell& cell : row.cells) {
+    if (has_head && cell.merge.Has(CellMerge::kHorizontalContinue)) continue;
+    if (!cell.text.empty()) return true;
+    has_head = cell.merge.Has(CellMerge::kHorizontalRestart);
+  }
+  return false;
+}
 
 void MergeHorizontalCells(TableRow& row, std::vector<TextRange>& doomed) {
   TableCell* head = nullptr;

@@ -82,7 +82,18 @@ TEST(TableMerge, APartOfAHorizontalGroupIsNotJoinedAlone) {
 TEST(TableMerge, CellsWithoutAParagraphOutlastTheTextBesideThem) {
   EXPECT_EQ(LayoutOf(Table({100, 100, 100, 100}, Row(Cell("a", kHead) + Cell("x", kTail) + CellOf("") + Cell("b")))),
             "[a.0+200> 100+100< 200+100 b.300+100]");
-  EXPECT_EQ(LayoutOf(Table({100, 100}, Row(CellOf("", kHead) + Cell("x", kTail)))), "[0+200> 100+100<]");
+}
+
+TEST(TableMerge, RowThatWouldHaveNoTextGetsEmptyParagraphs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Row(CellOf("") + CellOf("")) + Row(Cell("a")), "[.0+500 .500+500][a.0+500]"},
+      {Row(CellOf("", kHead) + CellOf(Table({100}, Row(Cell("x"))), kTail)), "[.0+1000> 500+500<]"},
+      {Row(CellOf(Table({100}, Row(CellOf(""))))), "[.0+500][.0+100]"}};
+  for (const auto& [rows, layout] : cases) {
+    const std::string table = Table({500, 500}, rows);
+    EXPECT_EQ(LayoutOf(table), layout);
+    EXPECT_EQ(CallExport(CallImport(Package(table).Build()).bytes).code, 0) << layout;
+  }
 }
 
 TEST(TableMerge, GroupStaysWithinATextBlock) {
