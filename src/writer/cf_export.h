@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/memory.h"
 #include "core/vocabulary/keywords.h"
@@ -34,8 +34,8 @@ class CFExport {
   // story/story_parts.cpp
   void WriteHeaderFooterParts();
   void WriteDocumentPart();
-  // Fills `element` with a text frame's story; `part` is that of the story around the frame.
-  void WriteSubDocument(XmlNode& element, OutputPart& part, std::span<const DecodedTextBlock> blocks);
+  // Fills `element`, which lies in this writer's story, with that of a text frame.
+  void WriteSubDocument(XmlNode& element, const FrameObject& frame);
 
   // story/story_writer.cpp
   // A writer writes one story: each header, footer and text frame gets a writer of its own.
@@ -50,6 +50,7 @@ class CFExport {
   // story/section_breaks.cpp
   void EndSections();
   void EndSectionsUpTo(uint32_t position);
+  void EndSection(XmlNode& paragraph_properties);
   bool SectionEndsBy(uint32_t position) const;
   XmlNode& AddSectionEndParagraph();
 
@@ -103,13 +104,11 @@ class CFExport {
 
   // drawing/object_dispatch.cpp
   void CollectObjects();
-  void BeginBlockObjects();
   void WriteCurrentFrame(XmlNode& parent);
   void WriteAnchoredObjects(XmlNode& parent);
   void WriteNextObject(XmlNode& parent);
   void NextObjectIndex();
   void WriteObject(XmlNode& parent, const ExportObject& object);
-  void WriteFrameStory(XmlNode& content, const FrameObject& frame);
 
   ExportDocument& document_;
 
@@ -117,18 +116,20 @@ class CFExport {
   Story story_;
   StoryPosition at_;
   const ExportSection* section_ = nullptr;  // the one that the text is in; null in a text frame
-  OpenParagraph paragraph_;
-  RunCursor runs_;
-  std::u16string run_text_;  // gathered for the next w:t
-  FieldRecords field_records_;
+  ListCounters list_counters_;
+  ObjectCursor objects_;
+  SdtState sdt_;
   OpenField field_;
 
-  std::vector<uint32_t> font_ids_;  // of the text block's fonts
-  ListCounters list_counters_;
+  // The text block
+  RunCursor runs_;
+  std::vector<uint32_t> font_ids_;  // for each of its fonts, the id in the document
+  FieldRecords field_records_;
   TableTree tables_;
-  SdtState sdt_;
 
-  ObjectCursor objects_;
+  // The paragraph
+  OpenParagraph paragraph_;
+  std::u16string run_text_;  // gathered for the next w:t
 };
 
 }  // namespace vzdocx::writer

@@ -27,17 +27,6 @@ void CFExport::CollectObjects() {
   OrderObjectsByAnchor(objects);
 }
 
-void CFExport::BeginBlockObjects() {
-  if (at_.block_index != 0) return;
-  switch (story_.kind) {
-    case Story::Kind::kBody: objects_ = ObjectCursor(document_.objects.body); break;
-    case Story::Kind::kHeaderFooter:
-      objects_ = ObjectCursor(document_.objects.sections[story_.section][story_.slot]);
-      break;
-    case Story::Kind::kTextFrame: break;  // WriteFrameStory has set the cursor
-  }
-}
-
 void CFExport::WriteCurrentFrame(XmlNode& parent) {
   std::optional<ExportObject>& page_frame = document_.objects.page_frame;
   if (!page_frame) return;
@@ -62,18 +51,12 @@ void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
     WritePictureDrawing(parent, object, *picture, relationships, objects.stacking);
   } else if (const auto* frame = std::get_if<FrameObject>(&object.content)) {
     const FrameLook look = {frame->header.frame_border_width, frame->header.page_color, frame->header.margins};
-    WriteFrameStory(WriteFrameShape(parent, object, look, objects.stacking), *frame);
+    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking), *frame);
   } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
     WriteOleObject(parent, object, *ole, relationships, objects);
   } else if (std::holds_alternative<BrokenOleObject>(object.content)) {
     WriteOleNotice(parent, object, objects.stacking);
   }
-}
-
-void CFExport::WriteFrameStory(XmlNode& content, const FrameObject& frame) {
-  CFExport writer(document_);
-  writer.objects_ = ObjectCursor(frame.children);
-  writer.WriteSubDocument(content, *story_.part, frame.blocks);
 }
 
 }  // namespace vzdocx::writer

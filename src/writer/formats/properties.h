@@ -31,8 +31,10 @@ struct ParagraphProps {
 void WriteParagraphProps(XmlNode& properties, const ParagraphProps& paragraph, const ExportStyle& style);
 void WriteStyleParagraphProps(XmlNode& properties, const ExportStyle& style, std::optional<ListReference> list);
 
-// Both append to a w:rPr. `style` in the first is that of the run's paragraph.
-void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style);
+// Both append to a w:rPr. In the first, `style` is that of the run's paragraph, and `always` is written even where the
+// style says the same.
+void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style,
+                   Flags<CharProperty> always = {});
 void WriteStyleRunProps(XmlNode& properties, const ExportStyle& style);
 
 // Appends to a w:pPr the w:rPr that gives the paragraph mark a font height.

@@ -73,11 +73,12 @@ void SetFaces(XmlNode& fonts, std::u16string_view face) {
   fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
 }
 
-void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style) {
+void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style,
+                   Flags<CharProperty> always) {
   RunLook look = {font, font.face(), run.baseline_offset, run.text_color, run.background_color};
   std::u16string widened_face;  // only the rare font without a UTF-16 face needs a copy
   if (look.face.empty()) look.face = widened_face = FaceOf(font);
-  WriteLook(properties, look, Differences(look, &style));
+  WriteLook(properties, look, Differences(look, &style) | always);
 }
 
 void WriteStyleRunProps(XmlNode& properties, const ExportStyle& style) {

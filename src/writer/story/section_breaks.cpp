@@ -1,7 +1,4 @@
 // Finds the paragraph that carries each section's properties. Those of the last section end the body instead.
-#include <cstdlib>
-
-#include "core/units.h"
 #include "writer/cf_export.h"
 #include "writer/story/section_props.h"
 
@@ -14,9 +11,9 @@ void CFExport::EndSections() {
   if (!SectionEndsBy(position)) return;
   if (at_.paragraph_parent == story_.element) {
     if (paragraph_.is_empty) {
-      WriteSectionProps(AddSectionEndParagraph(), *section_++);
+      EndSection(AddSectionEndParagraph());
     } else if (paragraph_.element->parent() == story_.element) {
-      WriteSectionProps(*paragraph_.properties, *section_++);
+      EndSection(*paragraph_.properties);
     }
   }
   EndSectionsUpTo(position);
@@ -24,9 +21,12 @@ void CFExport::EndSections() {
 
 // For sections that are empty, or whose last paragraph lies in a table or a control and so cannot end them.
 void CFExport::EndSectionsUpTo(uint32_t position) {
-  while (SectionEndsBy(position)) {
-    WriteSectionProps(story_.element->AddElement(Element::p).AddElement(Element::pPr), *section_++);
-  }
+  while (SectionEndsBy(position)) EndSection(story_.element->AddElement(Element::p).AddElement(Element::pPr));
+}
+
+void CFExport::EndSection(XmlNode& paragraph_properties) {
+  WriteSectionProps(paragraph_properties, *section_);
+  ++section_;
 }
 
 bool CFExport::SectionEndsBy(uint32_t position) const {
@@ -40,14 +40,7 @@ XmlNode& CFExport::AddSectionEndParagraph() {
   XmlNode& properties = story_.element->AddElement(Element::p).AddElement(Element::pPr);
   properties.AddVal(Element::pStyle, paragraph_.style->id);
   WriteParagraphProps(properties, {paragraph_.props.format, std::nullopt, section_->text_width}, *paragraph_.style);
-
-  XmlNode& mark = properties.AddElement(Element::rPr);
-  WriteRunProps(mark, runs_.font(), runs_.run(), *paragraph_.style);
-  if (mark.FindChild(Element::sz) == nullptr) {
-    XmlNode* next = mark.FindChild(Element::u);
-    if (next == nullptr) next = mark.FindChild(Element::shd);
-    mark.InsertElement(Element::sz, next).SetAttr(Attribute::val, std::abs(runs_.font().height) / kTwipsPerHalfPoint);
-  }
+  WriteRunProps(properties.AddElement(Element::rPr), runs_.font(), runs_.run(), *paragraph_.style, CharProperty::kSize);
   return properties;
 }
 

@@ -37,10 +37,10 @@ void CFExport::WriteHeaderFooterParts() {
       const std::vector<DecodedTextBlock> blocks = ReadStory(TextBlockCursor(slot.text_block));
       CFExport(document_).WriteStory({.kind = Story::Kind::kHeaderFooter,
                                       .blocks = blocks,
+                                      .objects = &document_.objects.sections[index][kind],
+                                      .section = &sections[index],
                                       .element = &CreateStoryRoot(part, IsHeader(kind) ? Element::hdr : Element::ftr),
-                                      .part = &part,
-                                      .section = index,
-                                      .slot = kind});
+                                      .part = &part});
     }
   }
 }
@@ -52,12 +52,21 @@ void CFExport::WriteDocumentPart() {
     root.AddElement(Element::background).SetAttr(Attribute::color, ColorToHex(document_.info.page_color));
   }
   XmlNode& body = root.AddElement(Element::body);
-  WriteStory({.kind = Story::Kind::kBody, .blocks = document_.body, .element = &body, .part = &part});
+  WriteStory({.kind = Story::Kind::kBody,
+              .blocks = document_.body,
+              .objects = &document_.objects.body,
+              .section = &document_.sections.entries.front(),
+              .element = &body,
+              .part = &part});
   WriteSectionProps(body, document_.sections.entries.back());
 }
 
-void CFExport::WriteSubDocument(XmlNode& element, OutputPart& part, std::span<const DecodedTextBlock> blocks) {
-  WriteStory({.kind = Story::Kind::kTextFrame, .blocks = blocks, .element = &element, .part = &part});
+void CFExport::WriteSubDocument(XmlNode& element, const FrameObject& frame) {
+  CFExport(document_).WriteStory({.kind = Story::Kind::kTextFrame,
+                                  .blocks = frame.blocks,
+                                  .objects = &frame.children,
+                                  .element = &element,
+                                  .part = story_.part});
 }
 
 }  // namespace vzdocx::writer

@@ -2,17 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/xml/xml_writer.h"
-#include "hostdoc/document_records.h"
 #include "hostdoc/text_block_cursor.h"
 
 namespace vzdocx::writer {
 
 class OutputPart;
+struct ExportSection;
+struct StoryObjects;
 
 // All the cursor's remaining blocks, read and checked.
 std::vector<DecodedTextBlock> ReadStory(TextBlockCursor cursor);
@@ -22,12 +22,10 @@ struct Story {
 
   Kind kind = Kind::kBody;
   std::span<const DecodedTextBlock> blocks;
-  XmlNode* element = nullptr;  // w:body, w:hdr, w:ftr or w:txbxContent
-  OutputPart* part = nullptr;  // the one that holds the element
-
-  // Of a header or footer: the index of its ExportSection, and its slot there.
-  size_t section = 0;
-  HeaderFooterKind slot = HeaderFooterKind::kHeader;
+  const StoryObjects* objects = nullptr;
+  const ExportSection* section = nullptr;  // the one that it begins in; null for a text frame
+  XmlNode* element = nullptr;              // w:body, w:hdr, w:ftr or w:txbxContent
+  OutputPart* part = nullptr;              // the one that holds the element
 };
 
 // Positions count from 1 in the current text block.

@@ -8,9 +8,9 @@ namespace vzdocx::writer {
 void CFExport::WriteStory(const Story& story) {
   story_ = story;
   at_.paragraph_parent = story.element;
-  const bool is_text_frame = story.kind == Story::Kind::kTextFrame;
-  if (!is_text_frame) section_ = &document_.sections.entries[story.section];
-  list_counters_.shares_style_lists = is_text_frame;
+  section_ = story.section;
+  list_counters_.shares_style_lists = story.kind == Story::Kind::kTextFrame;
+  objects_ = ObjectCursor(*story.objects);
   for (size_t index = 0; index < story.blocks.size(); ++index) {
     WriteBlock(index);
     // Nothing goes back to an earlier block's elements, unless a control is still open.
@@ -30,7 +30,6 @@ void CFExport::WriteBlock(size_t index) {
   field_records_.CollectFieldRecords(block.properties);
   tables_.BuildTables(block);
   BeginBlockSdts();
-  BeginBlockObjects();
 
   // The paragraph that closes a block stands for the first one of the next block.
   const size_t count = block.paragraphs.size() - (at_.next_block != nullptr ? 1 : 0);

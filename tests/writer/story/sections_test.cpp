@@ -43,10 +43,21 @@ TEST(ExportedSections, EveryOneGetsItsBreakEvenWhenEmpty) {
 TEST(ExportedSections, AnEmptyLastLineIsFollowedByAnUnnumberedBreak) {
   Block block = Sectioned(u"\nb", {1, 3});
   block.story[0].formats[0].list.style = HostNumberStyle::kDecimal;
+  block.story[0].formats[0].format.tabs[0].kind = HostTabKind::kRightMargin;
   block.story[0].tables.Set(OptionalTable::kListFormats);
   const XmlView body = Export(block).body();
-  EXPECT_EQ(body.Children("w:p[1]/w:pPr"), "w:pStyle w:numPr w:rPr");
-  EXPECT_EQ(body.Children("w:p[2]/w:pPr"), "w:pStyle w:rPr w:sectPr");
+  EXPECT_EQ(body.Children("w:p[1]/w:pPr"), "w:pStyle w:numPr w:tabs w:rPr");
+  EXPECT_EQ(body.Children("w:p[2]/w:pPr"), "w:pStyle w:tabs w:rPr w:sectPr");
+  // The break still lies in the section that it ends.
+  EXPECT_EQ(body.Texts("w:p/w:pPr/w:tabs/w:tab/@w:pos"), (Texts{"6401", "6401", "6402"}));
+}
+
+TEST(ExportedSections, TheBreakBehindAnEmptyLineAlwaysGivesItsSize) {
+  Block block = Sectioned(u"\nb", {1, 3});
+  block.story[0].fonts[0].height = -240;  // that of the style
+  const XmlView body = Export(block).body();
+  EXPECT_FALSE(body.Has("w:p[1]/w:pPr/w:rPr/w:sz"));
+  EXPECT_EQ(body.Text("w:p[2]/w:pPr/w:rPr/w:sz/@w:val"), "24");
 }
 
 TEST(ExportedSections, OneRunsOnIntoTheNextBlock) {
