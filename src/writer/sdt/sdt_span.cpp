@@ -73,7 +73,7 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
   for (size_t run = 0; run < runs.size() && !unplaced.empty(); ++run) {
     const auto control = unplaced.extract(runs[run].property_id);
     if (control.empty() || runs[run].first > block.text.size()) continue;
-    SdtSpan& span = spans.emplace_back(control.mapped());
+    SdtSpan& span = control.mapped();
     span.start = runs[run].first;
     while (run + 1 < runs.size() && runs[run + 1].property_id == span.field_id) ++run;
     span.end = std::max(span.start, uint32_t{runs[run].first} + runs[run].length - 1);
@@ -81,6 +81,9 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
 
     FitToParagraphs(span, block);
     if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
+    // Empty controls in front of it would keep it from being opened before its first paragraph.
+    while (span.kind != FieldKind::kSdtRun && !spans.empty() && spans.back().start == span.start) spans.pop_back();
+    spans.push_back(span);
   }
   return spans;
 }

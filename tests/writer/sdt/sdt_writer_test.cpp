@@ -181,6 +181,16 @@ TEST(SdtWriter, AControlWithoutRunsDoesNotCostTheNextControl) {
   EXPECT_EQ(Export(block).body().Texts("//w:sdtContent"), Texts{"b"});
 }
 
+TEST(SdtWriter, AnEmptyControlGivesWayToOneThatHoldsItsParagraph) {
+  HostTextBlock block = TextBlockOf(u"ab\nc");
+  AddControl(block, FieldKind::kSdtRun, 1, 3);
+  auto empty = block.runs.front();
+  empty.length = 0;
+  AddControl(block, FieldKind::kSdtBlock, 1, 3);
+  block.runs.insert(block.runs.begin(), empty);
+  EXPECT_EQ(Export(block).body().Texts("w:sdt/w:sdtContent/w:p"), Texts{"ab"});
+}
+
 TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
   const struct {
     FieldKind kind;
