@@ -26,21 +26,18 @@ void SplitCellWidth(std::vector<TableCell>& cells, size_t split, size_t count) {
   const int32_t right = cells[split].right();
   const Flags<HostCellFlag> joined_above = cells[split].joins & kJoinedAbove;
   size_t first = split;
-  int32_t padding_width = 0;
-  for (; first != 0 && IsPadding(cells[first]); --first)
-    padding_width = SaturatingAdd(padding_width, cells[first].width);
+  while (first != 0 && IsPadding(cells[first])) --first;
 
   TableCell& head = cells[first];
   if (first == split && head.ContinuesGroup()) head.ClearCellSides({Side::kLeft, Side::kRight});
-  // The head of a group spans it already, unless it was merged into the cell above.
-  const bool heads_padding = first != split && head.HeadsGroup();
-  if (heads_padding && joined_above.empty()) padding_width = 0;
 
   const size_t last = split + count;
-  const int32_t inner = SaturatingSub(SaturatingAdd(padding_width, head.width), head.SideRoom());
+  // By the edges, since the width of a head may or may not include its padding.
+  const int32_t inner = SaturatingSub(SaturatingSub(right, head.left), head.SideRoom());
   const int32_t share = inner < 0 ? 0 : inner / Narrow<int32_t>(last - first + 1);
   const int32_t head_width = inner < 0 ? cells[split].width : SaturatingAdd(head.SideRoom(), share);
-  if (heads_padding && !joined_above.empty()) head.width = head_width;
+  // The head of a group spans it, unless it is merged into the cell above.
+  if (first != split && head.HeadsGroup() && !joined_above.empty()) head.width = head_width;
 
   int32_t edge = SaturatingAdd(head.left, head_width);
   for (size_t i = first + 1; i <= last; ++i) {

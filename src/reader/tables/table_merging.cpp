@@ -85,6 +85,7 @@ class VerticalMerger {
       if (!current().cells[merge.first_cell].merge.Has(CellMerge::kVerticalContinue)) continue;
       if (const auto found = by_edges.find({merge.left, merge.right}); found != by_edges.end()) {
         merge.above = found->second;
+        by_edges.erase(found);  // cells without width have equal edges, and only one of them can continue it
       } else {
         ClearSide(current(), merge, Side::kTop);
       }

@@ -48,6 +48,22 @@ TEST(TableMerge, UnlikeRowsArePadded) {
             "[a.0+2000 b.2000+500 c.2500+500 / 0+2000^ d.2000+1000> 2608+392<]");
 }
 
+TEST(TableMerge, CellThatIsPaddedTwiceSharesItsWidthOnce) {
+  const std::string joined = Cell("x", kContinue);
+  const std::string layout = LayoutOf(
+      Table({500, 500, 500, 500, 1000},
+            Row(Cell("a", Span(4) + kRestart) + Cell("b")) + Row(Cell("x", Span(4) + kContinue) + Cell("c", kRestart)) +
+                Row(Repeat(Cell("d", Span(2)), 2) + joined) + Row(Repeat(Cell("e"), 4) + joined)));
+  EXPECT_NE(layout.find("/ 0+662^> 662+446<^> 1108+446<^> 1554+446<^ c.2000+1000 /"), layout.npos) << layout;
+}
+
+TEST(TableMerge, CellWithoutWidthIsContinuedOnlyOnce) {
+  EXPECT_EQ(
+      LayoutOf(Table({500, 0, 0, 500}, Row(Cell("a") + Cell("b", kRestart) + Cell("c") + Cell("d")) +
+                                           Row(Cell("e") + Cell("x", kContinue) + Cell("f", kContinue) + Cell("g")))),
+      "[a.0+500 b.500+0 c.500+0 d.500+500 / e.0+500 500+0^ f.500+0 g.500+500]");
+}
+
 TEST(TableMerge, FailedJoinLeavesNoPaddingAndOpensTheBorder) {
   // The lower row can be padded before its merged cell, but not after it.
   const std::string table = Table(
