@@ -10,7 +10,10 @@ namespace vzdocx {
 
 class Allowance {
  public:
-  explicit Allowance(uint64_t bytes = 0) : left_(bytes) {}
+  // What any conversion may repeat. A mail merge of a thousand letters, each with the same large logo, comes near it.
+  static constexpr uint64_t kUsual = uint64_t{1} << 30;
+
+  explicit Allowance(uint64_t bytes = kUsual) : left_(bytes) {}
 
   // Going beyond the allowance is refused as if there were no memory for it.
   void Spend(uint64_t bytes) {

@@ -14,6 +14,8 @@ VZDOCX_KEYWORDS(UriScheme, 3, file, http, https);
 
 enum class UriKind : uint8_t { kNone, kDrivePath, kUncPath, kUri, kRelative };
 
+constexpr bool IsLocalPath(UriKind kind) { return kind == UriKind::kDrivePath || kind == UriKind::kUncPath; }
+
 enum class UriMode : uint8_t {
   kWhole,
   kWithoutQuery,   // the query and the fragment are cut off, as in the two modes below

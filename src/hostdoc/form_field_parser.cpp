@@ -60,7 +60,10 @@ std::u16string DecodeReferences(std::u16string_view written) {
 }
 
 bool AcceptPrefix(TextScanner& in) {
-  return AsciiLower(in.Peek()) == u'w' && in.Peek(1) == u':' && !in.Take(2).empty();
+  constexpr std::u16string_view kPrefix = u"w:";
+  const bool found = EqualsNoCaseN(in.rest(), kPrefix, kPrefix.size());
+  if (found) in.Take(kPrefix.size());
+  return found;
 }
 
 void ReadAttributes(TextScanner& in, Entry& entry) {

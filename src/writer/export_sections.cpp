@@ -193,9 +193,8 @@ void DropRepeatedStories(std::span<ExportSection> sections) {
 
 // Any number of sections can show one story, and each gets a part of its own.
 void LimitRepeatedStories(std::span<const ExportSection> sections) {
-  constexpr uint64_t kAllowance = uint64_t{1} << 30;
   constexpr uint64_t kBytesPerParagraph = 2048;  // as a tree of markup
-  Allowance allowance(kAllowance);
+  Allowance allowance;
   std::unordered_set<const uint8_t*> seen;
   for (const ExportSection& section : sections) {
     for (const HeaderFooterSlot& slot : section.slots.values) {

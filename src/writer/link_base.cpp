@@ -16,8 +16,6 @@ struct RootedPath {
   std::u16string path;
 };
 
-bool IsLocalPath(UriKind kind) { return kind == UriKind::kDrivePath || kind == UriKind::kUncPath; }
-
 // What kind of path it is, be it written as one or as a file URI.
 UriKind LocalForm(const UriParts& parts) { return parts.is_file_uri() ? parts.file_form : parts.kind; }
 

@@ -141,15 +141,28 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
   const string long_text(kMebibyte, 'a');
   const ByteBuffer zeros(4 * kMebibyte);
   const string wide_row = "<w:tr><w:tc><w:tcPr><w:gridSpan w:val='65000'/></w:tcPr><w:p/></w:tc></w:tr>";
+  const string text_box = "<v:rect" + kSize + "><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:rect>";
+  const string styles = Numbered(2000, [](const string& n, const string&) {
+    return "<w:style w:type='paragraph' w:styleId='s" + n + "'><w:name w:val='s" + n + "'/><w:qFormat/></w:style>";
+  });
+  // The links use up nearly all of the allowance, and take no memory for it.
+  const auto after_many_links = [&](const string& body, size_t links = 500) {
+    return Package(Repeat(InParagraph("<w:hyperlink r:id='l'/>"), links) + body).Relationship("l", "image", long_text);
+  };
+  EXPECT_EQ(CodeOf(after_many_links(InPict(text_box)).Styles(styles)), VZ_SUCCESS);
+  const string full_row = "<w:tr>" + Repeat("<w:tc><w:p/></w:tc>", 1000) + "</w:tr>";
+  EXPECT_EQ(CodeOf(after_many_links(Table(Repeat(full_row, 10)))), VZ_SUCCESS);  // repeats nothing
+
   const std::pair<const char*, Package> packages[] = {
       {"picture", Package(Repeat(InPict(kPicture), 5000)).Image("i", "a.png", zeros)},
       {"storage", Package(Repeat(InPict(kPicture + "<o:OLEObject ShapeID='s' r:id='o'/>"), 5000))
                       .Image("i", "a.png", OnePixelPng())
                       .Embedding("o", "a.bin", zeros)},
-      {"link", Package(Repeat(InParagraph("<w:hyperlink r:id='l'/>"), 5000)).Relationship("l", "image", long_text)},
+      {"link", after_many_links("", 5000)},
       {"shape type",
-       Package(InPict("<v:shapetype id='t'><v:textbox><w:txbxContent>" + Paragraph(long_text) +
-                      "</w:txbxContent></v:textbox></v:shapetype>" + Repeat("<v:shape type='t'/>", 5000)))},
+       after_many_links(InPict("<v:shapetype id='t'><v:textbox><w:txbxContent>" + Paragraph(long_text) +
+                               "</w:txbxContent></v:textbox></v:shapetype>" + Repeat("<v:shape type='t'/>", 100)))},
+      {"styles of frames", after_many_links(Repeat(InPict(text_box), 200)).Styles(styles)},
       {"grid", Package(Table(wide_row + Repeat("<w:tr><w:tc><w:p/></w:tc></w:tr>", 5000)))},
       {"headers", Package(Repeat(SectionWithHeader("a") + SectionWithHeader("b"), 1000))
                       .Header("a", Repeat("<w:p/>", 10000))

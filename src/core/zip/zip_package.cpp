@@ -113,7 +113,7 @@ bool ZipPackage::Open(std::span<const uint8_t> archive) {
     // damaged size is forgiven.
     name_bytes += name_size;
     data_bytes += data_size;
-    if (name_bytes > archive.size() || data_bytes / 2 > archive.size()) return false;
+    if (std::max(name_bytes, data_bytes / 2) > finder.archive().size()) return false;
   }
   return true;
 }

@@ -49,9 +49,21 @@ class QuietLibrary {
   std::array<guint, kDomains.size()> handlers_{};
 };
 
+struct FileHeader {
+  std::array<uint8_t, 30> identity;
+  uint16_t sector_shift;
+  std::array<uint8_t, 12> unread;
+  uint32_t table_sector_count;
+  uint32_t first_directory_sector;
+  std::array<uint8_t, 16> unread_too;
+  uint32_t first_list_sector;  // of a list of further table sectors
+  uint32_t list_sector_count;
+  std::array<uint32_t, 109> table_sectors;
+};
+static_assert(sizeof(FileHeader) == 512);
+
 // A directory entry. Its links lead to its two siblings and to its child.
 constexpr size_t kEntrySize = 128;
-constexpr size_t kTypeOffset = 66;
 constexpr size_t kLinksOffset = 68;
 constexpr size_t kSiblingLinks = 2;
 constexpr size_t kAllLinks = 3;
@@ -69,30 +81,65 @@ bool HasLink(std::span<const uint8_t> file, uint64_t entry) {
                              [&](uint32_t link) { return link != 0 && link < file.size() / kEntrySize; });
 }
 
-// libgsf would read such entries and never free them.
-bool RootHasSiblings(std::span<const uint8_t> file) {
-  constexpr size_t kHeaderSize = 512;
-  constexpr size_t kSectorShiftOffset = 30;
-  constexpr size_t kDirectorySectorOffset = 48;
-  constexpr uint16_t kMaxSectorShift = 30;
-  const uint64_t sector_size = uint64_t{1} << std::min(ValueAt<uint16_t>(file, kSectorShiftOffset), kMaxSectorShift);
-  const uint64_t root =
-      std::max<uint64_t>(kHeaderSize, sector_size) + sector_size * ValueAt<uint32_t>(file, kDirectorySectorOffset);
-  return HasLink<kSiblingLinks>(file, root);
-}
+// Follows the directory through the table of sector chains.
+class DirectoryWalk {
+ public:
+  explicit DirectoryWalk(std::span<const uint8_t> file) : file_(file), header_(ValueAt<FileHeader>(file, 0)) {}
 
-// libgsf recurses once per directory entry and sorts them in quadratic time. Whatever the chains say, it can only
-// meet entries that lie on a 128-byte boundary, have a valid type and link to another.
-bool HasTooManyEntries(std::span<const uint8_t> file) {
-  constexpr size_t kMaxLinkedEntries = 4096;
-  constexpr uint8_t kStorage = 1, kStream = 2, kRoot = 5;
-  size_t count = 0;
-  for (size_t at = 0; at + kEntrySize <= file.size(); at += kEntrySize) {
-    const uint8_t type = file[at + kTypeOffset];
-    if (type != kStorage && type != kStream && type != kRoot) continue;
-    if (HasLink<kAllLinks>(file, at)) ++count;
+  // Where each entry stands, the root first. Empty unless the chain is in order up to its end.
+  std::vector<uint64_t> EntryOffsets() {
+    std::vector<uint64_t> offsets;
+    if (header_.sector_shift < kLeastSectorShift || header_.sector_shift > kMostSectorShift) return {};
+    FindTableSectors();
+    for (uint32_t sector = header_.first_directory_sector; sector < kFirstSpecialSector;) {
+      const size_t table_index = sector / links_per_sector();
+      if (table_index >= table_sectors_.size() || table_sectors_[table_index] >= sector_count()) return {};
+      if (sector >= sector_count() || offsets.size() > file_.size() / kEntrySize) return {};
+      for (uint64_t at = 0; at < sector_size(); at += kEntrySize) offsets.push_back(OffsetOf(sector) + at);
+      sector = LinkAt(table_sectors_[table_index], sector % links_per_sector());
+    }
+    return offsets;
   }
-  return count > kMaxLinkedEntries;
+
+ private:
+  static constexpr uint16_t kLeastSectorShift = 9;
+  static constexpr uint16_t kMostSectorShift = 12;
+  static constexpr uint32_t kFirstSpecialSector = 0xFFFFFFFA;
+
+  // The header lists the first ones. Each further list ends with the sector of the next.
+  void FindTableSectors() {
+    table_sectors_.assign(header_.table_sectors.begin(), header_.table_sectors.end());
+    const size_t count = std::min<size_t>(header_.table_sector_count, sector_count());
+    uint32_t list = header_.first_list_sector;
+    for (uint32_t left = header_.list_sector_count; left != 0 && table_sectors_.size() < count; --left) {
+      if (list >= sector_count()) break;
+      for (size_t i = 0; i + 1 < links_per_sector(); ++i) table_sectors_.push_back(LinkAt(list, i));
+      list = LinkAt(list, links_per_sector() - 1);
+    }
+    table_sectors_.resize(std::min(table_sectors_.size(), count));
+  }
+
+  uint64_t sector_size() const { return uint64_t{1} << header_.sector_shift; }
+  uint64_t sector_count() const { return (file_.size() - 1) / sector_size(); }  // the last may be cut short
+  uint64_t links_per_sector() const { return sector_size() / sizeof(uint32_t); }
+  uint64_t OffsetOf(uint32_t sector) const { return (sector + uint64_t{1}) * sector_size(); }
+  uint32_t LinkAt(uint32_t sector, uint64_t index) const {
+    return ValueAt<uint32_t>(file_, OffsetOf(sector) + index * sizeof(uint32_t));
+  }
+
+  std::span<const uint8_t> file_;
+  FileHeader header_;
+  std::vector<uint32_t> table_sectors_;
+};
+
+// libgsf never frees the siblings of a root. It recurses once per entry that links to another, and sorts the entries in
+// quadratic time.
+bool HasSafeDirectory(std::span<const uint8_t> file) {
+  constexpr ptrdiff_t kMaxLinkedEntries = 4096;
+  const std::vector<uint64_t> entries = DirectoryWalk(file).EntryOffsets();
+  const auto is_linked = [file](uint64_t entry) { return HasLink<kAllLinks>(file, entry); };
+  return !entries.empty() && !HasLink<kSiblingLinks>(file, entries.front()) &&
+         std::ranges::count_if(entries, is_linked) <= kMaxLinkedEntries;
 }
 
 // Streams of a damaged file may share sectors: `budget` keeps their sum within the size of the file.
@@ -146,7 +193,7 @@ bool WriteStorage(GsfOutfile* folder, const CompoundStorage& storage) {
 }  // namespace
 
 std::optional<CompoundStorage> ReadCompoundFile(std::span<const uint8_t> file) {
-  if (file.empty() || RootHasSiblings(file) || HasTooManyEntries(file)) return std::nullopt;
+  if (!HasSafeDirectory(file)) return std::nullopt;
   const QuietLibrary library;
   const Owned<GsfInput> source(gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
   const Owned<GsfInfile> root(gsf_infile_msole_new(source.get(), nullptr));

@@ -2,8 +2,10 @@
 #include "platform/memory_region.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -13,7 +15,7 @@
 namespace vzdocx::platform {
 namespace {
 
-// Gives the beginning of each line of the map: "7f00c000-7f00d000 rw-p".
+// Gives the beginning of each line of the map: "7f00c000-7f00d000 rw-p 00000000 00:00 0 ".
 class MapFile {
  public:
   MapFile() : file_(open("/proc/self/maps", O_RDONLY | O_CLOEXEC)) {}
@@ -22,6 +24,8 @@ class MapFile {
   }
   MapFile(const MapFile&) = delete;
   MapFile& operator=(const MapFile&) = delete;
+
+  bool is_open() const { return file_ >= 0; }
 
   std::optional<std::string_view> NextLine() {
     size_t length = 0;
@@ -48,7 +52,7 @@ class MapFile {
   std::array<char, 4096> buffer_{};
   size_t next_ = 0;
   size_t filled_ = 0;
-  std::array<char, 40> line_{};
+  std::array<char, 64> line_{};
 };
 
 // Takes a hexadecimal number and the separator behind it off the front of the line.
@@ -60,15 +64,41 @@ uintptr_t TakeAddress(std::string_view& line) {
   return address;
 }
 
+// One buffer can lie in several mappings: a static one begins in the program's file and goes on in plain memory, and
+// the heap of a forked process grows in a mapping of its own.
+uintptr_t EndOfPlainMemory(MapFile& map, uintptr_t end) {
+  constexpr std::string_view kPlainMemory = "rw-p 00000000 00:00 0 ";
+  while (std::optional<std::string_view> line = map.NextLine()) {
+    if (TakeAddress(*line) != end) break;
+    const uintptr_t next_end = TakeAddress(*line);
+    if (!line->starts_with(kPlainMemory)) break;
+    end = next_end;
+  }
+  return end;
+}
+
+// For a process without /proc or without a free descriptor. The advice fails where the access would.
+MemoryRegion QueryPage(uintptr_t address) {
+  const auto size = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t begin = address - address % size;
+  void* page = reinterpret_cast<void*>(begin);  // NOLINT(performance-no-int-to-ptr)
+  return {.end = begin + size,
+          .readable = madvise(page, size, MADV_POPULATE_READ) == 0,
+          .writable = madvise(page, size, MADV_POPULATE_WRITE) == 0};
+}
+
 }  // namespace
 
 MemoryRegion QueryMemoryRegion(uintptr_t address) {
   MapFile map;
+  if (!map.is_open()) return QueryPage(address);
   while (std::optional<std::string_view> line = map.NextLine()) {
     const uintptr_t begin = TakeAddress(*line);
     const uintptr_t end = TakeAddress(*line);
     if (address < begin) break;
-    if (address < end) return {.end = end, .readable = line->starts_with('r'), .writable = line->starts_with("rw")};
+    if (address >= end) continue;
+    if (line->starts_with("rw")) return {.end = EndOfPlainMemory(map, end), .readable = true, .writable = true};
+    return {.end = end, .readable = line->starts_with('r')};
   }
   return {};
 }

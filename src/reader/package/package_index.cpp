@@ -88,9 +88,8 @@ std::optional<ContentType> ContentTypeList::FindDefault(std::u16string_view part
 
 void PackageIndex::Open(std::span<const uint8_t> archive) {
   Require(!IsCompoundFile(archive) && zip_.Open(archive), FilterErrorCode::kUnusableInput);
-  // As much as the archive could hold without repeating anything, and no more than a block can.
-  constexpr uint64_t kLeastAllowance = uint64_t{256} << 20;
-  allowance_ = Allowance(std::min<uint64_t>(kLeastAllowance + archive.size() * Part::kBestDeflateRatio, UINT32_MAX));
+  // Also as much as the archive could hold without repeating anything, but no more than a block can.
+  allowance_ = Allowance(std::min<uint64_t>(Allowance::kUsual + archive.size() * Part::kBestDeflateRatio, UINT32_MAX));
 }
 
 const Part* PackageIndex::GetPart(std::u16string_view name) const {

@@ -5,11 +5,6 @@
 #include "reader/host_settings.h"
 
 namespace vzdocx::reader {
-namespace {
-
-bool IsLocalPath(UriKind kind) { return kind == UriKind::kDrivePath || kind == UriKind::kUncPath; }
-
-}  // namespace
 
 std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
   document_ = Uri(host.document_uri, UriMode::kBaseDirectory);

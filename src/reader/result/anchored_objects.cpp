@@ -108,6 +108,7 @@ void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, H
   const uint16_t name_id = block.AddBlockString(names_.Get(shape.name_id));
   const ByteBuffer record =
       doc_info_.WriteFrameRecord(ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()));
+  package_.allowance().Spend(record.size());  // every frame repeats the styles
   ByteBuffer frame_block = HostDocBlockWriter(TakeBlocks(shape.story), record).ToBuffer();
   FitFrameToContent(shape, frame_block);
 

@@ -95,8 +95,8 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
     grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
   }
-  // A span makes thousands of columns out of a few bytes, and each cell may have them all scaled.
-  context_.allowance.Spend(uint64_t{sizeof(int32_t)} * grid.size() * row.cells.size());
+  // A span makes thousands of columns out of a few bytes, and each row goes over them all.
+  context_.allowance.Spend(sizeof(int32_t) * grid.size());
   WidenGrid(row, limit, reference);
 }
 

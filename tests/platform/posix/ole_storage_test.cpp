@@ -54,6 +54,22 @@ TEST(OleStorage, TakesTheProgIdFromTheClassStream) {
   }
 }
 
+TEST(OleStorage, OnlyTheDirectoryCountsTowardsTheLimitOfEntries) {
+  // Small numbers, which look like linked entries, and so many that the header cannot list all table sectors.
+  CompoundStorage root;
+  ByteBuffer numbers(size_t{16} << 20);
+  for (size_t at = 0; at < numbers.size(); at += 4) numbers[at] = numbers[at + 2] = 1;
+  root.streams.push_back({"Numbers", numbers});
+  const auto large = platform::ReadCompoundFile(platform::WriteCompoundFile(root).value());
+  EXPECT_TRUE(large && large->complete);
+
+  root.streams.clear();
+  for (int i = 0; i < 70; ++i) root.streams.push_back({std::to_string(i), {}});
+  CompoundStorage crowded;
+  for (int i = 0; i < 120; ++i) crowded.storages.emplace_back(root).name = std::to_string(i);
+  EXPECT_FALSE(platform::ReadCompoundFile(platform::WriteCompoundFile(crowded).value()));
+}
+
 // Small numbers tie the sector chains and the directory into loops.
 TEST(OleStorage, DamageAnywhereNeitherCrashesHangsNorPrints) {
   const ByteBuffer intact =
