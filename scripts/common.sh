@@ -21,12 +21,12 @@ install_packages() {
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
 }
 
-# Builds a preset with its tests, and runs them.
+# Builds a preset with its tests, and runs them; through the command that follows its name, if there is one.
 test_preset() {
   (
     cd "$root"
     cmake --preset "$1" -DVZDOCX_TESTS=ON
     cmake --build --preset "$1"
-    ctest --preset "$1" --parallel "$(nproc)"
+    "${@:2}" ctest --preset "$1" --parallel "$(nproc)"
   )
 }
