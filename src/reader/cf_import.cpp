@@ -49,21 +49,15 @@ void CFImport::BeginImport(void* slot, HostFilterParams* params) {
 void CFImport::ReadMainDocument() {
   const Part* part = package_.GetPart(MainPart::kDocument);
   Require(part != nullptr, FilterErrorCode::kInternalError);
-  {
-    const ByteBuffer xml = part->GetDataOrThrow();
-    ReadDocumentPass(xml, Phase::kFirstPass);
-    // The host's style records depend on the page width, which the first pass has found.
-    ReadNumberingPart();
-    ReadStylesPart();
-    BeginMainStory();
-    ReadDocumentPass(xml, Phase::kMainPass);
-  }
-  EndMainStory();
-}
-
-void CFImport::ReadDocumentPass(std::span<const uint8_t> xml, Phase pass) {
-  ParseSource(xml, pass, &CFImport::OnDocumentRoot);
+  ParsePart(*part, Phase::kFirstPass, &CFImport::OnDocumentRoot);
   Require(root_accepted_ && body_accepted_, FilterErrorCode::kUnusableInput);
+  // The host's style records depend on the page width, which the first pass has found.
+  ReadNumberingPart();
+  ReadStylesPart();
+  BeginMainStory();
+  RunMainPass(&CFImport::OnDocumentRoot);
+  Require(root_accepted_ && body_accepted_, FilterErrorCode::kUnusableInput);
+  EndMainStory();
 }
 
 }  // namespace vzdocx::reader

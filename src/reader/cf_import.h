@@ -19,6 +19,7 @@
 #include "reader/dispatch/alternate_content.h"
 #include "reader/dispatch/dispatcher.h"
 #include "reader/dispatch/prefix_scope.h"
+#include "reader/dispatch/sax_recording.h"
 #include "reader/dispatch/xml_capture.h"
 #include "reader/drawing/drawing_state.h"
 #include "reader/drawing/ole_object_list.h"
@@ -48,7 +49,7 @@
 
 namespace vzdocx::reader {
 
-// What is being read. A story is parsed twice: the first pass learns what the main pass must know in advance.
+// What is being read. A story is read twice: the first pass learns what the main pass must know in advance.
 enum class Phase : uint8_t {
   kNone,
   kContentTypes,
@@ -78,7 +79,6 @@ class CFImport final : private platform::SaxHandler {
   // cf_import.cpp
   void BeginImport(void* slot, HostFilterParams* params);
   void ReadMainDocument();
-  void ReadDocumentPass(std::span<const uint8_t> xml, Phase pass);
 
   // dispatch/sax_events.cpp
   // Parses do not nest. The first form passes over a part that the package lacks.
@@ -86,6 +86,8 @@ class CFImport final : private platform::SaxHandler {
   void ParsePart(const Part& part, Phase phase, Handler root);
   void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
   void ParseSource(std::u16string_view captured_xml, Phase phase, Handler root);
+  // Goes through the story of the latest first pass again, without its source.
+  void RunMainPass(Handler root);
   void BeginParse(Phase phase, Handler root);
   void EndParse(platform::SaxResult result);
   int32_t NamespaceTokenOf(std::u16string_view uri) override;
@@ -506,6 +508,7 @@ class CFImport final : private platform::SaxHandler {
 
   // The parse
   platform::SaxReader sax_{*this};
+  SaxRecording first_pass_;
   Phase phase_ = Phase::kNone;
   bool root_accepted_ = false;  // both false when a parse begins
   bool body_accepted_ = false;

@@ -3,10 +3,12 @@
 
 #include <expat.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <exception>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -34,6 +36,18 @@ int DescribeEncoding(const char* name, XML_Encoding& encoding) {
   return XML_STATUS_OK;
 }
 
+struct ExpatDeleter {
+  void operator()(XML_Parser expat) const { XML_ParserFree(expat); }
+};
+using ExpatPtr = std::unique_ptr<XML_ParserStruct, ExpatDeleter>;
+
+using HashSalt = unsigned long;  // NOLINT(google-runtime-int): Expat's type
+
+std::optional<HashSalt> DrawHashSalt() {
+  HashSalt salt = 0;
+  return getentropy(&salt, sizeof(salt)) == 0 ? std::optional(salt) : std::nullopt;
+}
+
 }  // namespace
 
 class SaxReader::Parser {
@@ -42,9 +56,7 @@ class SaxReader::Parser {
 
   // A null encoding leaves the choice to the document.
   SaxResult Parse(std::span<const std::byte> source, const char* encoding) {
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat(XML_ParserCreate(encoding),
-                                                                             XML_ParserFree);
-    if (expat == nullptr) throw std::bad_alloc();
+    ExpatPtr expat = TakeParser(encoding);
     expat_ = expat.get();
     stopped_ = false;
     resolver_.BeginDocument();
@@ -57,10 +69,24 @@ class SaxReader::Parser {
     const bool parsed = Feed(source);
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     if (XML_GetErrorCode(expat_) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
-    return parsed && !stopped_ ? SaxResult::kSuccess : SaxResult::kMalformed;
+    if (!parsed || stopped_) return SaxResult::kMalformed;
+    if (source.size() <= kSmallSource) spare_ = std::move(expat);
+    return SaxResult::kSuccess;
   }
 
  private:
+  // For a content control or a text box, making a parser costs about as much as the parse, so the parser is kept. One
+  // that has read a large part is not, as it holds on to a copy of it.
+  static constexpr size_t kSmallSource = 65536;
+
+  ExpatPtr TakeParser(const char* encoding) {
+    ExpatPtr expat = std::move(spare_);
+    if (expat == nullptr || XML_ParserReset(expat.get(), nullptr) == XML_FALSE) expat.reset(XML_ParserCreate(nullptr));
+    if (expat == nullptr || XML_SetEncoding(expat.get(), encoding) != XML_STATUS_OK) throw std::bad_alloc();
+    if (salt_) XML_SetHashSalt(expat.get(), *salt_);
+    return expat;
+  }
+
   // In as few pieces as Expat can take: it scans each piece but the last a second time, to count lines, and it reads a
   // token that is cut off again from its start.
   bool Feed(std::span<const std::byte> source) {
@@ -128,6 +154,8 @@ class SaxReader::Parser {
   SaxHandler& handler_;
   NamespaceResolver resolver_;
   std::u16string text_;
+  const std::optional<HashSalt> salt_ = DrawHashSalt();  // without it, Expat asks the system for one at every parse
+  ExpatPtr spare_;
   XML_Parser expat_ = nullptr;  // only during a parse
   bool stopped_ = false;
   std::exception_ptr failure_;

@@ -22,12 +22,19 @@ void CFImport::ParseSource(std::u16string_view captured_xml, Phase phase, Handle
   EndParse(sax_.Parse(captured_xml));
 }
 
+void CFImport::RunMainPass(Handler root) {
+  BeginParse(Phase::kMainPass, root);
+  first_pass_.Replay(*this);
+  EndParse(platform::SaxResult::kSuccess);
+}
+
 void CFImport::BeginParse(Phase phase, Handler root) {
   Require(phase_ == Phase::kNone, FilterErrorCode::kInternalError);
   phase_ = phase;
   root_accepted_ = false;
   body_accepted_ = false;
   dispatch_.BeginPart(root);
+  if (phase == Phase::kFirstPass) first_pass_.Clear();
 }
 
 void CFImport::EndParse(platform::SaxResult result) {
@@ -41,6 +48,7 @@ int32_t CFImport::ElementTokenOf(std::u16string_view name) { return static_cast<
 int32_t CFImport::AttributeTokenOf(std::u16string_view name) { return static_cast<int32_t>(FindAttribute(name)); }
 
 void CFImport::StartElement(const platform::SaxName& name, const platform::SaxAttributes& attributes) {
+  if (phase_ == Phase::kFirstPass) first_pass_.AddStartTag(name, attributes);
   if (capture_.running()) {
     if (capture_.IsContentControl() && static_cast<Element>(name.name_token) == Element::sdtContent) {
       EndCapture();
@@ -61,6 +69,7 @@ void CFImport::StartElement(const platform::SaxName& name, const platform::SaxAt
 }
 
 void CFImport::EndElement(const platform::SaxName& /*name*/) {
+  if (phase_ == Phase::kFirstPass) first_pass_.AddEndTag();
   if (capture_.running() && capture_.AddEndTag()) EndCapture();
 
   if (dispatch_.CloseSkipped()) return;
@@ -70,6 +79,7 @@ void CFImport::EndElement(const platform::SaxName& /*name*/) {
 }
 
 void CFImport::Characters(std::u16string_view text) {
+  if (phase_ == Phase::kFirstPass) first_pass_.AddText(text);
   if (capture_.running()) return capture_.AddText(text);
   if (const TextHandler handler = dispatch_.text_handler()) (this->*handler)(text);
 }

@@ -64,10 +64,9 @@ bool CFImport::ReadHeaderOrFooter(HeaderFooterKind kind) {
   const Part* part = package_.GetPart(section.part_names[kind]);
   if (part == nullptr) return false;
 
-  const ByteBuffer xml = part->GetDataOrThrow();
-  ParseSource(xml, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot);
+  ParsePart(*part, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot);
   if (!root_accepted_) return false;
-  ParseSource(xml, Phase::kMainPass, &CFImport::OnHeaderFooterRoot);
+  RunMainPass(&CFImport::OnHeaderFooterRoot);
 
   section.referenced.Set(StoryPart(kind));
   ReadTextBoxes(section.stories[kind].emplace(FlushHeaderOrFooter()));

@@ -122,7 +122,7 @@ void CFImport::ReadTextBox(size_t shape) {
   sections_.MakeCurrent(shapes_[shape].section);
   story_.text_width = shapes_[shape].TextWidth();
   ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
-  ParseSource(xml, Phase::kMainPass, &CFImport::OnTextBoxRoot);
+  RunMainPass(&CFImport::OnTextBoxRoot);
   std::vector<TextBlockRecord> pieces = FlushInPieces({});
   shapes_[shape].SetStory(std::move(pieces));
 }

@@ -37,6 +37,15 @@ TEST(Dispatch, NamesCountByTheirNamespaceNotByTheirPrefix) {
   EXPECT_EQ(view.font().height, -300);
 }
 
+TEST(Dispatch, ATagMayHaveAnySizeAndAnyNumberOfNames) {
+  std::string many;
+  for (int i = 0; i < 10000; ++i) many += " x:a" + std::to_string(i) + "='1'";
+  const std::string huge = " x:b='" + Repeat("b", 100000) + "'";
+  const BlockView view = ImportParagraph(TextRun("a", "<w:sz w:val='30'" + huge + many + "/><w:vanish w:val='0'/>"));
+  EXPECT_EQ(view.text(), u"a\n");
+  EXPECT_EQ(view.font().height, -300);
+}
+
 TEST(Dispatch, NestingHasNoLimit) {
   constexpr size_t kDepth = 50000;
   EXPECT_EQ(ImportParagraph(Repeat("<w:smartTag>", kDepth) + TextRun("a") + Repeat("</w:smartTag>", kDepth)).text(),
