@@ -482,9 +482,7 @@ class CFImport final : private platform::SaxHandler {
   // ---- The result ----
 
   // result/story_flush.cpp
-  // Both take a closed story out of the collector. `sections` is empty but for the main story.
-  std::vector<TextBlockRecord> FlushInPieces(std::span<const SectionRange> sections);
-  TextBlockRecord FlushHeaderOrFooter();
+  FlushContext MakeFlushContext();
   InlineObject EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block);
 
   // result/anchored_objects.cpp

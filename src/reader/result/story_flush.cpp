@@ -1,18 +1,15 @@
-// Takes a finished story out of the collector, and gives its pictures their host records on the way.
+// What the collector needs to flush a finished story, whose pictures get their host records on the way.
 #include <functional>
 
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
 
-std::vector<TextBlockRecord> CFImport::FlushInPieces(std::span<const SectionRange> sections) {
-  return collector_.SplitAndFlush(
-      {numbering_.list_texts(), sections, std::bind_front(&CFImport::EncodeInlinePicture, this), package_.allowance()});
-}
-
-TextBlockRecord CFImport::FlushHeaderOrFooter() {
-  return collector_.TruncateAndFlush(
-      {numbering_.list_texts(), {}, std::bind_front(&CFImport::EncodeInlinePicture, this), package_.allowance()});
+FlushContext CFImport::MakeFlushContext() {
+  return {.list_texts = numbering_.list_texts(),
+          .sections = story_.is_main() ? sections_.ranges() : std::span<const SectionRange>(),
+          .encode_picture = std::bind_front(&CFImport::EncodeInlinePicture, this),
+          .allowance = package_.allowance()};
 }
 
 InlineObject CFImport::EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block) {

@@ -69,7 +69,7 @@ bool CFImport::ReadHeaderOrFooter(HeaderFooterKind kind) {
   RunMainPass(&CFImport::OnHeaderFooterRoot);
 
   section.referenced.Set(StoryPart(kind));
-  ReadTextBoxes(section.stories[kind].emplace(FlushHeaderOrFooter()));
+  ReadTextBoxes(section.stories[kind].emplace(collector_.TruncateAndFlush(MakeFlushContext())));
   return true;
 }
 

@@ -1,18 +1,18 @@
 // The start and end of a story: the root elements, the page background, and the stories of text boxes.
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "core/xml/color_parsers.h"
-#include "core/xml/number_parsers.h"
+#include "core/error.h"
 #include "reader/cf_import.h"
+#include "reader/formats/attribute_readers.h"
 
 namespace vzdocx::reader {
 namespace {
 
-int32_t ParseShadeOrTint(std::u16string_view text) {
-  const std::optional<uint32_t> value = ParseHexDigits(text, 2);
-  return value ? static_cast<int32_t>(*value) : ThemeColorRef::kNotGiven;
+// A background is a solid shading, which has only a colour.
+bool IsBackgroundAttribute(Attribute name) {
+  return name == Attribute::color || name == Attribute::themeColor || name == Attribute::themeShade ||
+         name == Attribute::themeTint;
 }
 
 }  // namespace
@@ -30,18 +30,9 @@ void CFImport::OnDocumentElement() {
 }
 
 void CFImport::ReadBackground() {
-  Shading& background = story_.page_background;
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
-    const std::u16string_view value = attribute->value;
-    switch (attribute->WordName()) {
-      case Attribute::color: background.color = ParseHexColor(value).value_or(background.color); break;
-      case Attribute::themeColor:
-        background.theme_color.color = FindKeyword<ThemeColor>(value).value_or(ThemeColor::none);
-        break;
-      case Attribute::themeShade: background.theme_color.shade = ParseShadeOrTint(value); break;
-      case Attribute::themeTint: background.theme_color.tint = ParseShadeOrTint(value); break;
-      default: break;
-    }
+    if (!IsBackgroundAttribute(attribute->name)) continue;
+    if (const auto value = ParseShadingAttribute(*attribute)) story_.page_background.Apply(attribute->name, *value);
   }
   PushHandlers(&CFImport::OnBackgroundChild, &CFImport::EndBackground);
 }
@@ -104,7 +95,7 @@ void CFImport::BeginMainStory() {
 }
 
 void CFImport::EndMainStory() {
-  main_story_ = FlushInPieces(sections_.ranges());
+  main_story_ = collector_.SplitAndFlush(MakeFlushContext());
   for (const TextBlockRecord& piece : main_story_) ReadTextBoxes(piece);
 }
 
@@ -123,8 +114,7 @@ void CFImport::ReadTextBox(size_t shape) {
   story_.text_width = shapes_[shape].TextWidth();
   ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
   RunMainPass(&CFImport::OnTextBoxRoot);
-  std::vector<TextBlockRecord> pieces = FlushInPieces({});
-  shapes_[shape].SetStory(std::move(pieces));
+  shapes_[shape].SetStory(collector_.SplitAndFlush(MakeFlushContext()));
 }
 
 }  // namespace vzdocx::reader

@@ -70,6 +70,14 @@ TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }
 
+TEST(DocumentProperties, AnAbsoluteLinkMovesIntoTheDirectoryThatTheHostNames) {
+  Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
+  HostFilterParams params = MakeParams();
+  params.document_uri = u"http://host.example/a/";
+  const BlockView view(CallImport(package.Hyperlink("l", "http://old.example/b/c").Build(), &params).bytes);
+  EXPECT_EQ(view.property().text(), u"http://host.example/a/c");
+}
+
 TEST(DocumentProperties, OneVersionOfThisFilterWroteTablesWithoutABorderInset) {
   const auto cell_left = [](const std::string& application) {
     Package package(

@@ -1,6 +1,8 @@
 // Fields, links, bookmarks, form fields and content controls: which text carries which property.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/block_view.h"
 
 namespace vzdocx::test {
@@ -48,8 +50,10 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {Field("SET a 1"), u"", {{kField, u"SET|a|1", u""}}},
       {Field("TOC", TextRun("a") + Field("PAGEREF b")), u"ar", {{kField, u"TOC", u"ar"}}},
       {Field("HYPERLINK \"http://a.example/\" \\l \"b\""), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
+      {Field("HYPERLINK \\l b"), u"r", {{kLocationLink, u"b", u"r"}}},
       {Link("r:id='out' w:anchor='b'"), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
       {Link("w:anchor='b'", ""), u"", {{kLocationLink, u"b", u""}}},
+      {Bookmark(1, "a") + Link("w:anchor='b'", ""), u" ", {{kBookmark, u"a", u""}, {kLocationLink, u"b", u" "}}},
       {Link("w:anchor='_Toc1'"), u"r", {}},
       {Link("r:id='missing' w:anchor='b'"), u"r", {}},
       {Bookmark(1, "a") + TextRun("r") + Bookmark(2, "a") + Bookmark(3, "_Ref1"), u"r", {{kBookmark, u"a", u""}}},
@@ -61,6 +65,12 @@ TEST(StoryFields, PropertiesCoverTheirText) {
     EXPECT_EQ(view.text(), text + u".\n") << xml;
     EXPECT_EQ(view.marked(), marks) << xml;
   }
+}
+
+TEST(StoryFields, ABookmarkBehindAnEmptyStoryTakesItsOnlyRun) {
+  const BlockView view = ImportBody("<w:p/>" + Bookmark(1, "a"));
+  EXPECT_EQ(view.marked(), (Marks{{kBookmark, u"a", u""}}));
+  EXPECT_EQ(view.block().runs.size(), 1U);
 }
 
 TEST(StoryFields, AHostThatWantsNoneGetsTheResults) {
@@ -103,6 +113,35 @@ TEST(StoryFields, AFormFieldHasItsOwnDataAndReplacesItsBookmark) {
       {kField, u"FORMTEXT|" + common + u"w:type w:val=\"regular\"", u"r"}};
   EXPECT_EQ(Import(package).marked(), marks);
   EXPECT_EQ(Import(package.Strict()).marked(), marks);
+}
+
+TEST(StoryFields, EachKindOfFormFieldKeepsItsProperties) {
+  const auto data_of = [](const std::string& keyword, const std::string& properties) {
+    const std::string field = Open(keyword, "<w:ffData>" + properties + "</w:ffData>") + Char("end");
+    // The bookmark goes, even where text stands between it and the field.
+    const Marks marks = ImportParagraph(Bookmark(1, "n") + TextRun("a") + field).marked();
+    EXPECT_EQ(marks.size(), 1U) << keyword;
+    std::string data = ToUtf8(marks.at(0).data);
+    std::ranges::replace(data, '"', '\'');
+    return data;
+  };
+  const std::string name = "<w:name w:val='n'/>";
+  const std::string usual = "|w:name w:val='n'|w:enabled w:val='true'|w:calcOnExit w:val='false'|";
+
+  EXPECT_EQ(data_of("FORMTEXT", name + "<w:enabled w:val='0'/><w:calcOnExit/><w:entryMacro w:val='in'/>"
+                                       "<w:exitMacro w:val='out'/><w:helpText w:type='autoText' w:val='h'/>"
+                                       "<w:statusText w:val='s'/><w:statusText w:type='other' w:val='x'/>"
+                                       "<w:textInput><w:type w:val='date'/><w:default w:val='d'/>"
+                                       "<w:maxLength w:val='9'/><w:format w:val='f'/></w:textInput>"),
+            "FORMTEXT|w:name w:val='n'|w:enabled w:val='false'|w:calcOnExit w:val='true'|w:entryMacro w:val='in'|"
+            "w:exitMacro w:val='out'|w:helpText w:type='autotext' w:val='h'|w:statusText w:val='s'|"
+            "w:default w:val='d'|w:format w:val='f'|w:maxLength w:val='9'|w:type w:val='date'");
+  EXPECT_EQ(data_of("FORMCHECKBOX", name + "<w:checkBox><w:size w:val='10pt'/><w:checked w:val='0'/></w:checkBox>"),
+            "FORMCHECKBOX" + usual + "w:checked w:val='false'|w:size w:val='20'|w:sizeAuto w:val='false'");
+  EXPECT_EQ(
+      data_of("FORMDROPDOWN", name + "<w:ddList><w:result w:val='0'/><w:default w:val='1'/>"
+                                     "<w:listEntry w:val='a'/><w:listEntry w:val='b'/></w:ddList>"),
+      "FORMDROPDOWN" + usual + "w:listEntry w:val='a'|w:listEntry w:val='b'|w:default w:val='1'|w:result w:val='0'");
 }
 
 TEST(StoryFields, OnlyTheOutermostContentControlIsAField) {

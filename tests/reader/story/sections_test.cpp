@@ -59,6 +59,20 @@ TEST(StorySections, AHeaderPartIsHeldOnce) {
   EXPECT_EQ(view.section(3).stories[HeaderFooterKind::kHeader].source, 1);
 }
 
+TEST(StorySections, AnEvenPageHeaderIsSharedLikeAnyOther) {
+  using enum HeaderFooterKind;
+  std::string body;
+  for (const char* id : {"one", "one", "one", "two"}) body += Paragraph("a", SectPr(HeaderOf(id, "even")));
+  const BlockView view = Import(Package(body + Paragraph("a") + SectPr(HeaderOf("one", "even")))
+                                    .Header("one", Paragraph("1"))
+                                    .Header("two", Paragraph("2"))
+                                    .Settings("<w:evenAndOddHeaders/>"));
+  EXPECT_EQ(view.Story(kEvenHeader, 0).text(), u"1");
+  EXPECT_EQ(view.header(0).text(), u"");
+  EXPECT_TRUE(view.section(2).head.flags.Has(SameAsPreviousFlag(kEvenHeader)));
+  EXPECT_EQ(view.section(4).stories[kEvenHeader].source, 1);
+}
+
 TEST(StorySections, AFirstPageHeaderWaitsForATitlePage) {
   const std::string unused = Paragraph("a", SectPr(HeaderOf("h", "first") + HeaderOf("h", "even")));
   const BlockView view = Import(Package(unused + Paragraph("b") + SectPr("<w:titlePg/>")).Header("h", Paragraph("1")));

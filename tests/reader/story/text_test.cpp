@@ -29,6 +29,14 @@ TEST(StoryText, WrappersGiveTheirTextAndRevisionsDoNot) {
   EXPECT_EQ(ImportParagraph(TextRun("a") + wrap("ins") + wrap("del") + wrap("moveTo") + wrap("bdo")).text(), u"a\n");
 }
 
+TEST(StoryText, BothPassesLookIntoCustomXmlAtEveryLevel) {
+  const auto wrap = [](const std::string& xml) { return "<w:customXml><w:customXmlPr/>" + xml + "</w:customXml>"; };
+  const std::string row = "<w:tr>" + wrap("<w:tc>" + Paragraph("a") + "</w:tc>") + "</w:tr>";
+  const BlockView view = ImportBody(wrap("<w:tbl>" + wrap(row) + "</w:tbl><w:p/>"));
+  EXPECT_EQ(view.text(), u"a\n");
+  EXPECT_EQ(view.cell_text(0, 0), u"a");
+}
+
 TEST(StoryText, AnEmptyLastParagraphClosesTheStoryAndHiddenOnesGo) {
   const std::string hidden = TextRun("h", "<w:vanish/>");
   const TextCase cases[] = {
@@ -114,6 +122,7 @@ TEST(StoryText, OnlyAPlainBackgroundIsThePageColor) {
     return +Import(Package().Document(background + "<w:body/>")).page().page_color;
   };
   EXPECT_EQ(color("<w:background w:color='FF0000'/>"), 0xFFU);
+  EXPECT_EQ(color("<w:background w:color='FF0000' w:val='nil' w:fill='00FF00'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background/>"), kNoPageColor);
   EXPECT_EQ(color("<w:background w:color='FF0000'><v:background/></w:background>"), kNoPageColor);
 }
