@@ -153,6 +153,7 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
   const string full_row = "<w:tr>" + Repeat("<w:tc><w:p/></w:tc>", 1000) + "</w:tr>";
   EXPECT_EQ(CodeOf(after_many_links(Table(Repeat(full_row, 10)))), VZ_SUCCESS);  // repeats nothing
 
+  const string merging_cell = "<w:tc><w:tcPr><w:hMerge w:val='restart'/><w:hMerge/></w:tcPr><w:p/></w:tc>";
   const std::pair<const char*, Package> packages[] = {
       {"picture", Package(Repeat(InPict(kPicture), 5000)).Image("i", "a.png", zeros)},
       {"storage", Package(Repeat(InPict(kPicture + "<o:OLEObject ShapeID='s' r:id='o'/>"), 5000))
@@ -164,6 +165,7 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
                                "</w:txbxContent></v:textbox></v:shapetype>" + Repeat("<v:shape type='t'/>", 100)))},
       {"styles of frames", after_many_links(Repeat(InPict(text_box), 200)).Styles(styles)},
       {"grid", Package(Table(wide_row + Repeat("<w:tr><w:tc><w:p/></w:tc></w:tr>", 5000)))},
+      {"merges", after_many_links(Table("<w:tr>" + Repeat(merging_cell, 10000) + "</w:tr>"))},
       {"headers", Package(Repeat(SectionWithHeader("a") + SectionWithHeader("b"), 1000))
                       .Header("a", Repeat("<w:p/>", 10000))
                       .Header("b", Repeat("<w:p/>", 10000))},

@@ -106,6 +106,8 @@ void TableBuilder::WidenGrid(const TableRow& row, int32_t limit, int32_t referen
     size_t last = i;
     if (cells[i].merge.Has(CellMerge::kHorizontalRestart)) {
       while (last + 1 < cells.size() && cells[last + 1].merge.Has(CellMerge::kHorizontalContinue)) ++last;
+      // A cell may both continue a merge and restart one, and so each may reach to the row's end.
+      context_.allowance.Spend(sizeof(int32_t) * (cells[last].grid_end - cells[i].grid_end));
     }
     const int32_t wanted = PreferredWidthToTwips(row_cells_[i].width, reference);
     table_.grid.Reserve(cells[i].grid_start, cells[last].grid_end, wanted, limit);
