@@ -74,6 +74,7 @@ constexpr HostParaBorder ParaBorderOf(Side side) {
 }
 
 inline constexpr uint16_t kSingleLineSpacing = 100;
+inline constexpr int32_t kWordSingleLine = 240;  // the same as a w:line
 inline constexpr uint16_t kLineSpacingInTwips = 0x8000;
 inline constexpr uint16_t kMaxLineSpacing = 0x7FFF;
 
@@ -120,6 +121,7 @@ enum class HostListFlag : uint16_t {
   kCompound = 0x8,  // the numbers of the higher levels are shown before it
 };
 
+inline constexpr uint32_t kListLevelCount = 9;
 inline constexpr uint8_t kDefaultBulletSymbol = 0xB7;
 inline constexpr int16_t kBulletSizeOfText = -1;
 inline constexpr char16_t kNoListAffix = 1;  // like 0

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "reader/formats/format_markup.h"
 #include "support/host_calls.h"
 #include "support/host_system.h"
 #include "support/rich_document.h"
@@ -171,10 +172,12 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
                       .Header("b", Repeat("<w:p/>", 10000))},
   };
   for (const auto& [name, package] : packages) EXPECT_EQ(CodeOf(package), VZ_OUT_OF_MEMORY) << name;
+}
 
-  const string level = "<w:lvl w:ilvl='0'><w:lvlText w:val='" + long_text + "'/></w:lvl>";
-  EXPECT_EQ(CodeOf(Package().Numbering("<w:abstractNum w:abstractNumId='0'>" + level + "</w:abstractNum>")),
-            VZ_INVALID_CONTENT);
+TEST(HostileInput, NorIsTheTextOfAListLevel) {
+  using namespace formats;
+  const Package package = Package(Repeat(Item(), 5000)).Numbering(List(Level(0, string(kMebibyte, 'a') + "%1")));
+  EXPECT_EQ(CallImport(package.Build()).code, VZ_OUT_OF_MEMORY);
 }
 
 TEST(HostileInput, AClosedFileGivesAWriteError) {

@@ -20,7 +20,7 @@ struct FlushContext {
   const StringPool& list_texts;            // what the ids in the list records refer to
   std::span<const SectionRange> sections;  // empty but for the main story
   std::function<InlineObject(const PictureRecord&, HostTextBlock&)> encode_picture;
-  Allowance& allowance;  // for a property that every piece holds again
+  Allowance& allowance;  // for the properties and list texts that every piece holds again
 };
 
 class ParagraphCollector {

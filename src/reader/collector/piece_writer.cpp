@@ -90,7 +90,9 @@ void PieceWriter::WriteParagraphs(HostTextBlock& block) {
 void PieceWriter::RepoolListTexts(HostTextBlock& block) const {
   const auto repool = [&](uint16_t id) {
     Require(id <= context_.list_texts.size(), FilterErrorCode::kInternalError);
-    return block.AddBlockString(context_.list_texts.Get(id));
+    const std::u16string_view text = context_.list_texts.Get(id);
+    context_.allowance.SpendOnText(text.size());
+    return block.AddBlockString(text);
   };
   for (ParaFormatEntry& entry : block.formats) {
     entry.list.prefix_text = repool(entry.list.prefix_text);

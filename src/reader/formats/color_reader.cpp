@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/numeric.h"
+#include "core/units.h"
 #include "core/xml/color_parsers.h"
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
@@ -15,7 +16,6 @@ VZDOCX_KEYWORDS(SchemeColor, 17, accent1, accent2, accent3, accent4, accent5, ac
                 hlink, lt1, lt2, phClr, tx1, tx2);
 static_assert(SchemeColorValues.size() == ThemeColorValues.size());
 
-constexpr double kFullTurn = 21600000;
 constexpr int32_t kFullChannel = 255;
 
 enum class Change : uint8_t { kSet, kOffset, kScale };
@@ -66,8 +66,8 @@ void Transform(ThemeColorSlot& slot, Element transform, std::u16string_view valu
   using enum Change;
   using enum Channel;
   switch (transform) {
-    case Element::hue: return ChangeHsl(slot, &Hsl::hue, kSet, Ratio(ParsePositiveFixedAngle(value), kFullTurn));
-    case Element::hueOff: return ChangeHsl(slot, &Hsl::hue, kOffset, Ratio(ParseInt32(value), kFullTurn));
+    case Element::hue: return ChangeHsl(slot, &Hsl::hue, kSet, Ratio(ParsePositiveFixedAngle(value), kFullCircle));
+    case Element::hueOff: return ChangeHsl(slot, &Hsl::hue, kOffset, Ratio(ParseInt32(value), kFullCircle));
     case Element::hueMod: return ChangeHsl(slot, &Hsl::hue, kScale, Ratio(PositivePercentage(value)));
     case Element::sat: return ChangeHsl(slot, &Hsl::saturation, kSet, Ratio(Percentage(value)));
     case Element::satOff: return ChangeHsl(slot, &Hsl::saturation, kOffset, Ratio(Percentage(value)));

@@ -1,11 +1,10 @@
+// Gathers the list definitions, and takes their level texts apart into what the host can show.
 #include "reader/formats/numbering.h"
 
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
-
 #include <vector>
-#include "core/error.h"
 
 #include "hostdoc/host_values.h"
 
@@ -82,6 +81,7 @@ std::u16string_view AfterLastOf(std::u16string_view text, std::u16string_view ch
 
 // Without the longest start that `before` ends with. This is Knuth, Morris and Pratt's search, so it takes linear time.
 std::u16string_view WithoutOverlap(std::u16string_view text, std::u16string_view before) {
+  if (before.size() > text.size()) before.remove_prefix(before.size() - text.size());
   std::vector<size_t> shorter(text.size() + 1);  // by the length of a start: the longest other start that it ends with
   const auto extend = [&](size_t matched, char16_t next) {
     const auto fits = [&] { return matched < text.size() && text[matched] == next; };
@@ -182,9 +182,6 @@ void Numbering::BeginOverrideLevel() {
 
 void Numbering::EndLevel() {
   NumLevel& level = current_level();
-  // Every paragraph of the list repeats the text. Word itself takes far less than this.
-  constexpr size_t kMaxTextLength = 1024;
-  Require(level.text.size() <= kMaxTextLength, FilterErrorCode::kInvalidContent);
   if (level.format != NumberFormat::bullet) {
     level.start = std::max(level.start, 1);
     if (!level.text.empty()) AnalyseLevelText(level);

@@ -17,8 +17,6 @@
 
 namespace vzdocx::reader {
 
-inline constexpr size_t kListLevelCount = 9;
-
 constexpr bool IsListLevel(int32_t level) { return level >= 0 && static_cast<size_t>(level) < kListLevelCount; }
 
 // What the host shows before or after a number: the character next to it and, if there are several, all of them.

@@ -1,5 +1,6 @@
 // The numbering part: abstract definitions, their instances, and the levels of both.
 #include <optional>
+#include <utility>
 
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
@@ -41,8 +42,9 @@ void SetLevelValue(NumLevel& level, Element element, std::u16string_view value) 
 void CFImport::ReadNumberingPart() { ParsePart(MainPart::kNumbering, Phase::kNumbering, &CFImport::OnNumberingRoot); }
 
 void CFImport::OnNumberingRoot() {
-  if (dispatch_.WordElement() == Element::numbering)
+  if (dispatch_.WordElement() == Element::numbering && !std::exchange(root_accepted_, true)) {
     PushHandlers(&CFImport::OnNumberingElement, &CFImport::EndNumbering);
+  }
 }
 
 void CFImport::OnNumberingElement() {

@@ -8,6 +8,7 @@
 #include "core/vocabulary/elements.h"
 #include "core/vocabulary/keywords.h"
 #include "core/xml/attribute_sets.h"
+#include "hostdoc/para_format.h"
 #include "reader/formats/border_set.h"
 
 namespace vzdocx::reader {
@@ -37,8 +38,6 @@ struct ParaFrame {
 };
 
 struct ParaFormat {
-  static constexpr int32_t kSingleLine = 240;
-
   uint32_t style = 0;  // 1-based into the style table; 0 for none
   int32_t left_indent = 0;
   int32_t right_indent = 0;
@@ -51,7 +50,7 @@ struct ParaFormat {
   int32_t lines_before = 0;
   int32_t space_after = 0;
   int32_t lines_after = 0;
-  int32_t line = kSingleLine;  // under the automatic rule, in 240ths of a line
+  int32_t line = kWordSingleLine;  // under the automatic rule, in 240ths of a line
   LineSpacingRule line_rule = LineSpacingRule::auto_;
   Jc justification = Jc::left;
   std::vector<TabStop> tab_stops;  // in ascending position, no two at one

@@ -1,3 +1,4 @@
+// Resolves the styles' bases, and numbers the styles for the host.
 #include "reader/formats/style_table.h"
 
 #include <utility>

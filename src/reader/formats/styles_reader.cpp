@@ -26,7 +26,9 @@ void CFImport::ReadStylesPart() {
 }
 
 void CFImport::OnStylesRoot() {
-  if (dispatch_.WordElement() == Element::styles) PushHandlers(&CFImport::OnStylesElement, &CFImport::EndStyles);
+  if (dispatch_.WordElement() == Element::styles && !std::exchange(root_accepted_, true)) {
+    PushHandlers(&CFImport::OnStylesElement, &CFImport::EndStyles);
+  }
 }
 
 void CFImport::OnStylesElement() {

@@ -1,3 +1,4 @@
+// Shades and tints of the theme's colours, and the blending of shading patterns.
 #include "reader/formats/theme.h"
 
 #include <algorithm>

@@ -39,8 +39,9 @@ FontRecord ReadThemeFont(Dispatcher& dispatch) {
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
     const std::optional<int8_t> number = ParseInt8(attribute->value);
     if (attribute->name == Attribute::charset && number) record.font.charset = static_cast<Charset>(*number);
-    if (attribute->name == Attribute::pitchFamily && number)
+    if (attribute->name == Attribute::pitchFamily && number) {
       record.font.pitch_and_family = static_cast<uint8_t>(*number);
+    }
     if (attribute->name == Attribute::typeface && !attribute->value.empty()) record.font.SetFace(attribute->value);
   }
   return record;

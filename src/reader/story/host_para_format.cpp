@@ -35,7 +35,7 @@ void SetLineSpacing(const ParaFormat& format, HostParaFormat& host) {
   if (exact || (format.line_rule == LineSpacingRule::atLeast && line > 0)) {
     host.line_spacing = fitted(std::abs(line)) | kLineSpacingInTwips;
   } else if (format.line_rule == LineSpacingRule::auto_) {
-    host.line_spacing = fitted((line * kSingleLineSpacing + ParaFormat::kSingleLine / 2) / ParaFormat::kSingleLine);
+    host.line_spacing = fitted((line * kSingleLineSpacing + kWordSingleLine / 2) / kWordSingleLine);
   }
 }
 

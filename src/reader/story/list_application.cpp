@@ -29,6 +29,7 @@ void CFImport::ApplyNumbering() {
   ListItem item = list_counters_.CountParagraph(numbering_, formats_.para.num_id, formats_.para.list_level, style_mode);
   paragraph_.list_applied = true;
   if (item.level == nullptr) return;
+  package_.allowance().SpendOnText(item.level->text.size());
 
   // The level's run properties are for the label alone.
   const CharFormat text_format = formats_.run;
@@ -58,6 +59,7 @@ void CFImport::ApplyNumbering() {
 
 void CFImport::EmitLiteralLabel(std::u16string_view label) {
   while (!label.empty()) {
+    package_.allowance().Spend(sizeof(CharRun));  // the font may change at every character
     const size_t count = GetFontSlotOfStretch(label);
     collector_.Append(label.substr(0, count));
     CommitRun();

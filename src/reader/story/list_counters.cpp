@@ -1,3 +1,4 @@
+// Counts list paragraphs as Word does: restarts, skipped levels and overrides.
 #include "reader/story/list_counters.h"
 
 #include <algorithm>

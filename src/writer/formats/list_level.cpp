@@ -167,8 +167,9 @@ void WriteListLevel(XmlNode& parent, const ListLevelDef& level, std::u16string_v
   if (level.style != nullptr) element.AddVal(Element::pStyle, level.style->id);
   element.AddVal(Element::suff, KeywordText(SuffixKeyword(level.look.separator)));
   element.AddVal(Element::lvlText, text);
-  if (level.left_indent != 0 || level.first_line_indent != 0)
+  if (level.left_indent != 0 || level.first_line_indent != 0) {
     WriteLevelIndents(element.AddElement(Element::pPr), level);
+  }
   if (level.defined) WriteLevelFont(element.AddElement(Element::rPr), level, fonts);
 }
 

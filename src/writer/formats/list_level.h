@@ -18,8 +18,6 @@ namespace vzdocx::writer {
 struct ExportStyle;
 class FontList;
 
-inline constexpr uint32_t kListLevelCount = 9;
-
 // A paragraph or style with a number or bullet. The font and colours are those of the paragraph's first run.
 struct ListContext {
   const ParaFormatEntry& paragraph;

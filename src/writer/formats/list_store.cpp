@@ -51,7 +51,9 @@ ListReference ListStore::CollectStyleList(const ListContext& context) {
 
 std::optional<ListLevelDef> ListStore::MakeLevel(const ListContext& context) {
   std::optional<ListLevelDef> level = MakeListLevel(context, texts_);
-  if (level && level->look.is_bullet()) level->font_id = symbol_font_;
+  if (!level) return std::nullopt;
+  allowance_.SpendOnText(texts_.Get(level->look.prefix_id).size() + texts_.Get(level->look.suffix_id).size());
+  if (level->look.is_bullet()) level->font_id = symbol_font_;
   return level;
 }
 
@@ -151,15 +153,17 @@ uint32_t ListStore::AddNum(size_t list_index) {
   return Narrow<uint32_t>(nums_.size());
 }
 
-std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& level) const {
+std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& level) {
   std::u16string text;
   if (list.compound) {
     for (uint32_t above = 0; above < level.look.level; ++above) text += list.levels[above].BuildText(texts_);
   }
-  return text + level.BuildText(texts_);
+  text += level.BuildText(texts_);
+  allowance_.SpendOnText(text.size());
+  return text;
 }
 
-void ListStore::WriteNumberingPart(OutputPart& part, const FontList& fonts) const {
+void ListStore::WriteNumberingPart(OutputPart& part, const FontList& fonts) {
   XmlNode& root = part.xml().CreateRoot(Namespace::kWord, Element::numbering);
   size_t list_id = 0;
   for (const ListDef& list : lists_) {
@@ -179,6 +183,7 @@ void ListStore::WriteNumberingPart(OutputPart& part, const FontList& fonts) cons
       XmlNode& replaced = element.AddElement(Element::lvlOverride).SetAttr(Attribute::ilvl, index);
       WriteListLevel(replaced, level, LevelText(lists_[num.list], level), fonts);
     }
+    part.SaveChildren(root);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/allowance.h"
 #include "writer/formats/list_level.h"
 #include "writer/formats/properties.h"
 
@@ -47,7 +48,7 @@ class ListStore {
   ListReference CollectStyleList(const ListContext& context);
 
   bool empty() const { return lists_.empty(); }
-  void WriteNumberingPart(OutputPart& part, const FontList& fonts) const;
+  void WriteNumberingPart(OutputPart& part, const FontList& fonts);
 
  private:
   // A w:abstractNum.
@@ -87,9 +88,10 @@ class ListStore {
   uint32_t FindOrAddOverride(size_t list_index, const ListLevelDef& level);
   ListDef& AddList(const ListLevelDef& level);
   uint32_t AddNum(size_t list_index);
-  std::u16string LevelText(const ListDef& list, const ListLevelDef& level) const;
+  std::u16string LevelText(const ListDef& list, const ListLevelDef& level);
 
   uint32_t symbol_font_;
+  Allowance allowance_;  // every paragraph brings its affixes again, and every list those of the levels above
   StringPool texts_;
   uint32_t dot_id_ = texts_.Add(u".");
   std::deque<ListDef> lists_;

@@ -8,9 +8,6 @@
 namespace vzdocx::writer {
 namespace {
 
-// The w:line of single spacing.
-constexpr int32_t kSingleLine = 240;
-
 // The slots in use. A tab at the right margin is the last.
 std::span<const HostTabSlot> TabList(const HostParaFormat& format) {
   size_t count = 0;
@@ -173,7 +170,7 @@ class ParagraphPropsWriter {
       spacing.SetAttr(Attribute::line, format_.line_spacing & kMaxLineSpacing)
           .SetAttr(Attribute::lineRule, KeywordText(is_exact ? LineSpacingRule::exact : LineSpacingRule::atLeast));
     } else {
-      spacing.SetAttr(Attribute::line, MulDiv(format_.line_spacing, kSingleLine, kSingleLineSpacing))
+      spacing.SetAttr(Attribute::line, MulDiv(format_.line_spacing, kWordSingleLine, kSingleLineSpacing))
           .SetAttr(Attribute::lineRule, KeywordText(LineSpacingRule::auto_));
     }
   }

@@ -20,7 +20,7 @@ std::u16string FaceOf(const FontEntry& font);
 struct ExportStyle {
   HostStyleRecord record;
   std::u16string name;
-  std::u16string id;    // what refers to the style: its name, unless that is empty or taken
+  std::u16string id;    // what refers to the style: its name, unless that is empty, too long or taken
   std::u16string face;  // of its font
   const ExportStyle* base = nullptr;
 

@@ -165,6 +165,18 @@ TEST(StyleRecords, HaveTheirNameCutToFit) {
   EXPECT_EQ(block.StyleName(1).size(), 32'766U);
 }
 
+// Each further one would have all styles resolved again.
+TEST(Styles, OnlyTheFirstRootCounts) {
+  const auto root = [](const std::string& id) {
+    return "<w:styles>" + Style("paragraph", id, "", kDefault) + "</w:styles>";
+  };
+  const std::string part =
+      "<mc:AlternateContent xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
+      "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><mc:Fallback>" +
+      root("A") + root("B") + "</mc:Fallback></mc:AlternateContent>";
+  EXPECT_EQ(StyleNames(Import(Package(Paragraph("x")).Styles("").Entry("word/styles.xml", part))), Names{u"A"});
+}
+
 TEST(Styles, ADamagedPartIsPassedOverButAMalformedOneIsNot) {
   const auto with_part = [](std::string_view content) {
     return Package(Paragraph("x")).Styles("").Entry("word/styles.xml", content);

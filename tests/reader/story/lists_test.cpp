@@ -124,6 +124,10 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }
 
+TEST(Lists, ALevelsTextMayBeLong) {
+  EXPECT_EQ(Label(OneItem(std::string(70000, 'a') + "%1.", "")), std::u16string(70000, u'a') + u"#.");
+}
+
 TEST(Lists, AParagraphsOwnIndentOverridesThatOfItsLevel) {
   const BlockView block =
       Import(Package(Paragraph("x", NumPr() + "<w:ind w:left='1000'/>"))

@@ -3,6 +3,7 @@
 
 #include "reader/formats/format_markup.h"
 #include "support/block_builder.h"
+#include "support/host_calls.h"
 
 namespace vzdocx::test {
 namespace {
@@ -117,6 +118,14 @@ TEST(ExportedLists, AStyleKeepsItsListToItself) {
   EXPECT_EQ(package.styles().Text("w:style/w:pPr/w:numPr/w:numId/@w:val"), "1");
   EXPECT_EQ(package.numbering().Texts("//w:pStyle/@w:val"), Texts{"Points"});
   EXPECT_EQ(References(package), "2/0");
+}
+
+TEST(ExportedLists, DoNotRepeatALongTextWithoutEnd) {
+  HostListFormat item = Item(1);
+  item.prefix_text = 1;
+  HostTextBlock text = ListOf(std::vector(5000, item));
+  text.AddBlockString(std::u16string(size_t{1} << 20, u'a'));
+  EXPECT_EQ(CallExport(Block{.story = {text}}.Build()).code, VZ_OUT_OF_MEMORY);
 }
 
 }  // namespace

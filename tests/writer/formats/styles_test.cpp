@@ -35,6 +35,16 @@ TEST(ExportedStyles, IdsAreUnique) {
   EXPECT_EQ(package.body().Text("w:p/w:pPr/w:pStyle/@w:val"), "A11");
 }
 
+TEST(ExportedStyles, ANameTooLongForAnIdStaysTheName) {
+  Block block = OneParagraph();
+  for (const size_t length : {254U, 253U}) block.info.AddStyle({}, std::u16string(length, u'a'));
+
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(package.styles().Texts("w:style/@w:styleId"), (Texts{"Style1", std::string(253, 'a')}));
+  EXPECT_EQ(package.styles().Text("w:style/w:name/@w:val"), std::string(254, 'a'));
+  EXPECT_EQ(package.body().Text("w:p/w:pPr/w:pStyle/@w:val"), "Style1");
+}
+
 TEST(ExportedStyles, BasesAreOfTheSameKindAndFormNoCircle) {
   Block block = OneParagraph();
   block.info.AddStyle({.based_on = 2}, u"Normal");
