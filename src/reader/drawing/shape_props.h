@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary/vml.h"
 #include "hostdoc/host_values.h"
 #include "hostdoc/picture_record.h"
 #include "reader/collector/text_block_record.h"
 
 namespace vzdocx::reader {
-
-// VML's numbers; a document may give any other up to kTextBox.
-enum class ShapeType : uint8_t {
-  kNone = 0,
-  kRectangle = 1,
-  kRoundRectangle = 2,
-  kEllipse = 3,
-  kTextBlock = 24,
-  kPictureFrame = 75,
-  kTextBox = 202,
-};
 
 // Start is left or top, end is right or bottom. Without an alignment a shape is placed by its offset.
 enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside };
@@ -63,7 +53,7 @@ struct ShapeProps {
   uint32_t doc_pr_id = 0;
   uint32_t name_id = 0;  // in the reader's pool of names
   bool is_drawing_ml = false;
-  bool dropped = false;
+  bool dropped = false;  // it leaves the list at its end tag
   ShapeType type = ShapeType::kNone;
 
   // Its position

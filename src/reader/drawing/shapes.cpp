@@ -60,8 +60,9 @@ void CFImport::FinishShapeProps() {
 }
 
 // Such a shape is a watermark or a backdrop. In the host it would make the header as tall as itself.
+// A member does not count: it is measured in the units of its group, which answers for it.
 bool CFImport::IsTooTallForHeader(const ShapeProps& shape) const {
-  return story_.is_header_footer() && shape.rect.height >= sections_.current().page_height / 2;
+  return story_.is_header_footer() && !shape.is_member() && shape.rect.height >= sections_.current().page_height / 2;
 }
 
 void CFImport::EndShape() {

@@ -85,9 +85,7 @@ RelativeTo BaseOf(StyleValue value, Axis axis, RelativeTo previous) {
   }
 }
 
-// Word writes the height of a shape behind the text less this much.
 void SetZIndex(int32_t index, ShapeProps& shape) {
-  constexpr int32_t kBehindTextOffset = 0x1E000000;
   if (index < 0) shape.behind_text = true;
   if (index < 0 && index >= -kBehindTextOffset) index += kBehindTextOffset;
   shape.z_order = static_cast<uint32_t>(index);

@@ -76,7 +76,7 @@ void CFImport::BeginVmlShape(ShapeType type) {
     }
   }
   package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's
-  if (!shape.is_member() && IsTooTallForHeader(shape)) shape.dropped = true;
+  if (IsTooTallForHeader(shape)) shape.dropped = true;
   EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
 }
 

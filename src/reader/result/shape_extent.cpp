@@ -37,10 +37,6 @@ ShapeExtent ComputeGroupExtent(ShapeList& shapes, size_t group_index) {
   std::vector<ContentOffset> offsets(shapes.MembersEnd(group_index) - group_index);  // of the group and its members
   for (size_t index = group_index + 1; index < group_index + offsets.size(); ++index) {
     ShapeProps& member = shapes[index];
-    if (member.dropped) {
-      index = shapes.MembersEnd(index) - 1;
-      continue;
-    }
     if (wraps) member.distances = {};
     GrowByOutline(member);
     const Rect& space = shapes[member.parent].child_space;

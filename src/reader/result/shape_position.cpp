@@ -202,7 +202,6 @@ std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextB
   for (size_t i = 0; i < record.anchors.size(); ++i) {
     const ShapeAnchor& anchor = record.anchors[i];
     const ShapeProps& shape = shapes[anchor.shape];
-    if (shape.dropped) continue;
     const TextParagraph* paragraph = record.block.ParagraphAt(anchor.position);
     const HostParaFormat format =
         paragraph != nullptr ? record.block.formats.at(paragraph->format - 1).format : HostParaFormat();

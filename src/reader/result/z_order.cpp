@@ -21,7 +21,7 @@ void AddMembers(ShapeList& shapes, size_t group_index, std::vector<Layer>& layer
   const size_t end = shapes.MembersEnd(group_index);
   for (size_t index = group_index + 1; index < end; ++index) {
     ShapeProps& member = shapes[index];
-    if (member.is_group || member.dropped) continue;
+    if (member.is_group) continue;
     if (imposes_wrap) member.wrap = group.wrap;
     layers.push_back({&member, group.z_order, group.wrap != Wrap::kNone});
   }
@@ -35,7 +35,7 @@ void AssignZOrder(ShapeList& shapes, std::span<const TextBlockRecord> records) {
   for (const TextBlockRecord& record : records) {
     for (const ShapeAnchor& anchor : record.anchors) {
       ShapeProps& shape = shapes[anchor.shape];
-      if (shape.dropped || shape.is_inline_frame()) continue;
+      if (shape.is_inline_frame()) continue;
       std::vector<Layer>& layers = shape.behind_text ? behind : in_front;
       if (shape.is_group) {
         AddMembers(shapes, anchor.shape, layers);

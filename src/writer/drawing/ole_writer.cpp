@@ -7,12 +7,12 @@
 #include "core/color.h"
 #include "core/numeric.h"
 #include "core/units.h"
+#include "core/vocabulary/vml.h"
 #include "writer/drawing/vml_shape.h"
 
 namespace vzdocx::writer {
 namespace {
 
-constexpr int32_t kPictureShapeType = 75;
 constexpr std::u16string_view kPictureShapeTypeId = u"_x0000_t75";
 constexpr std::u16string_view kPictureFrameFormulas[] = {u"if lineDrawn pixelLineWidth 0",
                                                          u"sum @0 1 0",
@@ -31,7 +31,7 @@ void WritePictureShapeType(XmlNode& parent) {
   XmlNode& type = parent.AddElement(Namespace::kVml, Element::shapetype);
   type.SetAttr(Attribute::id, kPictureShapeTypeId)
       .SetAttr(Attribute::coordsize, kShapeCoordSize)
-      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, kPictureShapeType)
+      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kPictureFrame))
       .SetAttr(Namespace::kLegacyOffice, Attribute::preferrelative, u"t")
       .SetAttr(Attribute::path, u"m@4@5l@4@11@9@11@9@5xe")
       .SetAttr(Attribute::filled, u"f")

@@ -6,14 +6,11 @@
 #include "core/numeric.h"
 #include "core/strings.h"
 #include "core/units.h"
+#include "core/vocabulary/vml.h"
 #include "writer/formats/properties.h"
 
 namespace vzdocx::writer {
 namespace {
-
-constexpr int32_t kTextBoxShapeType = 202;
-// Word puts a shape behind the text by making its z-index negative.
-constexpr int32_t kBehindTextShift = 0x1E000000;
 
 std::u16string Points(int32_t twips) {
   constexpr int kDigits = 6;
@@ -40,7 +37,7 @@ std::u16string_view HorizontalAlignName(Flags<ObjectFlag> alignment) {
 }
 
 int32_t TakeZIndex(const ExportObject& object, ShapeRole role, ObjectStacking& stacking) {
-  if (stacking.is_explicit) return object.stacking_height - (object.placement.z_order < 0 ? kBehindTextShift : 0);
+  if (stacking.is_explicit) return object.stacking_height - (object.placement.z_order < 0 ? kBehindTextOffset : 0);
   return role == ShapeRole::kFrame ? stacking.next_shape_number++ : stacking.next_drawing_id++;
 }
 
@@ -104,7 +101,7 @@ XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const Fram
   XmlNode& shape = parent.AddElement(Element::r).AddElement(Element::pict).AddElement(Namespace::kVml, Element::shape);
   shape.SetAttr(Attribute::id, object.name)
       .SetAttr(Attribute::coordsize, kShapeCoordSize)
-      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, kTextBoxShapeType)
+      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kTextBox))
       .SetAttr(Attribute::path, u"m,l,21600r21600,l21600,xe");
   if (IsRealColor(look.fill_color)) {
     shape.SetAttr(Attribute::fillcolor, ColorToHex(look.fill_color, /*with_hash=*/true));

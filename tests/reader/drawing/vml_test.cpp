@@ -72,6 +72,20 @@ TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
   EXPECT_EQ(group("orgchart").floating_count(), 0U);
 }
 
+TEST(VmlGroup, InAHeaderIsTooTallByItsOwnHeightAlone) {
+  const auto kept = [](const std::string& height) {
+    const std::string group = "<v:group coordsize='21600,21600' style='width:50pt;height:" + height +
+                              "'><v:group style='width:21600;height:21600'>" + Shape("width:10;height:10") +
+                              "</v:group></v:group>";
+    const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                                .Header("h", "<w:p><w:r><w:pict>" + group + "</w:pict></w:r></w:p>")
+                                .Image("png", "media/a.png", kPngBytes, "h");
+    return Import(package).header().floating_count();
+  };
+  EXPECT_EQ(kept("50pt"), 1U);
+  EXPECT_EQ(kept("500pt"), 0U);
+}
+
 TEST(VmlGroup, MayBeNestedDeeply) {
   constexpr size_t kDepth = 20000;
   const BlockView view = ImportPict(Repeat("<v:group style='width:50pt;height:50pt'>", kDepth) +
