@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/error.h"
 
@@ -15,10 +16,12 @@ class Allowance {
 
   explicit Allowance(uint64_t bytes = kUsual) : left_(bytes) {}
 
-  // Going beyond the allowance is refused as if there were no memory for it.
+  // Going beyond the allowance is refused as if there were no memory for it. It is then used up, so that the refusal
+  // comes again after a step that forgives failures.
   void Spend(uint64_t bytes) {
-    Require(bytes <= left_, FilterErrorCode::kOutOfMemory);
-    left_ -= bytes;
+    const uint64_t available = std::exchange(left_, 0);
+    Require(bytes <= available, FilterErrorCode::kOutOfMemory);
+    left_ = available - bytes;
   }
   void SpendOnText(uint64_t length) { Spend(length * sizeof(char16_t)); }
 

@@ -25,8 +25,8 @@ ByteBuffer ContentOf(const ZipPackage& package, std::u16string_view part_name) {
   return content;
 }
 
-ByteBuffer PngToMetafile(std::span<const uint8_t> file) {
-  const std::optional<Bitmap> bitmap = DecodePng(file);
+ByteBuffer PngToMetafile(std::span<const uint8_t> file, Allowance& allowance) {
+  const std::optional<Bitmap> bitmap = DecodePng(file, allowance);
   return bitmap ? BitmapToMetafile(*bitmap) : ByteBuffer();
 }
 
@@ -38,11 +38,11 @@ ByteBuffer BareMetafile(std::span<const uint8_t> file) {
 }
 
 // Empty when the picture cannot serve as a preview.
-ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package) {
+ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package, Allowance& allowance) {
   if (picture.data_size == 0 || picture.part_name.empty()) return {};
   const ByteBuffer file = ContentOf(package, picture.part_name);
   switch (SniffPictureType(picture.content_type, file)) {
-    case ContentType::kPng: return PngToMetafile(file);
+    case ContentType::kPng: return PngToMetafile(file, allowance);
     case ContentType::kEmf: return platform::EmfToMetafile(file);
     case ContentType::kWmf: return BareMetafile(file);
     default: return {};
@@ -52,12 +52,12 @@ ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package) {
 }  // namespace
 
 std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
-                                        const PictureRecord& picture) {
+                                        const PictureRecord& picture, Allowance& allowance) {
   if (ole_part.empty()) return std::nullopt;
   try {
     ByteBuffer storage = ContentOf(package, ole_part);
     if (!IsCompoundFile(storage)) return std::nullopt;
-    const ByteBuffer preview = PreviewOf(picture, package);
+    const ByteBuffer preview = PreviewOf(picture, package, allowance);
     if (preview.empty()) return storage;
     return platform::StoreOlePreview(storage,
                                      {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height)});

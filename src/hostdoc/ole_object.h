@@ -11,13 +11,14 @@
 
 namespace vzdocx {
 
+class Allowance;
 class ZipPackage;
 struct PictureRecord;
 
 // The storage in the part `ole_part`, with `picture` as its preview where that is a PNG, an EMF or a WMF that can be
-// read. Nothing when the part is no usable storage. Never throws.
+// read. Nothing when the part is no usable storage, or `allowance` does not cover the pixels of a PNG. Never throws.
 std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
-                                        const PictureRecord& picture);
+                                        const PictureRecord& picture, Allowance& allowance);
 
 struct OleObjectInfo {
   std::u16string prog_id;  // empty when the storage does not tell

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/allowance.h"
 #include "core/numeric.h"
 #include "core/units.h"
 #include "core/zip/zip_package.h"
@@ -125,7 +126,7 @@ InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const
   InlineObject object;
   object.head.width = Saturate<int16_t>(picture.width);
   object.head.height = Saturate<int16_t>(picture.height);
-  if (const std::optional<ByteBuffer> storage = ReadOleObject(package, ole_part, picture)) {
+  if (const std::optional<ByteBuffer> storage = ReadOleObject(package, ole_part, picture, allowance_)) {
     object.head.kind = ObjectKind::kOleObject;
     object.head.flags = ObjectFlag::kOleItem;
     object.data = OleItemData(picture, *storage, ++ole_object_count_);
@@ -135,6 +136,7 @@ InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const
     object.head.flags.Set(ObjectFlag::kNoResize, picture.no_resize);
     object.data = PictureObjectData(picture, package);
   }
+  if (!ole_part.empty()) allowance_.Spend(object.data.size());
   return object;
 }
 

@@ -13,6 +13,7 @@
 
 namespace vzdocx {
 
+class Allowance;
 class ZipPackage;
 
 // The caption of a picture that has neither bytes nor a size.
@@ -54,6 +55,9 @@ ContentType SniffPictureType(ContentType declared, std::span<const uint8_t> file
 // Turns the pictures of one import into host objects, and numbers its OLE objects.
 class HostObjectEncoder {
  public:
+  // OLE objects are paid for out of `allowance`, as a preview can grow a thousandfold.
+  explicit HostObjectEncoder(Allowance& allowance) : allowance_(allowance) {}
+
   // `ole_part` names the part of the picture's embedded object, if it has one; when that is no usable storage, the
   // picture stands alone. The name id is left to the caller. A picture part that cannot be read ends the import.
   InlineObject EncodeInline(const PictureRecord& picture, const ZipPackage& package, std::u16string_view ole_part);
@@ -63,6 +67,7 @@ class HostObjectEncoder {
                                 const ObjectPlacement& placement);
 
  private:
+  Allowance& allowance_;
   uint32_t ole_object_count_ = 0;
 };
 

@@ -32,7 +32,7 @@ void PngReadFromMemory(png_structp png, png_bytep target, size_t count) {
 // libpng leaves by longjmp, so no function below Decode() may hold an object with a destructor while it calls libpng.
 class PngDecoder {
  public:
-  explicit PngDecoder(std::span<const uint8_t> file) : rest_(file) {}
+  PngDecoder(std::span<const uint8_t> file, Allowance& allowance) : rest_(file), allowance_(allowance) {}
   ~PngDecoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
   PngDecoder(const PngDecoder&) = delete;
   PngDecoder& operator=(const PngDecoder&) = delete;
@@ -42,6 +42,7 @@ class PngDecoder {
     if (setjmp(png_jmpbuf(png_)) != 0) return std::nullopt;
     png_set_user_limits(png_, INT16_MAX, INT16_MAX);
     png_set_read_fn(png_, &rest_, PngReadFromMemory);
+    SkipDeflatedChunks();
     png_read_info(png_, info_);
     ReadColors();
     ChoosePixelFormat();
@@ -52,6 +53,13 @@ class PngDecoder {
 
  private:
   static constexpr int kByteDepth = 8;
+
+  // Texts and colour profiles are not used, and a small file can hold gigabytes of them.
+  void SkipDeflatedChunks() {
+    for (const char* name : {"zTXt", "iTXt", "iCCP"}) {
+      png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, reinterpret_cast<png_const_bytep>(name), 1);
+    }
+  }
 
   void ReadColors() {
     const int type = png_get_color_type(png_, info_);
@@ -104,6 +112,7 @@ class PngDecoder {
     if (png_get_rowbytes(png_, info_) * uint64_t{height} > rest_.size() * kMostGrowth) png_error(png_, "cut off");
     header.image_size = static_cast<uint32_t>(stride * height);
 
+    allowance_.Spend(header.image_size);
     bitmap_.pixels.resize(header.image_size);
     for (png_uint_32 row = 0; row < height; ++row) rows_.push_back(bitmap_.pixels.data() + row * stride);
     png_read_image(png_, rows_.data());
@@ -111,6 +120,7 @@ class PngDecoder {
   }
 
   std::span<const uint8_t> rest_;
+  Allowance& allowance_;
   png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorExit, PngIgnoreWarning);
   png_infop info_ = png_create_info_struct(png_);
   Bitmap bitmap_;
@@ -119,9 +129,11 @@ class PngDecoder {
 
 }  // namespace
 
-std::optional<Bitmap> DecodePng(std::span<const uint8_t> file) { return PngDecoder(file).Decode(); }
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> file, Allowance& allowance) {
+  return PngDecoder(file, allowance).Decode();
+}
 #else
-std::optional<Bitmap> DecodePng(std::span<const uint8_t>) { return std::nullopt; }
+std::optional<Bitmap> DecodePng(std::span<const uint8_t>, Allowance&) { return std::nullopt; }
 #endif
 
 }  // namespace vzdocx

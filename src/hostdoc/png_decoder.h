@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "core/allowance.h"
 #include "hostdoc/bitmap.h"
 
 namespace vzdocx {
@@ -13,7 +14,7 @@ namespace vzdocx {
 bool IsPng(std::span<const uint8_t> file);
 
 // The image without its transparency. Nothing when it is damaged or too large for a metafile, or in a build
-// without libpng.
-std::optional<Bitmap> DecodePng(std::span<const uint8_t> file);
+// without libpng. The pixels are paid for before they are decoded.
+std::optional<Bitmap> DecodePng(std::span<const uint8_t> file, Allowance& allowance);
 
 }  // namespace vzdocx

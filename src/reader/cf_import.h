@@ -553,7 +553,7 @@ class CFImport final : private platform::SaxHandler {
   DrawingState drawing_;
   LegacyObjectState legacy_object_;
   OleObjectList ole_objects_;
-  HostObjectEncoder object_encoder_;
+  HostObjectEncoder object_encoder_{package_.allowance()};
 };
 
 }  // namespace vzdocx::reader

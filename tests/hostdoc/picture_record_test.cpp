@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/allowance.h"
 #include "core/zip/zip_package.h"
 #include "hostdoc/bitmap.h"
 #include "support/picture_files.h"
@@ -21,7 +22,8 @@ InlineObject Encode(ContentType type, const ByteBuffer& file, PictureRecord pict
   picture.data_size = static_cast<uint32_t>(file.size());
   if (picture.width == 0) picture.width = 2880;
   picture.height = 1440;
-  return HostObjectEncoder().EncodeInline(picture, package, {});
+  Allowance allowance;
+  return HostObjectEncoder(allowance).EncodeInline(picture, package, {});
 }
 
 ByteBuffer PictureHead(int64_t total_length, std::string format, int64_t link_length = 0) {

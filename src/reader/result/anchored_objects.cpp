@@ -100,7 +100,6 @@ void CFImport::EmitPictureObject(ShapeProps& shape, const ShapePosition& positio
   const std::u16string_view ole_part = ole_objects_.PartName(picture.ole_index);
   block.floating_objects.push_back(object_encoder_.EncodeFloating(std::move(picture), package_.zip(), ole_part,
                                                                   PlacementOf(shape, position, name_id)));
-  if (!ole_part.empty()) package_.allowance().Spend(block.floating_objects.back().data.size());
 }
 
 void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,

@@ -14,7 +14,6 @@ FlushContext CFImport::MakeFlushContext() {
 
 InlineObject CFImport::EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block) {
   InlineObject object = object_encoder_.EncodeInline(picture, package_.zip(), ole_objects_.PartName(picture.ole_index));
-  if (picture.ole_index != 0) package_.allowance().Spend(object.data.size());  // a preview can grow a thousandfold
   object.entry.name_id = block.AddBlockString(names_.Get(picture.name_id));
   return object;
 }

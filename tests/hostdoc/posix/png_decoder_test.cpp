@@ -38,6 +38,11 @@ ByteBuffer Png(uint8_t type, uint8_t depth, const ByteBuffer& row, const ByteBuf
                Chunk("IDAT", Slice(deflated, 0, size)), Chunk("IEND", {})});
 }
 
+std::optional<Bitmap> Decode(const ByteBuffer& png) {
+  Allowance allowance(UINT32_MAX);
+  return DecodePng(png, allowance);
+}
+
 TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
   struct Case {
     ByteBuffer png;
@@ -55,7 +60,7 @@ TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
                          {Png(kRgbAlpha, 8, {1, 2, 3, 9, 4, 5, 6, 9}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(&c - kCases);
-    const Bitmap bitmap = DecodePng(c.png).value();
+    const Bitmap bitmap = Decode(c.png).value();
     EXPECT_EQ(bitmap.header.height, -1);
     EXPECT_EQ(bitmap.header.bit_count, c.bit_count);
     EXPECT_EQ(bitmap.pixels, c.pixels);
@@ -69,16 +74,32 @@ TEST(PngDecoder, TakesTheResolutionInMetres) {
       {11811, 5000, 1, 11811}, {0, 5000, 1, 5000}, {11811, 0, 1, 3780}, {11811, 5000, 0, 3780}};
   for (const auto& [x, y, unit, expected] : kCases) {
     const ByteBuffer png = Png(kGrey, 8, {1, 2}, Chunk("pHYs", Join({BigEndian(x), BigEndian(y), {unit}})));
-    EXPECT_EQ(DecodePng(png).value().header.pixels_per_metre_x, expected) << x << " " << y;
+    EXPECT_EQ(Decode(png).value().header.pixels_per_metre_x, expected) << x << " " << y;
   }
 }
 
 TEST(PngDecoder, RefusesWhatIsCutOffOrHugeWithoutAWord) {
   const ByteBuffer png = Png(kGrey, 8, {1, 2});
   testing::internal::CaptureStderr();
-  for (size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(DecodePng(Slice(png, 0, size))) << size;
-  for (const uint32_t side : {32767U, 0x10000U, 0x7FFFFFFFU}) EXPECT_FALSE(DecodePng(Png(kRgb, 8, {}, {}, side, side)));
+  for (size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(Decode(Slice(png, 0, size))) << size;
+  for (const uint32_t side : {32767U, 0x10000U, 0x7FFFFFFFU}) EXPECT_FALSE(Decode(Png(kRgb, 8, {}, {}, side, side)));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(PngPreview, CountsAgainstTheAllowanceEvenIfItFails) {
+  const ByteBuffer png = Png(kGrey, 8, ByteBuffer(100), {}, 100, 100);
+  const ByteBuffer archive = BuildZip(
+      {{.name = "png", .content = AsString(png)}, {.name = "ole", .content = AsString(CompoundFile({{"Data", {1}}}))}});
+  ZipPackage package;
+  ASSERT_TRUE(package.Open(archive));
+  PictureRecord picture;
+  picture.part_name = u"png";
+  picture.data_size = static_cast<uint32_t>(png.size());
+
+  Allowance allowance(20000);
+  HostObjectEncoder encoder(allowance);
+  EXPECT_EQ(encoder.EncodeInline(picture, package, u"ole").head.kind, ObjectKind::kOleObject);
+  EXPECT_THROW(encoder.EncodeInline(picture, package, u"ole"), CFError);
 }
 
 TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
@@ -92,7 +113,8 @@ TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
   picture.content_type = ContentType::kPng;
   picture.data_size = static_cast<uint32_t>(png.size());
 
-  const ByteBuffer preview = InspectOleObject(ReadOleObject(package, u"ole", picture).value(), 0, 0).preview;
+  Allowance allowance(UINT32_MAX);
+  const ByteBuffer preview = InspectOleObject(ReadOleObject(package, u"ole", picture, allowance).value(), 0, 0).preview;
   EXPECT_TRUE(Contains(preview, Join({Words({0xF7, 0x300, 2}), {1, 2, 3, 0, 4, 5, 6, 0}})));
   EXPECT_TRUE(Contains(preview, Join({Words({0xF43, 0x20, 0xCC, 0, 1, 2, 0, 0, 1, 2, 0, 0}),
                                       DoubleWords({40, 2, -1, 0x10001, 0, 4, 3780, 3780, 0, 0}),
