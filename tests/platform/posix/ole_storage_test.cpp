@@ -5,6 +5,7 @@
 
 #include "platform/metafile.h"
 #include "platform/posix/compound_file.h"
+#include "support/host_system.h"
 #include "support/picture_files.h"
 #include "support/zip_builder.h"
 
@@ -68,6 +69,18 @@ TEST(OleStorage, OnlyTheDirectoryCountsTowardsTheLimitOfEntries) {
   CompoundStorage crowded;
   for (int i = 0; i < 120; ++i) crowded.storages.emplace_back(root).name = std::to_string(i);
   EXPECT_FALSE(platform::ReadCompoundFile(platform::WriteCompoundFile(crowded).value()));
+}
+
+// libgsf writes the entries as one long branch, which is the worst case for reading them.
+TEST(OleStorage, HasNoMoreEntriesThanASmallStackCanRead) {
+  for (const auto& [count, opens] : {std::pair(2048U, true), {2049U, false}, {4095U, false}}) {
+    CompoundStorage root;
+    while (root.streams.size() < count) root.streams.push_back({std::to_string(root.streams.size()), {}});
+    const ByteBuffer file = platform::WriteCompoundFile(root).value();
+    bool opened = false;
+    RunWithStack(size_t{1} << 20, [&] { opened = platform::ReadOleStorage(file).has_value(); });
+    EXPECT_EQ(opened, opens) << count;
+  }
 }
 
 // Small numbers tie the sector chains and the directory into loops.
