@@ -31,7 +31,9 @@ constexpr const char* ReferenceFor(char16_t c, XmlContext context) {
 // The ASCII characters that need nothing in any context.
 constexpr auto kStandsForItself = [] {
   std::array<bool, kFirstNonAscii> table{};
-  for (char16_t c = 0; c < table.size(); ++c) table[c] = ReferenceFor(c, XmlContext::kAttribute) == nullptr;
+  for (size_t c = 0; c < table.size(); ++c) {
+    table[c] = ReferenceFor(static_cast<char16_t>(c), XmlContext::kAttribute) == nullptr;
+  }
   return table;
 }();
 
