@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "reader/formats/format_markup.h"
@@ -38,13 +39,20 @@ TEST(Styles, DocumentDefaultsHoldWithOrWithoutStyles) {
   const std::string defaults =
       "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault>"
       "<w:pPrDefault><w:pPr><w:spacing w:after='160'/></w:pPr></w:pPrDefault></w:docDefaults>";
-  for (const bool has_styles : {false, true}) {
-    const BlockView block = WithStyles(defaults + (has_styles ? Style("paragraph", "Body", "", kDefault) : ""));
-    EXPECT_EQ(block.font().height, -220);
-    EXPECT_EQ(block.format().space_after, 160);
-    EXPECT_EQ(block.document().styles.size(), has_styles ? 1U : 0U);
+  // Without a default paragraph style, one named "Normal" is added.
+  const std::pair<std::string, Names> cases[] = {
+      {"", {}}, {Style("paragraph", "Body", "", kDefault), {u"Body"}}, {Style("character", "C"), {u"C", u"Normal"}}};
+  for (const auto& [styles, names] : cases) {
+    const BlockView block = WithStyles(defaults + styles);
+    EXPECT_EQ(block.font().height, -220) << styles;
+    EXPECT_EQ(block.format().space_after, 160) << styles;
+    EXPECT_EQ(StyleNames(block), names);
+    const bool has_styles = !names.empty();
     EXPECT_EQ(block.block().tables.Has(OptionalTable::kRunStyles), has_styles);
     EXPECT_EQ(block.block().tables.Has(OptionalTable::kParagraphStyles), has_styles);
+    if (has_styles) {
+      EXPECT_EQ(block.StyleName(block.paragraph().style), names.back());
+    }
   }
 }
 
