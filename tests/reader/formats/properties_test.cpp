@@ -111,6 +111,15 @@ TEST(ParagraphProperties, DifferInTheirDetailsDirectlyAndInAStyle) {
   EXPECT_EQ(FormatOf(bottom + top, "").borders.bits(), 0xAC);
 }
 
+TEST(ParagraphProperties, AutomaticSpacingIsFourteenPoints) {
+  const std::string properties =
+      "<w:spacing w:before='50' w:after='60' w:beforeAutospacing='1' w:afterAutospacing='on'/>";
+  for (const HostParaFormat& format : {FormatOf(properties, ""), FormatOf("", properties)}) {
+    EXPECT_EQ(std::tuple(format.space_before, format.space_after), std::tuple(280, 280));
+  }
+  EXPECT_EQ(FormatOf(properties, "<w:spacing w:afterAutospacing='0'/>").space_after, 60);
+}
+
 TEST(ParagraphProperties, StrictKnowsNoLeftIndent) {
   const HostParaFormat format = Import(Package(Paragraph("x", "<w:ind w:left='100' w:end='200'/>")).Strict()).format();
   EXPECT_EQ(format.left_indent, 0);
