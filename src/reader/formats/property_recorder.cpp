@@ -126,6 +126,7 @@ void CFImport::BeginPropRecording(Handler end) {
 
 void CFImport::RecordPPrElement() {
   switch (dispatch_.WordElement()) {
+    case Element::bidi:
     case Element::contextualSpacing:
     case Element::keepLines:
     case Element::keepNext:

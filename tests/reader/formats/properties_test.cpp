@@ -111,6 +111,14 @@ TEST(ParagraphProperties, DifferInTheirDetailsDirectlyAndInAStyle) {
   EXPECT_EQ(FormatOf(bottom + top, "").borders.bits(), 0xAC);
 }
 
+TEST(ParagraphProperties, RightToLeftMeansTheSameDirectlyAndInAStyle) {
+  const std::string properties = "<w:bidi/><w:jc w:val='start'/><w:ind w:start='720'/>";
+  for (const HostParaFormat& format : {FormatOf(properties, ""), FormatOf("", properties)}) {
+    EXPECT_EQ(format.alignment(), HostAlignment::kRight);
+    EXPECT_EQ(std::tuple(format.left_indent, format.right_indent), std::tuple(0, 720));
+  }
+}
+
 TEST(ParagraphProperties, AutomaticSpacingIsFourteenPoints) {
   const std::string properties =
       "<w:spacing w:before='50' w:after='60' w:beforeAutospacing='1' w:afterAutospacing='on'/>";
