@@ -51,15 +51,17 @@ void SetBorderLine(const BorderLine& line, HostParaFormat& host) {
   host.border_distance = static_cast<uint16_t>(HostLength(line.space));
 }
 
+bool HasLine(const BorderLine& line) { return line.style != Border::none && line.style != Border::nil; }
+
 // The first side that has a line decides the look of all.
 void SetBorders(const BorderSet& borders, HostParaFormat& host) {
   for (const Side side : kSidesInSchemaOrder) {
     const BorderLine& line = borders[side];
-    if (line.style == Border::none || line.style == Border::nil) continue;
+    if (!HasLine(line)) continue;
     if (host.borders.empty()) SetBorderLine(line, host);
     host.borders.Set(ParaBorderOf(side));
   }
-  if (!host.borders.empty() && borders[BorderSide::kInsideHorizontal].style == Border::none) {
+  if (!host.borders.empty() && !HasLine(borders[BorderSide::kInsideHorizontal])) {
     host.borders.Set(HostParaBorder::kNoneBetween);
   }
 }

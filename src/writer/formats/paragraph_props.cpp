@@ -111,6 +111,8 @@ class ParagraphPropsWriter {
     }
     if (!(own.Has(kAnySide) ? own : inherited).Has(kNoneBetween)) {
       WriteBorder(borders, Element::between, own.HasAny({kTop, kBottom}), Border::nil);
+    } else if (own.Has(kAnySide) && inherited.Has(kAnySide) && !inherited.Has(kNoneBetween)) {
+      borders.AddVal(Element::between, KeywordText(Border::nil));  // or the style's line comes back
     }
   }
 

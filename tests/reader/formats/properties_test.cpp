@@ -128,6 +128,18 @@ TEST(ParagraphProperties, AutomaticSpacingIsFourteenPoints) {
   EXPECT_EQ(FormatOf(properties, "<w:spacing w:afterAutospacing='0'/>").space_after, 60);
 }
 
+// Word draws one line between paragraphs that have the same borders, and none for "nil" as for "none".
+TEST(ParagraphProperties, NoLineBetweenIsNilOrNone) {
+  const std::string lines = "<w:top w:val='single'/><w:bottom w:val='single'/>";
+  const std::string between = "<w:pBdr>" + lines + "<w:between w:val='single'/></w:pBdr>";
+  for (const char* none : {"nil", "none"}) {
+    const std::string no_line = "<w:pBdr>" + lines + "<w:between w:val='" + none + "'/></w:pBdr>";
+    EXPECT_TRUE(FormatOf(between, no_line).borders.Has(HostParaBorder::kNoneBetween)) << none;
+    EXPECT_TRUE(FormatOf(between + no_line, "").borders.Has(HostParaBorder::kNoneBetween)) << none;
+  }
+  EXPECT_FALSE(FormatOf(between, "").borders.Has(HostParaBorder::kNoneBetween));
+}
+
 TEST(ParagraphProperties, StrictKnowsNoLeftIndent) {
   const HostParaFormat format = Import(Package(Paragraph("x", "<w:ind w:left='100' w:end='200'/>")).Strict()).format();
   EXPECT_EQ(format.left_indent, 0);

@@ -82,6 +82,12 @@ TEST(ExportedProperties, Borders) {
        },
        "<w:top w:val='single' w:sz='1' w:space='0'/>" + rest},
       {[](Styled& s) { s.base().borders = kLeft; }, "<w:top w:val='none'/>" + rest + "<w:between w:val='nil'/>"},
+      {[](Styled& s) {
+         s.base().borders = {kTop, kBottom};
+         s.own().borders = {kTop, kBottom, kNoneBetween};
+       },
+       "<w:top w:val='single' w:space='0'/><w:left w:val='none'/><w:bottom w:val='single' w:space='0'/>"
+       "<w:right w:val='none'/><w:between w:val='nil'/>"},
   };
   for (const auto& [change, markup] : cases) {
     Styled styled;
