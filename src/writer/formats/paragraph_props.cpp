@@ -55,7 +55,8 @@ class ParagraphPropsWriter {
     WriteFlag(Element::keepNext, HostParaFlag::kKeepWithNext);
     WriteFlag(Element::keepLines, HostParaFlag::kKeepLines);
     WriteFlag(Element::pageBreakBefore, HostParaFlag::kPageBreakBefore);
-    if (Toggles(HostParaFlag::kAnyWidowControl)) {
+    // Word keeps widows and orphans away where nothing says otherwise, which a style without a base must say.
+    if (base_ == nullptr || Toggles(HostParaFlag::kAnyWidowControl)) {
       WriteOnOff(out_, Element::widowControl, format_.flags.Has(HostParaFlag::kAnyWidowControl));
     }
     WriteList();

@@ -58,7 +58,7 @@ TEST(ExportedStyles, BasesAreOfTheSameKindAndFormNoCircle) {
   for (const XmlView& style : styles.FindAll("w:style")) bases.push_back(style.Text("w:basedOn/@w:val"));
   EXPECT_EQ(bases, (Texts{XmlView::kMissing, "B", XmlView::kMissing, "Normal", XmlView::kMissing}));
   EXPECT_EQ(styles.Texts("w:style/w:next/@w:val"), (Texts{"Normal", "B", "Normal", "C"}));
-  EXPECT_EQ(styles.Children("w:style[1]/w:pPr"), "w:spacing w:ind w:jc");
+  EXPECT_EQ(styles.Children("w:style[1]/w:pPr"), "w:widowControl w:spacing w:ind w:jc");
   EXPECT_EQ(styles.Children("w:style[1]/w:rPr"), "w:rFonts w:b w:i w:strike w:color w:sz w:shd");
   EXPECT_EQ(styles.Children("w:style[4]/w:rPr"), "");
 }
@@ -87,6 +87,16 @@ TEST(ExportedStyles, AnImportedStyleComesBack) {
   const XmlView style = package.styles().Find("w:style[@w:styleId='Verse']");
   EXPECT_EQ(style.Text("w:pPr/w:jc/@w:val"), "center");
   EXPECT_EQ(style.Text("w:rPr/w:i/@w:val"), "on");
+}
+
+TEST(ExportedStyles, AStyleWithoutABaseSaysThatWidowControlIsOff) {
+  const Package source = Package(Paragraph("x"))
+                             .Styles(
+                                 "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/>"
+                                 "<w:pPr><w:widowControl w:val='0'/></w:pPr></w:style>");
+  const WrittenPackage package = Export(CallImport(source.Build()).bytes);
+  EXPECT_EQ(package.styles().Text("w:style[@w:styleId='Normal']/w:pPr/w:widowControl/@w:val"), "off");
+  EXPECT_FALSE(package.body().Has("w:p/w:pPr/w:widowControl"));
 }
 
 }  // namespace
