@@ -301,6 +301,7 @@ class CFImport final : private platform::SaxHandler {
   bool IsDroppedParagraph();
   bool IsBareSectionBreak() const;
   void WriteParagraphEnd(bool closing);
+  void AddParagraph();
   uint16_t ParagraphStyleNumber() const;
 
   // story/list_application.cpp

@@ -46,6 +46,10 @@ class ParagraphCollector {
   bool HasOpenParagraphText() const { return length() > last_paragraph_end(); }
   // Covers the text since the last paragraph, whose last character is its mark.
   void AddParagraph(const ParaFormatEntry& format, uint16_t style);
+  size_t paragraph_count() const { return story_.paragraphs.size(); }
+  // Both need a paragraph.
+  const ParaFormatEntry& last_paragraph_format() const;
+  void SetLastParagraphFormat(const ParaFormatEntry& format);
 
   // Extended properties. The flush numbers them afresh and leaves out those that no run carries.
   void AddExtProperty(ExtProperty property) { story_.properties.Add(std::move(property)); }

@@ -103,8 +103,25 @@ void CFImport::WriteParagraphEnd(bool closing) {
   if (!closing) collector_.Append(kParagraphMark);
   CommitRun(closing);
   if (closing) collector_.Append(kStoryEnd);
-  collector_.AddParagraph(paragraph_.entry, ParagraphStyleNumber());
+  AddParagraph();
   story_.closed = closing;
+}
+
+// Between two paragraphs of one style, either may do without its space on that side.
+void CFImport::AddParagraph() {
+  const uint16_t style = ParagraphStyleNumber();
+  const bool contextual_spacing = formats_.para.contextual_spacing;
+  const NeighbourParagraph& before = story_.neighbour;
+  if (before.count != 0 && before.count == collector_.paragraph_count() && before.style == style) {
+    if (contextual_spacing) paragraph_.entry.format.space_before = 0;
+    if (before.contextual_spacing) {
+      ParaFormatEntry previous = collector_.last_paragraph_format();
+      previous.format.space_after = 0;
+      collector_.SetLastParagraphFormat(previous);
+    }
+  }
+  collector_.AddParagraph(paragraph_.entry, style);
+  story_.neighbour = {.count = collector_.paragraph_count(), .style = style, .contextual_spacing = contextual_spacing};
 }
 
 uint16_t CFImport::ParagraphStyleNumber() const {

@@ -59,6 +59,7 @@ void CFImport::OnTextBoxRoot() {
 
 void CFImport::EnterStory() {
   paragraph_ = {};
+  story_.neighbour = {};
   if (phase_ == Phase::kFirstPass) {
     outlines_.Clear();
     PushHandlers(story_.is_main() ? &CFImport::OnScanBodyElement : &CFImport::OnScanBlockElement, &CFImport::ScanEnd);
@@ -72,6 +73,8 @@ void CFImport::EndStory() {
   fields_.Abandon();
   marker_.Close();
   if (!story_.closed) {
+    // The host's own paragraph, which the document does not have.
+    story_.neighbour = {};
     paragraph_.entry = ClosingFormat(paragraph_.entry);
     WriteParagraphEnd(true);
   }

@@ -13,12 +13,20 @@ namespace vzdocx::reader {
 
 enum class StoryMode : uint8_t { kMain, kHeaderFooter, kTextBox };
 
+// The paragraph that the collector got last, as far as the spacing of the next one depends on it.
+struct NeighbourParagraph {
+  size_t count = 0;  // of the collector's paragraphs once it was added; 0 where no paragraph is a neighbour
+  uint16_t style = 0;
+  bool contextual_spacing = false;
+};
+
 struct StoryState {
   StoryMode mode = StoryMode::kMain;
   HeaderFooterKind header_footer_kind = HeaderFooterKind::kEvenHeader;  // in kHeaderFooter
-  uint32_t last_paragraph = 0;  // the start-tag number of its last w:p, known from the first pass
-  int32_t text_width = 0;       // 0 where it is not known
-  bool closed = false;          // its text has ended; nothing is added until it is flushed
+  uint32_t last_paragraph = 0;   // the start-tag number of its last w:p, known from the first pass
+  int32_t text_width = 0;        // 0 where it is not known
+  bool closed = false;           // its text has ended; nothing is added until it is flushed
+  NeighbourParagraph neighbour;  // none across the edge of a cell or a table
   Shading page_background = {.pattern = Shd::solid, .color = kNoPageColor, .theme_color = {}, .theme_fill = {}};
 
   bool is_main() const { return mode == StoryMode::kMain; }

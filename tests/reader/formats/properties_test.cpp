@@ -140,6 +140,34 @@ TEST(ParagraphProperties, NoLineBetweenIsNilOrNone) {
   EXPECT_FALSE(FormatOf(between, "").borders.Has(HostParaBorder::kNoneBetween));
 }
 
+TEST(ParagraphProperties, ContextualSpacingDropsTheSpaceBetweenParagraphsOfOneStyle) {
+  const std::string spaced = "<w:spacing w:before='100' w:after='200'/>";
+  const std::string styles = Style("paragraph", "Item", "<w:pPr><w:contextualSpacing/>" + spaced + "</w:pPr>") +
+                             Style("paragraph", "Body", "<w:pPr>" + spaced + "</w:pPr>", "w:default='1'");
+  const auto item = [](const std::string& properties = "") {
+    return Paragraph("i", Val("pStyle", "Item") + properties);
+  };
+  const auto cell = [](const std::string& content) { return "<w:tc>" + content + "</w:tc>"; };
+  using Spacing = std::vector<std::tuple<uint16_t, uint16_t>>;
+  const auto spacing = [&](const std::string& body) {
+    const BlockView block = Import(Package(body).Styles(styles));
+    Spacing result;
+    for (const TextParagraph& paragraph : block.block().paragraphs) {
+      const HostParaFormat format = block.block().formats.at(paragraph.format - 1U).format;
+      result.emplace_back(format.space_before, format.space_after);
+    }
+    return result;
+  };
+  EXPECT_EQ(spacing(Paragraph("b") + item() + item() + item() + Paragraph("b") + Paragraph("b")),
+            (Spacing{{100, 200}, {100, 0}, {0, 0}, {0, 200}, {100, 200}, {100, 200}, {100, 200}}));
+  // Only the paragraph that has it does without. The last one is the host's own, which looks like the one before.
+  EXPECT_EQ(spacing(item() + item("<w:contextualSpacing w:val='0'/>") + item()),
+            (Spacing{{100, 0}, {100, 200}, {0, 200}, {0, 200}}));
+  // Paragraphs in other cells, or on the other side of a table's edge, are no neighbours.
+  EXPECT_EQ(spacing(item() + "<w:tbl><w:tr>" + cell(item() + item()) + cell(item()) + "</w:tr></w:tbl>" + item()),
+            (Spacing{{100, 200}, {100, 0}, {0, 200}, {100, 200}, {100, 200}, {100, 200}}));
+}
+
 TEST(ParagraphProperties, StrictKnowsNoLeftIndent) {
   const HostParaFormat format = Import(Package(Paragraph("x", "<w:ind w:left='100' w:end='200'/>")).Strict()).format();
   EXPECT_EQ(format.left_indent, 0);
