@@ -1,7 +1,13 @@
 // Paragraph and run properties: what is written, and what is left to the style.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "support/block_builder.h"
+#include "support/block_view.h"
 
 namespace vzdocx::test {
 namespace {
@@ -104,6 +110,66 @@ TEST(ExportedProperties, TabsAreKeptReplacedOrCleared) {
   EXPECT_EQ(styled.Write().InnerMarkup("w:pPr/w:tabs"),
             "<w:tab w:val='decimal' w:pos='200'/><w:tab w:val='right' w:pos='8640'/>"
             "<w:tab w:val='clear' w:pos='300'/>");
+}
+
+// Left stops every `width` twips from `first` on, as far as the slots and the positions go.
+HostTabSlots DefaultStopsFrom(std::initializer_list<HostTabSlot> own, uint16_t first, uint16_t width) {
+  HostTabSlots slots = {};
+  std::ranges::copy(own, slots.begin());
+  for (size_t slot = own.size(); slot < slots.size() && first < kNoTabPosition; ++slot, first += width) {
+    slots[slot] = {HostTabKind::kLeft, first};
+  }
+  return slots;
+}
+
+TEST(ExportedProperties, TabsLeaveOutTheDefaultStops) {
+  using enum HostTabKind;
+  const Case cases[] = {
+      {[](Styled& s) { s.own().tabs = DefaultTabStops(720); }, ""},
+      {[](Styled& s) {
+         s.own().tabs = DefaultStopsFrom({{kLeft, 1000}}, 1440, 720);
+       },
+       "<w:tab w:val='left' w:pos='1000'/>"},
+      {[](Styled& s) {
+         s.own().tabs = DefaultStopsFrom({{kCenter, 300}, {kLeft, 720}, {kRight, 5000}}, 5040, 720);
+       },
+       "<w:tab w:val='center' w:pos='300'/><w:tab w:val='left' w:pos='720'/><w:tab w:val='right' w:pos='5000'/>"},
+      // Beyond a hanging first line.
+      {[](Styled& s) {
+         s.own() = {.left_indent = 2000, .first_line_indent = -1000, .tabs = DefaultStopsFrom({}, 1440, 720)};
+       },
+       ""},
+      // What the style has stays where it is.
+      {[](Styled& s) {
+         s.base().tabs = {{{kLeft, 720}}};
+         s.own().tabs = DefaultTabStops(720);
+       },
+       ""},
+      // Too few for the host's own, or not evenly spaced.
+      {[](Styled& s) {
+         s.own().tabs = {{{kLeft, 720}, {kLeft, 1440}}};
+       },
+       "<w:tab w:val='left' w:pos='720'/><w:tab w:val='left' w:pos='1440'/>"},
+      {[](Styled& s) { s.own().tabs = DefaultStopsFrom({}, 30000, 720); },
+       "<w:tab w:val='left' w:pos='30000'/><w:tab w:val='left' w:pos='30720'/><w:tab w:val='left' w:pos='31440'/>"
+       "<w:tab w:val='left' w:pos='32160'/>"},
+  };
+  for (const auto& [change, markup] : cases) {
+    Styled styled;
+    // The stops of a format that sets none tell the width.
+    styled.text.formats.emplace_back().format.tabs = DefaultTabStops(720);
+    change(styled);
+    const XmlView paragraph = styled.Write();
+    EXPECT_EQ(paragraph.Has("w:pPr/w:tabs") ? paragraph.InnerMarkup("w:pPr/w:tabs") : "", markup);
+  }
+}
+
+TEST(ExportedProperties, OnlyTheTabStopsThatTheDocumentSetsComeBack) {
+  const WrittenPackage package =
+      Convert(Package(Paragraph("a", "<w:tabs><w:tab w:val='center' w:pos='3000'/></w:tabs>") + Paragraph("b"))
+                  .Settings("<w:defaultTabStop w:val='500'/>"));
+  EXPECT_EQ(package.settings().Text("w:defaultTabStop/@w:val"), "500");
+  EXPECT_EQ(package.body().Texts("//w:tab/@w:pos"), (std::vector<std::string>{"3000"}));
 }
 
 TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
