@@ -22,8 +22,9 @@ void AddEntry(std::u16string& style, std::u16string_view key, std::u16string_vie
   style.append(key).append(u":").append(value).append(u";");
 }
 
+// Written even when 0: a reader that misses one takes its own default, which is not 0.
 void AddWrapDistance(std::u16string& style, std::u16string_view key, int32_t twips) {
-  if (twips > 0) AddEntry(style, key, FormatInt(TwipsToEmu(twips)));
+  AddEntry(style, key, Points(std::max(twips, 0)));
 }
 
 void AddPositionBase(std::u16string& style, std::u16string_view horizontal, std::u16string_view vertical) {
