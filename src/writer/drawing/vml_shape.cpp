@@ -39,7 +39,9 @@ std::u16string_view HorizontalAlignName(Flags<ObjectFlag> alignment) {
 
 int32_t TakeZIndex(const ExportObject& object, ShapeRole role, ObjectStacking& stacking) {
   if (stacking.is_explicit) return object.stacking_height - (object.placement.z_order < 0 ? kBehindTextOffset : 0);
-  return role == ShapeRole::kFrame ? stacking.next_shape_number++ : stacking.next_drawing_id++;
+  const int32_t number = role == ShapeRole::kFrame ? stacking.next_shape_number++ : stacking.next_drawing_id++;
+  // Without z-orders the host tells by a flag what lies behind the text.
+  return object.placement.flags.Has(ObjectFlag::kBehindText) ? number - kBehindTextOffset : number;
 }
 
 void AddFloatingEntries(std::u16string& style, const ExportObject& object, const ShapeBox& box, int32_t z_index) {

@@ -67,6 +67,15 @@ TEST(ExportedFrame, BehindTheTextHasANegativeZIndexAndNeverANegativeSize) {
                 std::string(kNoDistances));
 }
 
+// Without z-orders the host marks the objects behind the text with a flag.
+TEST(ExportedFrame, BehindTheTextByFlagAloneHasANegativeZIndex) {
+  FloatingObject frame = Floating(ObjectKind::kTextFrame, FrameBlock());
+  frame.placement.flags = ObjectFlag::kBehindText;
+  EXPECT_EQ(BodyWith(frame).Text("//v:shape/@style"),
+            "width:72pt;height:36pt;position:absolute;margin-left:0pt;margin-top:0pt;z-index:-503316479;" +
+                std::string(kNoDistances));
+}
+
 TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   const XmlView shape = BodyWith(InText(ObjectKind::kTextFrame, FrameBlock())).Find("//v:shape");
   EXPECT_EQ(shape.Text("@style"),

@@ -55,6 +55,9 @@ TEST(ExportedOle, AnchoredIsAPositionedShape) {
             "mso-wrap-distance-left:0pt;");
   EXPECT_EQ(shape.Text("w10:wrap/@type"), "square");
   EXPECT_FALSE(shape.Has("@o:ole"));
+
+  object.placement.flags = ObjectFlag::kBehindText;
+  EXPECT_NE(BodyWith(object).Text("//v:shape/@style").find(";z-index:-502316480;"), std::string::npos);
 }
 
 TEST(ExportedOle, PreviewIsTheMetafileOrTheBitmapOrAFrame) {
