@@ -18,6 +18,8 @@ TEST(VmlShape, StyleDecidesBetweenInlineFloatingAndDropped) {
   const std::tuple<std::string, size_t, size_t> kCases[] = {{kSize, 1, 0},
                                                             {" width : '100pt' ; height:50pt;", 1, 0},
                                                             {"margin-left:10pt;" + kSize, 0, 1},
+                                                            {"position:absolute;margin-left:0;" + kSize, 0, 1},
+                                                            {"position:static;" + kSize, 1, 0},
                                                             {kSize + ";left:auto;broken", 1, 0},
                                                             {"width:100pt;top:;height:50pt", 0, 0},
                                                             {"width:100;height:50", 0, 0}};
