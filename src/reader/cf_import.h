@@ -453,6 +453,7 @@ class CFImport final : private platform::SaxHandler {
   void OnGroupDataElement();
   void OnGroupMemberElement();
   void OnGrpSpPrElement();
+  void OnGroupXfrmElement();
   void EndGroupXfrm();
   void EndGroupPicture();
 

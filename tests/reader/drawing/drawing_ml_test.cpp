@@ -215,20 +215,24 @@ TEST(TextBox, GrowsToWhatTheHostsWindowAsksFor) {
   EXPECT_EQ(+MeasuredByHost(false).width, 1000);
 }
 
-TEST(Group, IsFlattenedWithoutScalingAndMovesWithItsFrame) {
+// A group of 2000 x 1000 twips whose members measure in a space of 1000 x 500 that begins at 1000, 1000.
+TEST(Group, MapsItsMembersFromTheirSpaceOntoItsFrame) {
   const std::string group = Graphic(
       "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
-      "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='635000' cy='635000'/><a:chExt cx='6350' "
-      "cy='6350'/></a:xfrm></wpg:grpSpPr>"
-      "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='63500' y='127000'/>"
-      "<a:ext cx='190500' cy='190500'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
+      "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='" + Emu(2000) + "' cy='" + Emu(1000) + "'/><a:chOff x='" + Emu(1000) +
+          "' y='" + Emu(1000) + "'/><a:chExt cx='" + Emu(1000) + "' cy='" + Emu(500) +
+          "'/></a:xfrm></wpg:grpSpPr><pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm>"
+          "<a:off x='" +
+          Emu(1500) + "' y='" + Emu(1250) + "'/><a:ext cx='" + Emu(200) + "' cy='" + Emu(100) +
+          "'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
   // What follows the group in its frame finds no shape any more.
   const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
   const BlockView view = Import(RunPackage(Anchor(position + Extent() + group + Extent(5, 5))));
   const ObjectPlacement member = view.floating().placement();
-  EXPECT_EQ(member.x + member.distances.left, 3100);
-  EXPECT_EQ(member.y + member.distances.top, 4200);
-  EXPECT_EQ(+member.width, 300);
+  EXPECT_EQ(member.x + member.distances.left, 3000 + 1000);
+  EXPECT_EQ(member.y + member.distances.top, 4000 + 500);
+  EXPECT_EQ(+member.width, 400);
+  EXPECT_EQ(+member.height, 200);
 }
 
 }  // namespace
