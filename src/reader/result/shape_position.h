@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "hostdoc/object_records.h"
@@ -13,10 +14,15 @@
 
 namespace vzdocx::reader {
 
+// Where the first paragraph of a story lies, as far as the page tells: the body's at the top margin. The host makes a
+// header as tall as what it holds, so that a header's shapes stay at their paragraphs.
+enum class StoryTop : uint8_t { kUnknown, kTopMargin };
+
 struct PageGeometry {
   int64_t width = 0;
   int64_t height = 0;
   Sides<int32_t> margins;
+  std::optional<int64_t> story_top;  // of a record that begins its story
 };
 
 struct ShapePosition {

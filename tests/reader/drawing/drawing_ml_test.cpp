@@ -113,12 +113,40 @@ TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
             600);
 }
 
-TEST(AnchoredPicture, HighestOnThePageStartsAtItsParagraph) {
-  const auto at = [](int32_t top) { return Anchor(Position("V", "page", Offset(top)) + Extent() + Picture()); };
-  const BlockView view = Import(RunPackage("<w:t>text</w:t>" + at(2880) + at(1440)));
+std::string AtPageTop(const std::string& from, const std::string& child) {
+  return Anchor(Position("V", from, child) + Extent() + Picture());
+}
+
+// The body's first paragraph begins at the top margin.
+TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
+  const std::tuple<std::string, std::string, int32_t> kCases[] = {
+      {"page", Offset(2880), 1440},
+      {"page", Offset(720), -720},
+      {"margin", Offset(500), 500},
+      {"page", Align("center"), (15840 - 500) / 2 - 1440},
+      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
+  for (const auto& [from, child, y] : kCases) {
+    const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
+    EXPECT_EQ(+view.floating().placement().y, y) << from << child;
+  }
+}
+
+// Elsewhere, and in headers, which grow with what they hold, the paragraph's place on the page is not known.
+TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
+  const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
+  const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
+                                        "</w:r></w:p><w:p><w:r>" + at(300) + "</w:r></w:p><w:sectPr/>")
+                                    .Image("png", "media/a.png", kPngBytes));
   EXPECT_EQ(+view.floating(0).placement().y, 1440);
   EXPECT_EQ(+view.floating(1).placement().y, 0);
-  EXPECT_EQ(+view.floating(1).placement().anchor, 1);
+  EXPECT_EQ(+view.floating(1).placement().anchor, 2);
+  EXPECT_EQ(+view.floating(2).placement().y, 0);
+
+  const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                                     .Header("h", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
+                                     .Image("png", "media/a.png", kPngBytes, "h"))
+                              .header();
+  EXPECT_EQ(+header.floating().placement().y, 0);
 }
 
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
