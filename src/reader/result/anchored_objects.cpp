@@ -82,6 +82,7 @@ void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
     const SectionProps& section = sections_[index];
     std::optional<int64_t> story_top;
     if (top == StoryTop::kTopMargin) story_top = section.margins.top;
+    if (top == StoryTop::kHeaderDistance) story_top = section.header_distance;
     return PageGeometry{section.page_width, section.page_height, section.margins, story_top};
   };
   std::vector<ObjectInsertion> inline_frames;

@@ -27,7 +27,8 @@ std::vector<HostSectionInfo> CFImport::PrepareSectionTable(std::vector<ByteBuffe
     SectionProps& section = sections_[index];
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
       if (!section.stories[kind]) continue;
-      story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}, StoryTop::kUnknown).front().Serialize());
+      const StoryTop top = IsHeader(kind) ? StoryTop::kHeaderDistance : StoryTop::kUnknown;
+      story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}, top).front().Serialize());
       section.host.stories[kind].text_block = story_bytes.back();
     }
   }

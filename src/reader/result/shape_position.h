@@ -14,9 +14,10 @@
 
 namespace vzdocx::reader {
 
-// Where the first paragraph of a story lies, as far as the page tells: the body's at the top margin. The host makes a
-// header as tall as what it holds, so that a header's shapes stay at their paragraphs.
-enum class StoryTop : uint8_t { kUnknown, kTopMargin };
+// Where the first paragraph of a story lies, as far as the page tells: the body's at the top margin, a header's at
+// its distance from the top edge. A footer ends at its distance from the bottom edge, and so begins where its text
+// puts it.
+enum class StoryTop : uint8_t { kUnknown, kTopMargin, kHeaderDistance };
 
 struct PageGeometry {
   int64_t width = 0;

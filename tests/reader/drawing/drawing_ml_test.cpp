@@ -117,7 +117,7 @@ std::string AtPageTop(const std::string& from, const std::string& child) {
   return Anchor(Position("V", from, child) + Extent() + Picture());
 }
 
-// The body's first paragraph begins at the top margin.
+// The body's first paragraph begins at the top margin, a header's at its distance from the top edge.
 TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
   const std::tuple<std::string, std::string, int32_t> kCases[] = {
       {"page", Offset(2880), 1440},
@@ -128,10 +128,18 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
   for (const auto& [from, child, y] : kCases) {
     const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
     EXPECT_EQ(+view.floating().placement().y, y) << from << child;
+
+    const TextView header =
+        Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgMar w:header='600'/>"
+                       "</w:sectPr>")
+                   .Header("h", "<w:p><w:r>" + AtPageTop(from, child) + "</w:r></w:p>")
+                   .Image("png", "media/a.png", kPngBytes, "h"))
+            .header();
+    EXPECT_EQ(+header.floating().placement().y, y + 1440 - 600) << "header " << from << child;
   }
 }
 
-// Elsewhere, and in headers, which grow with what they hold, the paragraph's place on the page is not known.
+// Elsewhere, and in footers, which end where the page says, the paragraph's place on the page is not known.
 TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
   const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
@@ -142,11 +150,11 @@ TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   EXPECT_EQ(+view.floating(1).placement().anchor, 2);
   EXPECT_EQ(+view.floating(2).placement().y, 0);
 
-  const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
-                                     .Header("h", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
-                                     .Image("png", "media/a.png", kPngBytes, "h"))
-                              .header();
-  EXPECT_EQ(+header.floating().placement().y, 0);
+  const TextView footer = Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                                     .Footer("f", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
+                                     .Image("png", "media/a.png", kPngBytes, "f"))
+                              .footer();
+  EXPECT_EQ(+footer.floating().placement().y, 0);
 }
 
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
