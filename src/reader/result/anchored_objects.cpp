@@ -80,9 +80,9 @@ std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecor
 void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
   const auto page_of = [this, top](uint32_t index) {
     const SectionProps& section = sections_[index];
-    std::optional<int64_t> story_top;
-    if (top == StoryTop::kTopMargin) story_top = section.margins.top;
-    if (top == StoryTop::kHeaderDistance) story_top = section.header_distance;
+    std::optional<int64_t> story_top;  // taken by value: the margins are packed
+    if (top == StoryTop::kTopMargin) story_top = static_cast<int64_t>(section.margins.top);
+    if (top == StoryTop::kHeaderDistance) story_top = static_cast<int64_t>(section.header_distance);
     return PageGeometry{section.page_width, section.page_height, section.margins, story_top};
   };
   std::vector<ObjectInsertion> inline_frames;
