@@ -454,6 +454,7 @@ class CFImport final : private platform::SaxHandler {
   void OnGroupDataElement();
   void OnGroupMemberElement();
   void OnGrpSpPrElement();
+  void OnGroupXfrmElement();
   void EndGroupXfrm();
   void EndGroupPicture();
 
@@ -487,8 +488,8 @@ class CFImport final : private platform::SaxHandler {
   InlineObject EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block);
 
   // result/anchored_objects.cpp
-  std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records);
-  void PlaceAnchoredObjects(TextBlockRecord& record);
+  std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top);
+  void PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top);
   void EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block);
   void EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,
                      std::vector<ObjectInsertion>& inline_frames);
