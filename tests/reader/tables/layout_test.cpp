@@ -20,6 +20,8 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
       {Table({500}, ""), ""},
+      {Table({500}, Row("")), ""},
+      {Table({500}, Row(CellOf("<w:tbl>" + Row("") + "</w:tbl><w:p/>"))), "[.0+500]"},
       {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
