@@ -62,6 +62,8 @@ class ParagraphCollector {
   std::span<PictureRecord> pictures() { return story_.pictures; }
   std::vector<ShapeAnchor>& anchors() { return story_.anchors; }
   bool HasAnchorIn(TextRange range) const;
+  // A bookmark, or another property that marks a position rather than text.
+  bool HasPointMarkIn(TextRange range) const;
 
   // Tables, handed over when the outermost one has ended: each row group with its cells, then the tables nested in it.
   uint32_t InternCellBorders(const CellBorders& borders) { return story_.cell_borders.FindOrAdd(borders); }

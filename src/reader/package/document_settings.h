@@ -15,6 +15,7 @@ struct DocumentSettings {
   bool hanging_indent_tab = true;  // a left indent is a tab stop too
   bool html_auto_spacing = true;   // automatic spacing overrides what a paragraph states
   bool even_and_odd_headers = false;
+  bool gutter_at_top = false;
   bool borders_surround_header = true;
   bool borders_surround_footer = true;
   bool written_by_this_filter = false;

@@ -58,6 +58,7 @@ void CFImport::OnSettingsElement() {
     case Element::evenAndOddHeaders:
       if (dispatch_.ReadValBool()) settings_.even_and_odd_headers = true;
       break;
+    case Element::gutterAtTop: settings_.gutter_at_top = dispatch_.ReadValBool(); break;
     default: break;
   }
 }

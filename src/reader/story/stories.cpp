@@ -41,7 +41,10 @@ void CFImport::ReadBackground() {
 void CFImport::OnBackgroundChild() { story_.page_background.pattern = Shd::kUnknown; }
 
 void CFImport::EndBackground() {
-  const ColorRef color = theme_.ResolveShadingColor(story_.page_background, kNoPageColor);
+  Shading background = story_.page_background;
+  // An automatic page colour is the reader's own, which is white, not that of automatic text.
+  if (background.color == AutoColor) background.color = kNoPageColor;
+  const ColorRef color = theme_.ResolveShadingColor(background, kNoPageColor);
   doc_info_.header().page_color = IsRealColor(color) ? color : kNoPageColor;
 }
 

@@ -124,6 +124,7 @@ TEST(StoryText, OnlyAPlainBackgroundIsThePageColor) {
   EXPECT_EQ(color("<w:background w:color='FF0000'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background w:color='FF0000' w:val='nil' w:fill='00FF00'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background/>"), kNoPageColor);
+  EXPECT_EQ(color("<w:background w:color='auto'/>"), kNoPageColor);
   EXPECT_EQ(color("<w:background w:color='FF0000'><v:background/></w:background>"), kNoPageColor);
 }
 
