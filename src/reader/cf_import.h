@@ -40,6 +40,7 @@
 #include "reader/story/bookmark_list.h"
 #include "reader/story/content_control.h"
 #include "reader/story/field_stack.h"
+#include "reader/story/host_para_format.h"
 #include "reader/story/list_counters.h"
 #include "reader/story/run_marker.h"
 #include "reader/story/section_list.h"
@@ -284,10 +285,13 @@ class CFImport final : private platform::SaxHandler {
   void OnTableContentElement();
   void OnRowContentElement();
   void OnParagraphContentElement();
+  void BeginDirection();
+  void EndDirection();
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();
   void OnBreakElement();
+  void OnPtabElement();
   void OnSymElement();
 
   // story/paragraphs.cpp
@@ -297,6 +301,8 @@ class CFImport final : private platform::SaxHandler {
   bool CarriesOnlySectionBreak() const;
   void EndParaProps();
   void BuildHostParaFormat(bool for_style);
+  ParagraphPlace ParagraphPlaceOf(bool for_style) const;
+  void AddPositionalTabStop(TabJc kind, bool from_indents);
   void EndParagraph();
   bool IsDroppedParagraph();
   bool IsBareSectionBreak() const;

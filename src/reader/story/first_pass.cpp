@@ -54,6 +54,7 @@ void CFImport::OnScanPPrElement() {
 void CFImport::OnScanRunElement() {
   switch (dispatch_.WordElement()) {
     case Element::tab:
+    case Element::ptab:
     case Element::cr:
     case Element::noBreakHyphen:
     case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
