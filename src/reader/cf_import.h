@@ -336,7 +336,7 @@ class CFImport final : private platform::SaxHandler {
   void ProcessFieldInstruction(FieldRecord& field);
   void OpenHostField(FieldRecord& field, std::u16string_view arguments);
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);
-  void InsertSymbolField(std::u16string_view arguments);
+  bool InsertSymbolField(std::u16string_view arguments);  // false where it has no character
   void EndField();
   void MarkEmptyResult();
 

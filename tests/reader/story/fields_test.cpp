@@ -84,6 +84,10 @@ TEST(StoryFields, ASymbolFieldInsertsItsCharacter) {
   EXPECT_EQ(view.face(), u"Courier");
   EXPECT_EQ(view.font().height, -210);
   EXPECT_EQ(ImportParagraph(Field("SYMBOL 99999999999", "") + TextRun("a")).text(), u"a\n");
+  // Its result is the character as it was last shown: the field gives it once.
+  EXPECT_EQ(ImportParagraph(Field("SYMBOL 66", TextRun("B")) + TextRun("a")).text(), u"Ba\n");
+  EXPECT_EQ(ImportParagraph("<w:fldSimple w:instr='SYMBOL 66'>" + TextRun("B") + "</w:fldSimple>").text(), u"B\n");
+  EXPECT_EQ(ImportParagraph(Field("SYMBOL 0", TextRun("B"))).text(), u"B\n");
 }
 
 TEST(StoryFields, APageMarkerStandsForTheResultInItsFormat) {
