@@ -350,6 +350,10 @@ class CFImport final : private platform::SaxHandler {
   // story/page_markers.cpp
   bool AddPageMarker(FieldKind kind, std::u16string_view arguments);  // false where there can be none
   void RefreshFieldMarker(FieldRecord& field);
+  // Whether the open property is that of the content control being read, which a page marker may interrupt.
+  bool InsideControlOnly() const;
+  // Closes the open property, and gives it back.
+  std::optional<PropertyMark> SuspendControl();
 
   // story/form_fields.cpp
   void OnFldCharElement();

@@ -40,7 +40,7 @@ void CFImport::OpenTextProperty(PropertyKind kind, std::u16string_view text) {
 }
 
 bool CFImport::IsFieldKindImported(FieldKind kind) const {
-  return host_.fields.IsFieldKindImported(kind, story_.is_header_footer());
+  return host_.fields.IsFieldKindImported(kind, story_.takes_page_markers());
 }
 
 FieldRecord& CFImport::BeginField(FieldState state) {

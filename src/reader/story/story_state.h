@@ -17,14 +17,17 @@ enum class StoryMode : uint8_t { kMain, kHeaderFooter, kTextBox };
 struct StoryState {
   StoryMode mode = StoryMode::kMain;
   HeaderFooterKind header_footer_kind = HeaderFooterKind::kEvenHeader;  // in kHeaderFooter
-  uint32_t last_paragraph = 0;  // the start-tag number of its last w:p, known from the first pass
-  int32_t text_width = 0;       // 0 where it is not known
-  bool closed = false;          // its text has ended; nothing is added until it is flushed
+  uint32_t last_paragraph = 0;        // the start-tag number of its last w:p, known from the first pass
+  int32_t text_width = 0;             // 0 where it is not known
+  bool closed = false;                // its text has ended; nothing is added until it is flushed
+  bool box_in_header_footer = false;  // in kTextBox
   Shading page_background = {.pattern = Shd::solid, .color = kNoPageColor, .theme_color = {}, .theme_fill = {}};
 
   bool is_main() const { return mode == StoryMode::kMain; }
   bool is_header_footer() const { return mode == StoryMode::kHeaderFooter; }
   bool is_text_box() const { return mode == StoryMode::kTextBox; }
+  // The host shows the number of the page and the count of pages only in what is printed on every page.
+  bool takes_page_markers() const { return is_header_footer() || (is_text_box() && box_in_header_footer); }
 };
 
 struct ParagraphState {

@@ -163,6 +163,43 @@ TEST(StoryFields, OnlyTheOutermostContentControlIsAField) {
   EXPECT_EQ(view.run(4).lock_mode, 0);
 }
 
+TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControlOrTextBox) {
+  using Kinds = std::vector<std::pair<PropertyKind, std::u16string>>;
+  const auto kinds = [](const TextView& view) {
+    Kinds found;
+    for (const MarkedText& mark : view.marked()) found.emplace_back(mark.kind, mark.text);
+    return found;
+  };
+  const auto header = [](const std::string& children) {
+    Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    return Import(package.Header("h", children)).header();
+  };
+  const std::string page = Field("PAGE");
+  const struct {
+    std::string xml;
+    Kinds marks;
+  } cases[] = {
+      {"<w:p>" + Control("", TextRun("p") + page + TextRun("q")) + "</w:p>",
+       {{kField, u"p"}, {kPageNumber, u""}, {kField, u"q"}}},
+      {"<w:sdt><w:sdtContent><w:p>" + page + "</w:p></w:sdtContent></w:sdt>", {{kPageNumber, u""}}},
+      {"<w:p>" + Bookmark(1, "a") + page + "</w:p>", {{kPageNumber, u""}}},
+      {"<w:p>" + Link("w:anchor='b'", "") + Field("NUMPAGES") + "</w:p>", {{kPageCount, u""}}},
+      {"<w:p>" + page + Bookmark(1, "a") + "</w:p>", {{kPageNumber, u""}}},
+  };
+  for (const auto& [xml, marks] : cases) {
+    const TextView view = header(xml);
+    EXPECT_EQ(kinds(view), marks) << xml;
+    EXPECT_EQ(view.text().find(u'r'), std::u16string::npos) << xml;
+  }
+
+  const std::string box =
+      "<w:r><w:pict><v:rect style='position:absolute;width:200pt;height:90pt'><v:textbox>"
+      "<w:txbxContent><w:p>" +
+      page + "</w:p></w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+  const TextView in_box = header("<w:p>" + box + "</w:p>").floating().frame();
+  EXPECT_EQ(kinds(in_box), (Kinds{{kPageNumber, u""}}));
+}
+
 TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
   EXPECT_EQ(ImportWithHeader("", Link("w:anchor='b'", Field("PAGE") + Field("NUMPAGES"))).text(), u"rr");
   EXPECT_EQ(ImportWithHeader("", Field("PAGE") + Field("NUMPAGES")).text(), u"r");
