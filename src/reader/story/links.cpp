@@ -49,7 +49,10 @@ std::optional<Hyperlink> ReadHyperlink(Dispatcher& dispatch, PackageIndex& packa
 void AppendArgument(std::u16string& arguments, std::u16string_view lead, std::u16string_view value) {
   if (value.empty()) return;
   arguments.append(lead).push_back(u'"');
-  for (const char16_t c : value) arguments.append(c == u'\\' ? 2 : 1, c);
+  for (const char16_t c : value) {
+    if (c == u'"') arguments += u'\\';
+    arguments.append(c == u'\\' ? 2 : 1, c);
+  }
   arguments.push_back(u'"');
 }
 

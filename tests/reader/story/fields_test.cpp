@@ -214,11 +214,11 @@ TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {
 }
 
 TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {
-  Package package("<w:p>" + Link("r:id='out' w:anchor='b' w:tooltip='a\\b' w:tgtFrame='f'") + "</w:p>");
+  Package package("<w:p>" + Link("r:id='out' w:anchor='b' w:tooltip='a\\b\"c' w:tgtFrame='f'") + "</w:p>");
   HostFilterParams params = MakeParams();
   params.field_keywords = u"hyperlink\0";
   EXPECT_EQ(BlockView(CallImport(package.Hyperlink("out", "http://a.example/").Build(), &params).bytes).marked(),
-            (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\"|\\t \"f\"|\\h", u"r"}}));
+            (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\\\"c\"|\\t \"f\"|\\h", u"r"}}));
 }
 
 }  // namespace
