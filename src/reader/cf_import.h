@@ -266,6 +266,8 @@ class CFImport final : private platform::SaxHandler {
   void OnScanPPrElement();
   void OnScanRunElement();
   void OnScanText(std::u16string_view text);
+  void OnScanReferenceElement();
+  void OnScanInstrText(std::u16string_view text) { bookmarks_.AppendInstruction(text); }
   void EndScanTc() { outlines_.EndCell(paragraph_.number); }
   void EndScanTr() { outlines_.EndRow(); }
   void EndScanTbl() { outlines_.EndTable(); }

@@ -54,7 +54,7 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {Link("r:id='out' w:anchor='b'"), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
       {Link("w:anchor='b'", ""), u"", {{kLocationLink, u"b", u""}}},
       {Bookmark(1, "a") + Link("w:anchor='b'", ""), u" ", {{kBookmark, u"a", u""}, {kLocationLink, u"b", u" "}}},
-      {Link("w:anchor='_Toc1'"), u"r", {}},
+      {Link("w:anchor='_Toc1'"), u"r", {{kLocationLink, u"_Toc1", u"r"}}},
       {Link("r:id='missing' w:anchor='b'"), u"r", {}},
       {Bookmark(1, "a") + TextRun("r") + Bookmark(2, "a") + Bookmark(3, "_Ref1"), u"r", {{kBookmark, u"a", u""}}},
       {Link("w:anchor='b'", Bookmark(1, "a") + TextRun("r")), u"r", {{kLocationLink, u"b", u"r"}}},
@@ -64,6 +64,31 @@ TEST(StoryFields, PropertiesCoverTheirText) {
         Import(Package("<w:p>" + xml + TextRun(".") + "</w:p>").Hyperlink("out", "http://a.example/"));
     EXPECT_EQ(view.text(), text + u".\n") << xml;
     EXPECT_EQ(view.marked(), marks) << xml;
+  }
+}
+
+TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
+  const std::string split_reference = Char("begin") + "<w:r><w:instrText>PAGEREF _Hl</w:instrText></w:r>" +
+                                      "<w:r><w:instrText>k3 \\h</w:instrText></w:r>" + Char("end");
+  const struct {
+    std::string before;
+    std::string after;
+    Marks marks;
+  } cases[] = {
+      {Link("w:anchor='_Toc1'", ""),
+       Bookmark(1, "_Toc1"),
+       {{kLocationLink, u"_Toc1", u""}, {kBookmark, u"_Toc1", u""}}},
+      {Bookmark(1, "_Ref2"), Field("REF _Ref2 \\h", ""), {{kBookmark, u"_Ref2", u""}, {kField, u"REF|_Ref2|\\h", u""}}},
+      {"<w:fldSimple w:instr='HYPERLINK \\l \"_Ref2\"'/>",
+       Bookmark(1, "_Ref2"),
+       {{kLocationLink, u"_Ref2", u""}, {kBookmark, u"_Ref2", u""}}},
+      {split_reference, Bookmark(1, "_Hlk3"), {{kField, u"PAGEREF|_Hlk3|\\h", u""}, {kBookmark, u"_Hlk3", u""}}},
+      {Field("REF _Ref2"), Bookmark(1, "_Ref22") + Bookmark(2, "_Toc2"), {{kField, u"REF|_Ref2", u"r"}}},
+  };
+  for (const auto& [before, after, marks] : cases) {
+    // In another paragraph, as a table of contents is.
+    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
+    EXPECT_EQ(view.marked(), marks) << before << after;
   }
 }
 
