@@ -32,8 +32,8 @@
       noExtraLineSpacing, noFill, noProof, noTabHangInd, nsid, num, numFmt, numId, numPr, numStyleLink, numbering,     \
       nvPicPr, oMath, object, objectEmbed, objectLink, off, outline, oval, p, pBdr, pPr, pPrDefault, pStyle,           \
       pageBreakBefore, path, permEnd, permStart, pgBorders, pgMar, pgNumType, pgSz, pic, picLocks, pict, picture,      \
-      pitch, placeholder, polyline, posOffset, position, positionH, positionV, proofErr, prstClr, prstGeom, qFormat,   \
-      r, rFonts, rPr, rPrChange, rPrDefault, rStyle, rect, red, redMod, redOff, repeatingSection,                      \
+      pitch, placeholder, polyline, posOffset, position, positionH, positionV, proofErr, prstClr, prstGeom, ptab,      \
+      qFormat, r, rFonts, rPr, rPrChange, rPrDefault, rStyle, rect, red, redMod, redOff, repeatingSection,             \
       repeatingSectionItem, result, richText, right, roundrect, rtl, rtlGutter, sat, satMod, satOff, schemeClr,        \
       scrgbClr, sdt, sdtContent, sdtEndPr, sdtPr, sectPr, sectionTitle, settings, shade, shadow, shape, shapetype,     \
       shd, showingPlcHdr, sig, simplePos, size, sizeAuto, smallCaps, smartTag, smartTagPr, snapToGrid, softHyphen,     \

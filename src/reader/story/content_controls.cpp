@@ -47,6 +47,7 @@ void CFImport::BuildSdtField(std::u16string_view xml) {
                              .kind = PropertyKind::kField,
                              .data = data.substr(start.size()),
                              .shared_start = start});
+  controls_.mark = marker_.mark();
 }
 
 void CFImport::EndSdt() {

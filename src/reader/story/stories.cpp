@@ -106,11 +106,13 @@ void CFImport::EndMainStory() {
 }
 
 void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
+  story_.box_in_header_footer = story_.is_header_footer();
   const StoryMode outer_mode = std::exchange(story_.mode, StoryMode::kTextBox);
   for (const ShapeAnchor& anchor : piece.anchors) {
     for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape);
   }
   story_.mode = outer_mode;
+  story_.box_in_header_footer = false;
 }
 
 // The lists of the story around it count on, so nothing is reset.

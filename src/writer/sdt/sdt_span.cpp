@@ -57,6 +57,16 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   if (last_table != nullptr && span.end != last_table->last) span.end = last_table->first - 1;
 }
 
+bool IsPageMarker(const TextRun& run) {
+  return run.length == 0 &&
+         (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount);
+}
+
+bool IsSameControl(const TextProperty* control, const TextProperty* part) {
+  return control != nullptr && part != nullptr && control->data == part->data &&
+         control->shared_start == part->shared_start;
+}
+
 }  // namespace
 
 std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE& tables, uint16_t carried_id) {
@@ -75,7 +85,24 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     if (control.empty() || runs[run].first > block.text.size()) continue;
     SdtSpan& span = control.mapped();
     span.start = runs[run].first;
-    while (run + 1 < runs.size() && runs[run + 1].property_id == span.field_id) ++run;
+    while (run + 1 < runs.size()) {
+      if (runs[run + 1].property_id == span.field_id) {
+        ++run;
+        continue;
+      }
+      if (!IsPageMarker(runs[run + 1])) break;
+      // The closing character of a header is in no run, so a page number can end one.
+      if (run + 2 == runs.size()) {
+        ++run;
+        break;
+      }
+      const auto part = unplaced.find(runs[run + 2].property_id);
+      if (part == unplaced.end() || !IsSameControl(span.field, part->second.field)) break;
+      span.continuations.push_back(part->first);
+      unplaced.erase(part);
+      run += 2;
+      while (run + 1 < runs.size() && runs[run + 1].property_id == span.continuations.back()) ++run;
+    }
     span.end = std::max(span.start, uint32_t{runs[run].first} + runs[run].length - 1);
     span.reaches_block_end = run + 1 == runs.size();
 

@@ -28,6 +28,8 @@ class SdtState {
   XmlNode& ResetSdt();
 
   bool is_open() const { return element_ != nullptr; }
+  // Whether the runs of that id belong to the open control.
+  bool Holds(uint16_t id) const { return is_open() && current_.Holds(id); }
   bool IsOpen(FieldKind kind) const { return is_open() && current_.kind == kind; }
 
   // Of the open control. One that goes on in the next text block ends beyond every position.

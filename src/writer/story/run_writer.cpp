@@ -51,7 +51,10 @@ void CFExport::ChangeField(uint16_t id) {
   if (id == field_.id) return;
   const uint16_t ended = field_.id;
   WriteFieldEnd(*paragraph_.run_parent);
-  if (ended == sdt_.field_id()) CloseRunSdt();
+  // An empty run inside the control's span is a page number, and the control goes on after it.
+  const TextRun& run = runs_.run();
+  const bool control_goes_on = sdt_.Holds(id) || (id != 0 && run.length == 0 && run.first <= sdt_.end());
+  if (sdt_.Holds(ended) && !control_goes_on) CloseRunSdt();
   if (id != 0) WriteFieldStart(*paragraph_.run_parent, runs_.run());
 }
 
