@@ -139,7 +139,7 @@ TEST(RecordedProperties, ALongListReplaysLikeAShortOne) {
 
   for (const size_t count : {200U, 201U}) {
     const BlockView block = RunStyledWith("<w:sz w:val='30'/><w:i/><w:i w:val='0'/>" + Repeat("<w:b/>", count));
-    EXPECT_EQ(block.font().weight, count % 2 == 1 ? kBoldWeight : kRegularWeight);
+    EXPECT_EQ(block.font().weight, kBoldWeight);
     EXPECT_EQ(block.font().height, -300);
     EXPECT_FALSE(block.font().italic);
   }
