@@ -24,6 +24,9 @@ RunLook LookOf(const ExportStyle& style) {
 
 int32_t HalfPoints(int32_t height) { return std::abs(height) / kTwipsPerHalfPoint; }
 
+// Semibold and the weights above bold look bold too.
+bool IsBold(const HostFontHead& font) { return font.weight >= kSemiboldWeight; }
+
 Underline UnderlineKeyword(HostUnderline underline) {
   if (HasUnderlineBit(underline, HostUnderline::kWordsOnly)) return Underline::words;
   switch (underline) {
@@ -41,7 +44,7 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
   if (base != nullptr && base->is_paragraph_style()) {
     const RunLook inherited = LookOf(*base);
     differences.Set(kFont, look.face != inherited.face);
-    differences.Set(kBold, look.font.weight != inherited.font.weight);
+    differences.Set(kBold, IsBold(look.font) != IsBold(inherited.font));
     differences.Set(kItalic, look.font.italic != inherited.font.italic);
     differences.Set(kStrikeOut, look.font.strike_out != inherited.font.strike_out);
     differences.Set(kTextColor, look.text_color != inherited.text_color);
@@ -56,21 +59,31 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
 
 void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which) {
   using enum CharProperty;
-  if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face);
-  if (which.Has(kBold)) WriteOnOff(out, Element::b, look.font.weight == kBoldWeight);
-  if (which.Has(kItalic)) WriteOnOff(out, Element::i, look.font.italic != 0);
+  // The host has one look for all scripts, so the complex-script twins say the same.
+  if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face).SetAttr(Attribute::cs, look.face);
+  if (which.Has(kBold)) {
+    WriteOnOff(out, Element::b, IsBold(look.font));
+    WriteOnOff(out, Element::bCs, IsBold(look.font));
+  }
+  if (which.Has(kItalic)) {
+    WriteOnOff(out, Element::i, look.font.italic != 0);
+    WriteOnOff(out, Element::iCs, look.font.italic != 0);
+  }
   if (which.Has(kStrikeOut)) WriteOnOff(out, Element::strike, look.font.strike_out != 0);
   if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
   if (which.Has(kBaselineOffset)) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
-  if (which.Has(kSize)) out.AddVal(Element::sz, HalfPoints(look.font.height));
+  if (which.Has(kSize)) {
+    out.AddVal(Element::sz, HalfPoints(look.font.height));
+    out.AddVal(Element::szCs, HalfPoints(look.font.height));
+  }
   if (which.Has(kUnderline)) out.AddVal(Element::u, KeywordText(UnderlineKeyword(look.font.underline)));
   if (which.Has(kBackground)) WriteShading(out, look.background_color);
 }
 
 }  // namespace
 
-void SetFaces(XmlNode& fonts, std::u16string_view face) {
-  fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
+XmlNode& SetFaces(XmlNode& fonts, std::u16string_view face) {
+  return fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
 }
 
 void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style,

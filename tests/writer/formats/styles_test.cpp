@@ -59,7 +59,7 @@ TEST(ExportedStyles, BasesAreOfTheSameKindAndFormNoCircle) {
   EXPECT_EQ(bases, (Texts{XmlView::kMissing, "B", XmlView::kMissing, "Normal", XmlView::kMissing}));
   EXPECT_EQ(styles.Texts("w:style/w:next/@w:val"), (Texts{"Normal", "B", "Normal", "C"}));
   EXPECT_EQ(styles.Children("w:style[1]/w:pPr"), "w:spacing w:ind w:jc");
-  EXPECT_EQ(styles.Children("w:style[1]/w:rPr"), "w:rFonts w:b w:i w:strike w:color w:sz w:shd");
+  EXPECT_EQ(styles.Children("w:style[1]/w:rPr"), "w:rFonts w:b w:bCs w:i w:iCs w:strike w:color w:sz w:szCs w:shd");
   EXPECT_EQ(styles.Children("w:style[4]/w:rPr"), "");
 }
 
@@ -68,7 +68,7 @@ TEST(ExportedStyles, ACharacterStyleWritesOnlyWhatItSets) {
   block.info.AddStyle({}, u"Normal");
   block.info.AddStyle({.kind = kCharacter, .font = PlainFont(), .char_properties = CharProperty::kBold}, u"Light");
   EXPECT_EQ(Export(block).styles().InnerMarkup("w:style[@w:type='character']"),
-            "<w:name w:val='Light'/><w:qFormat/><w:rPr><w:b w:val='off'/></w:rPr>");
+            "<w:name w:val='Light'/><w:qFormat/><w:rPr><w:b w:val='off'/><w:bCs w:val='off'/></w:rPr>");
 }
 
 TEST(ExportedStyles, AnUnknownKindIsAnError) {
