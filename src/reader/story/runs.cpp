@@ -37,7 +37,7 @@ std::u16string HostText(std::u16string_view text, bool caps) {
 }
 
 int16_t FontHeight(const CharFormat& format) {
-  const int32_t size = format.complex_script ? format.complex_script_size : format.size;
+  const int32_t size = format.IsComplexScript() ? format.complex_script_size : format.size;
   return Saturate<int16_t>(int64_t{size} * kTwipsPerHalfPoint);
 }
 
@@ -96,9 +96,9 @@ FontEntry CFImport::BuildRunFont() const {
   if (font.charset == Charset::kAnsi && font_slot_.charset != Charset::kNone) font.charset = font_slot_.charset;
   if (font.charset == Charset::kMac) font.charset = Charset::kAnsi;
 
-  const bool bold = format.complex_script ? format.complex_script_bold : format.bold;
-  font.weight = bold ? kBoldWeight : kRegularWeight;
-  font.italic = format.complex_script ? format.complex_script_italic : format.italic;
+  const bool complex_script = format.IsComplexScript();
+  font.weight = (complex_script ? format.complex_script_bold : format.bold) ? kBoldWeight : kRegularWeight;
+  font.italic = complex_script ? format.complex_script_italic : format.italic;
   font.height = static_cast<int16_t>(-FontHeight(format));
   font.underline = UnderlineOf(format.underline);
   font.strike_out = format.strike || format.double_strike;

@@ -46,6 +46,21 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
   }
 }
 
+TEST(RunProperties, OfComplexScriptsApplyToRightToLeftRuns) {
+  const std::string properties =
+      "<w:rFonts w:ascii='Latin' w:cs='Complex'/><w:b w:val='0'/><w:bCs/><w:i/><w:iCs w:val='0'/>"
+      "<w:sz w:val='20'/><w:szCs w:val='24'/>";
+  for (const auto read : {RunWith, RunStyledWith}) {
+    for (const std::string kind : {"<w:rtl/>", "<w:cs/>"}) {
+      const FontEntry font = read(properties + kind).font();
+      EXPECT_EQ(std::u16string(font.face()), u"Complex") << kind;
+      EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kBoldWeight, 0, -240)) << kind;
+    }
+    const FontEntry font = read(properties).font();
+    EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kRegularWeight, 1, -200));
+  }
+}
+
 TEST(RunProperties, UnreadableValuesKeepWhatIsInherited) {
   for (const auto read : {RunWith, RunStyledWith}) {
     const BlockView block = read("<w:sz w:val='30'/><w:color w:val='FF0000'/><w:sz w:val='-2'/><w:color w:val='?'/>");
