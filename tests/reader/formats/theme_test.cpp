@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "reader/formats/format_markup.h"
 
@@ -98,6 +99,41 @@ TEST(ThemeFonts, StandForTheFacesOfTheScheme) {
   for (const auto& [name, face] : cases) EXPECT_EQ(std::u16string(font(name).face()), face) << name;
   EXPECT_EQ(font("majorAscii").charset, Charset::kRussian);
   EXPECT_EQ(font("majorAscii").pitch_and_family, 34);
+}
+
+TEST(ThemeFonts, OfEastAsianAndComplexScriptsFollowTheDocumentsLanguages) {
+  const std::string scheme =
+      "<a:fontScheme><a:majorFont><a:latin typeface='Major'/><a:ea typeface=''/><a:cs typeface=''/>"
+      "<a:font script='Hans' typeface='MajorHans'/></a:majorFont><a:minorFont><a:latin typeface='Minor'/>"
+      "<a:ea typeface=''/><a:cs typeface=''/><a:font script='Jpan' typeface='Mincho'/>"
+      "<a:font script='Hans' typeface='Song'/><a:font script='Arab' typeface='Naskh'/></a:minorFont></a:fontScheme>";
+  const std::string defaults =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme='minorHAnsi' w:hAnsiTheme='minorHAnsi' "
+      "w:eastAsiaTheme='minorEastAsia' w:cstheme='minorBidi'/></w:rPr></w:rPrDefault></w:docDefaults>";
+  const auto font = [&](const std::string& languages, const std::string& run) {
+    return Import(Package("<w:p>" + run + "</w:p>")
+                      .Theme(scheme)
+                      .Styles(defaults)
+                      .Settings("<w:themeFontLang w:val='en-US' " + languages + "/>"))
+        .font();
+  };
+  const std::string ideographs = TextRun("&#x6D1B;&#x9633;");
+  const std::string arabic = TextRun("&#x627;&#x644;", "<w:rtl/>");
+  const std::tuple<std::string, std::string, std::u16string, Charset> cases[] = {
+      {"w:eastAsia='zh-CN'", ideographs, u"Song", Charset::kGb2312},
+      {"w:eastAsia='ja-JP'", ideographs, u"Mincho", Charset::kShiftJis},
+      {"w:eastAsia='zh-CN'", TextRun("&#x6D1B;", "<w:rFonts w:eastAsiaTheme='majorEastAsia'/>"), u"MajorHans",
+       Charset::kGb2312},
+      {"w:eastAsia='ko-KR'", ideographs, u"Minor", Charset::kAnsi},
+      {"", ideographs, u"Minor", Charset::kAnsi},
+      {"w:bidi='ar-SA'", arabic, u"Naskh", Charset::kArabic},
+      {"w:bidi='he-IL'", arabic, u"Times New Roman", Charset::kAnsi},
+  };
+  for (const auto& [languages, run, face, charset] : cases) {
+    const FontEntry entry = font(languages, run);
+    EXPECT_EQ(std::u16string(entry.face()), face) << languages;
+    EXPECT_EQ(entry.charset, charset) << languages;
+  }
 }
 
 TEST(ThemeFonts, OfTheDefaultsYieldToAStylesFace) {
