@@ -124,6 +124,27 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
        "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:szCs w:val='24'/><w:u w:val='words'/>"
        "<w:shd w:val='clear' w:fill='auto'/>"},
       {[](Styled& s) { s.style.baseline_offset = 60; }, "<w:position w:val='0'/>"},
+      // Smaller text raised or lowered by the shares that the import gives a superscript or a subscript.
+      {[](Styled& s) {
+         s.font().height = -139;
+         s.text.runs[0].baseline_offset = 79;
+       },
+       "<w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.font().height = -116;
+         s.text.runs[0].baseline_offset = -16;
+       },
+       "<w:vertAlign w:val='subscript'/>"},
+      {[](Styled& s) {
+         s.font().height = s.style.font.height = -116;
+         s.text.runs[0].baseline_offset = 66;
+       },
+       "<w:sz w:val='20'/><w:szCs w:val='20'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.style.font.height = -116;
+         s.style.baseline_offset = 66;
+       },
+       "<w:position w:val='0'/><w:vertAlign w:val='baseline'/>"},
       {[](Styled& s) { s.style.font.underline = HostUnderline::kWave; }, "<w:u w:val='none'/>"},
   };
   for (const auto& [change, markup] : cases) {
