@@ -140,6 +140,23 @@ TEST(ThemeFonts, OfEastAsianAndComplexScriptsFollowTheDocumentsLanguages) {
   }
 }
 
+TEST(ThemeFonts, OfAStyleGiveIdeographsTheirFaceAndKeepTheStylesBold) {
+  const std::string scheme =
+      "<a:fontScheme><a:majorFont><a:latin typeface='Major'/><a:ea typeface=''/><a:font script='Hans' typeface='Hei'/>"
+      "</a:majorFont><a:minorFont><a:latin typeface='Minor'/><a:ea typeface=''/></a:minorFont></a:fontScheme>";
+  const std::string heading =
+      "<w:rPr><w:rFonts w:asciiTheme='majorHAnsi' w:eastAsiaTheme='majorEastAsia' w:hAnsiTheme='majorHAnsi'/><w:b/>"
+      "</w:rPr>";
+  const BlockView block = Import(Package(Paragraph("H&#x6D1B;", Val("pStyle", "Heading")))
+                                     .Theme(scheme)
+                                     .Styles(Style("paragraph", "Heading", heading))
+                                     .Settings("<w:themeFontLang w:val='en-US' w:eastAsia='zh-CN'/>"));
+  EXPECT_EQ(block.face(1), u"Major");
+  EXPECT_EQ(block.face(2), u"Hei");
+  EXPECT_EQ(block.font(2).charset, Charset::kGb2312);
+  EXPECT_EQ(block.font(2).weight, kBoldWeight);
+}
+
 TEST(ThemeFonts, OfTheDefaultsYieldToAStylesFace) {
   const BlockView block = Import(
       Package(Paragraph("a") + Paragraph("b", Val("pStyle", "P")))
