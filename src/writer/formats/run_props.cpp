@@ -117,7 +117,9 @@ void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun
 
 void WriteStyleRunProps(XmlNode& properties, const ExportStyle& style) {
   const RunLook look = LookOf(style);
-  const Flags<CharProperty> defined = style.is_paragraph_style() ? CharProperty::kAll : style.record.char_properties;
+  Flags<CharProperty> defined = style.is_paragraph_style() ? CharProperty::kAll : style.record.char_properties;
+  // A character style's superscript is smaller text in the host, but the size is that of the text it marks.
+  if (!style.is_paragraph_style() && ScriptOf(look)) defined.Clear(CharProperty::kSize);
   WriteLook(properties, look, Differences(look, style.base) & defined, style.base);
 }
 

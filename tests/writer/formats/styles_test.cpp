@@ -89,5 +89,17 @@ TEST(ExportedStyles, AnImportedStyleComesBack) {
   EXPECT_EQ(style.Text("w:rPr/w:i/@w:val"), "on");
 }
 
+TEST(ExportedStyles, AnImportedSuperscriptStyleLeavesTheSizeToTheText) {
+  const Package source = Package("<w:p><w:r><w:rPr><w:rStyle w:val='Sup'/></w:rPr><w:t>1</w:t></w:r></w:p>")
+                             .Styles(
+                                 "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/>"
+                                 "<w:rPr><w:sz w:val='24'/></w:rPr></w:style>"
+                                 "<w:style w:type='character' w:styleId='Sup'><w:name w:val='Sup'/>"
+                                 "<w:rPr><w:vertAlign w:val='superscript'/></w:rPr></w:style>");
+  const WrittenPackage package = Export(CallImport(source.Build()).bytes);
+  EXPECT_EQ(package.styles().InnerMarkup("w:style[@w:styleId='Sup']/w:rPr"), "<w:vertAlign w:val='superscript'/>");
+  EXPECT_EQ(package.body().InnerMarkup("w:p/w:r/w:rPr"), "<w:vertAlign w:val='superscript'/>");
+}
+
 }  // namespace
 }  // namespace vzdocx::test
