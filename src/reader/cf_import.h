@@ -192,6 +192,8 @@ class CFImport final : private platform::SaxHandler {
   void OnColorSchemeElement();
   void OnFontSchemeElement();
   void OnThemeFontElement();
+  void ReadScriptFace(bool is_major);
+  void ResolveThemeScriptFonts();  // after the settings
 
   // formats/color_reader.cpp
   void OnColorElement();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/xml/language_parsers.h"
 #include "hostdoc/para_format.h"
 
 namespace vzdocx::reader {
@@ -22,6 +23,8 @@ struct DocumentSettings {
   bool half_border_inset = true;  // a row's left cell margin is at least half its left border
 
   std::u16string hyperlink_base;
+  Lcid theme_east_asian_language = kUnknownLanguage;  // which of the theme's faces East Asian text takes
+  Lcid theme_bidi_language = kUnknownLanguage;
   uint32_t default_tab_width = kDefaultTabWidth;
   HostTabSlots default_tabs = DefaultTabStops(kDefaultTabWidth);
 

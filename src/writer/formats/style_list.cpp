@@ -5,6 +5,7 @@
 #include "core/strings.h"
 #include "core/units.h"
 #include "hostdoc/builtin_styles.h"
+#include "platform/code_page.h"
 #include "writer/formats/default_tabs.h"
 
 namespace vzdocx::writer {
@@ -49,11 +50,9 @@ std::u16string IdSuffix(uint32_t attempt) {
 }  // namespace
 
 std::u16string FaceOf(const FontEntry& font) {
-  std::u16string face(font.face());
-  if (face.empty()) {
-    for (const char byte : font.ansi_face()) face += static_cast<char16_t>(static_cast<uint8_t>(byte));
-  }
-  return face;
+  // The font table lists it by the same name.
+  return font.face().empty() ? platform::DecodeText(platform::kDefaultCodePage, font.ansi_face())
+                             : std::u16string(font.face());
 }
 
 StyleList::StyleList(std::span<const HostStyle> host_styles, uint32_t default_tab_width) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "reader/formats/format_markup.h"
@@ -40,9 +41,28 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
     EXPECT_EQ(read("<w:cs/><w:bCs/><w:szCs w:val='30'/>").font().height, -300);
     EXPECT_EQ(read("<w:u w:val='odd'/>").font().underline, HostUnderline::kSingle);
     EXPECT_EQ(read("<w:u w:val='words'/><w:u/>").font().underline, HostUnderline::kWords);
-    EXPECT_EQ(+read("<w:vertAlign w:val='superscript'/>").run().baseline_offset, 50);
+    for (const auto& [script, offset] : {std::pair("superscript", 66), std::pair("subscript", -16)}) {
+      const BlockView block = read(std::string("<w:vertAlign w:val='") + script + "'/>");
+      EXPECT_EQ(block.font().height, -116) << script;  // smaller, and raised or lowered by a share of that
+      EXPECT_EQ(+block.run().baseline_offset, offset) << script;
+    }
     EXPECT_EQ(+read("<w:shd w:val='pct25' w:color='000000' w:fill='auto'/>").run().background_color, 0xBFBFBFU);
     EXPECT_EQ(read("<w:caps/>").text(), u"X\n");
+  }
+}
+
+TEST(RunProperties, OfComplexScriptsApplyToRightToLeftRuns) {
+  const std::string properties =
+      "<w:rFonts w:ascii='Latin' w:cs='Complex'/><w:b w:val='0'/><w:bCs/><w:i/><w:iCs w:val='0'/>"
+      "<w:sz w:val='20'/><w:szCs w:val='24'/>";
+  for (const auto read : {RunWith, RunStyledWith}) {
+    for (const std::string kind : {"<w:rtl/>", "<w:cs/>"}) {
+      const FontEntry font = read(properties + kind).font();
+      EXPECT_EQ(std::u16string(font.face()), u"Complex") << kind;
+      EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kBoldWeight, 0, -240)) << kind;
+    }
+    const FontEntry font = read(properties).font();
+    EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kRegularWeight, 1, -200));
   }
 }
 
@@ -196,7 +216,7 @@ TEST(RecordedProperties, ALongListReplaysLikeAShortOne) {
 
   for (const size_t count : {200U, 201U}) {
     const BlockView block = RunStyledWith("<w:sz w:val='30'/><w:i/><w:i w:val='0'/>" + Repeat("<w:b/>", count));
-    EXPECT_EQ(block.font().weight, count % 2 == 1 ? kBoldWeight : kRegularWeight);
+    EXPECT_EQ(block.font().weight, kBoldWeight);
     EXPECT_EQ(block.font().height, -300);
     EXPECT_FALSE(block.font().italic);
   }
@@ -230,6 +250,7 @@ TEST(RecordedProperties, TellWhatACharacterStyleSets) {
   };
   EXPECT_EQ(mask("<w:rFonts w:ascii='A'/><w:i/><w:dstrike/><w:color w:val='auto'/>"), 0xA9U);
   EXPECT_EQ(mask("<w:b/><w:rFonts w:cs='A'/><w:u/><w:shd/><w:sz w:val='0'/><w:color w:val='?'/>"), 0x4U);
+  EXPECT_EQ(mask("<w:vertAlign w:val='subscript'/>"), 0x42U);  // smaller as well as lowered
 }
 
 }  // namespace

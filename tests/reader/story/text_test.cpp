@@ -76,8 +76,8 @@ TEST(StoryText, RunsAreMergedAndPutInTheHostsTerms) {
       TextRun("e", "<w:shd w:val='clear' w:fill='808080'/>"));
   EXPECT_EQ(view.run(1).length, 2);
   EXPECT_EQ(view.run(1).text_color, kHostAutoColor);
-  EXPECT_EQ(view.font(3).height, -240);
-  EXPECT_EQ(view.run(3).baseline_offset, 60);
+  EXPECT_EQ(view.font(3).height, -139);  // smaller, and raised by a third of that
+  EXPECT_EQ(view.run(3).baseline_offset, 79);
   EXPECT_EQ(view.run(4).baseline_offset, 960);
   EXPECT_EQ(view.run(5).text_color, 0xFFFFFFU);
   EXPECT_EQ(view.run(6).text_color, kHostAutoColor);

@@ -176,14 +176,16 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
   const Case cases[] = {
       {[](Styled& s) {
          s.font().SetFace(u"");
-         s.font().SetAnsiFace("F\xE9");
+         s.font().SetAnsiFace("F\x80");
        },
-       "<w:rFonts w:ascii='Fé' w:hAnsi='Fé' w:eastAsia='Fé'/>"},
+       "<w:rFonts w:ascii='F€' w:hAnsi='F€' w:eastAsia='F€' w:cs='F€'/>"},
       {[](Styled& s) {
          s.font().weight = kBoldWeight;
          s.font().strike_out = s.style.font.italic = 1;
        },
-       "<w:b w:val='on'/><w:i w:val='off'/><w:strike w:val='on'/>"},
+       "<w:b w:val='on'/><w:bCs w:val='on'/><w:i w:val='off'/><w:iCs w:val='off'/><w:strike w:val='on'/>"},
+      {[](Styled& s) { s.font().weight = 800; }, "<w:b w:val='on'/><w:bCs w:val='on'/>"},
+
       {[](Styled& s) {
          s.text.runs[0].text_color = 0x02FF8000;
          s.text.runs[0].baseline_offset = -65;
@@ -191,9 +193,30 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
          s.font().underline = HostUnderline::kWords;
          s.style.background_color = kWhite;
        },
-       "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:u w:val='words'/>"
+       "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:szCs w:val='24'/><w:u w:val='words'/>"
        "<w:shd w:val='clear' w:fill='auto'/>"},
       {[](Styled& s) { s.style.baseline_offset = 60; }, "<w:position w:val='0'/>"},
+      // Smaller text raised or lowered by the shares that the import gives a superscript or a subscript.
+      {[](Styled& s) {
+         s.font().height = -139;
+         s.text.runs[0].baseline_offset = 79;
+       },
+       "<w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.font().height = -116;
+         s.text.runs[0].baseline_offset = -16;
+       },
+       "<w:vertAlign w:val='subscript'/>"},
+      {[](Styled& s) {
+         s.font().height = s.style.font.height = -116;
+         s.text.runs[0].baseline_offset = 66;
+       },
+       "<w:sz w:val='20'/><w:szCs w:val='20'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.style.font.height = -116;
+         s.style.baseline_offset = 66;
+       },
+       "<w:position w:val='0'/><w:vertAlign w:val='baseline'/>"},
       {[](Styled& s) { s.style.font.underline = HostUnderline::kWave; }, "<w:u w:val='none'/>"},
   };
   for (const auto& [change, markup] : cases) {
@@ -204,6 +227,22 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
     EXPECT_EQ(paragraph.InnerMarkup("w:pPr/w:rPr"), markup);
   }
   EXPECT_FALSE(Styled().Write().Has("//w:rPr"));
+}
+
+TEST(ExportedFonts, AnEightBitFaceIsListedByTheNameThatTheRunsUse) {
+  for (const bool in_style : {false, true}) {
+    Styled styled;
+    FontEntry& font = in_style ? styled.style.font : styled.font();
+    font.SetFace(u"");
+    font.SetAnsiFace("F\x80");
+    Block block = {.story = {styled.text}};
+    block.info.AddStyle(styled.style, u"Normal");
+    const WrittenPackage package = Export(block);
+    const std::string rfonts = in_style ? package.styles().Text("w:style/w:rPr/w:rFonts/@w:ascii")
+                                        : package.body().Text("w:p/w:r/w:rPr/w:rFonts/@w:ascii");
+    EXPECT_EQ(rfonts, "F€") << in_style;
+    EXPECT_EQ(package.fonts().Text("w:font[4]/@w:name"), "F€") << in_style;
+  }
 }
 
 TEST(ExportedFonts, EachFaceIsListedOnceWithItsStrongestCharset) {
