@@ -48,7 +48,8 @@ std::string AttributeAround(const std::string& xml, size_t position, const std::
 std::string MainDocumentOf(const WrittenPackage& package) {
   const std::string types = package.Content("[Content_Types].xml");
   if (const size_t main = types.find("main+xml"); main != std::string::npos) {
-    return AttributeAround(types, main, "PartName");
+    std::string name = AttributeAround(types, main, "PartName");
+    if (!name.empty()) return name;  // else a Default gave the type
   }
   if (!package.Has("_rels/.rels")) return {};
   const std::string relationships = package.Content("_rels/.rels");
