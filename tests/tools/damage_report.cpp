@@ -106,7 +106,11 @@ int main(int argc, char** argv) {
         continue;
       }
       ++tally.imported;
-      if (BlockView(result.bytes).story_text() == text || kind == "main document") ++tally.text_kept;
+      if (BlockView(result.bytes).story_text() == text) {
+        ++tally.text_kept;
+      } else {
+        std::printf("%s: %s changes the text of the main story\n", argv[i], part.c_str());
+      }
     }
   }
   int parts = 0;
