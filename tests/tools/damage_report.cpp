@@ -1,5 +1,5 @@
 // Damages each part of the packages named on the command line in turn, imports each copy and reports, by kind of
-// part, how many still import and keep the text of their main story.
+// part, how many still import, keep the text of their main story, and give what the package without the part gives.
 //   damage_report FILE...
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +20,7 @@ struct Tally {
   int parts = 0;
   int imported = 0;
   int text_kept = 0;
+  int as_if_missing = 0;  // the same block as the package without the part
 };
 
 std::string Extension(const std::string& name) {
@@ -77,6 +78,43 @@ std::string KindOf(const std::string& name, const std::string& main_document) {
 
 bool IsEssential(const std::string& kind) { return kind.starts_with("package: ") || kind.starts_with("main document"); }
 
+// The package as it would be without the part.
+ByteBuffer Without(const WrittenPackage& package, const std::string& part) {
+  std::vector<ZipEntry> entries;
+  for (const std::string& name : package.names()) {
+    if (name != part) entries.push_back({.name = name, .content = package.Content(name)});
+  }
+  return BuildZip(entries);
+}
+
+// Damages each part of one package that imports, and counts what each costs. Names what costs more than the part.
+void TallyParts(const char* file, std::span<const uint8_t> content, std::map<std::string, Tally>& tallies) {
+  const std::u16string text = BlockView(CallImport(content).bytes).story_text();
+  const WrittenPackage intact(content);
+  const std::string main_document = MainDocumentOf(intact);
+  for (const auto& [part, bytes] : DamageEachPart(content)) {
+    const std::string kind = KindOf(part, main_document);
+    Tally& tally = tallies[kind];
+    ++tally.parts;
+    const CallResult result = CallImport(bytes);
+    if (result.code != VZ_SUCCESS) {
+      if (!IsEssential(kind)) std::printf("%s: %s gives %d\n", file, part.c_str(), result.code);
+      continue;
+    }
+    ++tally.imported;
+    if (BlockView(result.bytes).story_text() == text) {
+      ++tally.text_kept;
+    } else {
+      std::printf("%s: %s changes the text of the main story\n", file, part.c_str());
+    }
+    if (result.bytes == CallImport(Without(intact, part)).bytes) {
+      ++tally.as_if_missing;
+    } else {
+      std::printf("%s: %s gives another block than its absence\n", file, part.c_str());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vzdocx::test
 
@@ -87,40 +125,24 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::ifstream file(argv[i], std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const CallResult intact = CallImport(AsBytes(content));
-    if (intact.code != VZ_SUCCESS) {
-      std::fprintf(stderr, "%s: does not import (%d)\n", argv[i], intact.code);
+    if (const uint16_t code = CallImport(AsBytes(content)).code; code != VZ_SUCCESS) {
+      std::fprintf(stderr, "%s: does not import (%d)\n", argv[i], code);
       continue;
     }
     ++packages;
-    const std::u16string text = BlockView(intact.bytes).story_text();
-    const std::vector<DamagedPackage> damaged = DamageEachPart(AsBytes(content));
-    const std::string main_document = MainDocumentOf(WrittenPackage(AsBytes(content)));
-    for (const auto& [part, bytes] : damaged) {
-      const std::string kind = KindOf(part, main_document);
-      Tally& tally = tallies[kind];
-      ++tally.parts;
-      const CallResult result = CallImport(bytes);
-      if (result.code != VZ_SUCCESS) {
-        if (!IsEssential(kind)) std::printf("%s: %s gives %d\n", argv[i], part.c_str(), result.code);
-        continue;
-      }
-      ++tally.imported;
-      if (BlockView(result.bytes).story_text() == text) {
-        ++tally.text_kept;
-      } else {
-        std::printf("%s: %s changes the text of the main story\n", argv[i], part.c_str());
-      }
-    }
+    TallyParts(argv[i], AsBytes(content), tallies);
   }
-  int parts = 0;
-  int imported = 0;
-  std::printf("%d packages\n%-34s %8s %8s %10s\n", packages, "damaged part", "parts", "imported", "text kept");
+  Tally all;
+  std::printf("%d packages\n%-34s %8s %8s %10s %14s\n", packages, "damaged part", "parts", "imported", "text kept",
+              "as if missing");
   for (const auto& [kind, tally] : tallies) {
-    std::printf("%-34s %8d %8d %10d\n", kind.c_str(), tally.parts, tally.imported, tally.text_kept);
-    parts += tally.parts;
-    imported += tally.imported;
+    std::printf("%-34s %8d %8d %10d %14d\n", kind.c_str(), tally.parts, tally.imported, tally.text_kept,
+                tally.as_if_missing);
+    all.parts += tally.parts;
+    all.imported += tally.imported;
+    all.text_kept += tally.text_kept;
+    all.as_if_missing += tally.as_if_missing;
   }
-  std::printf("%-34s %8d %8d\n", "all", parts, imported);
+  std::printf("%-34s %8d %8d %10d %14d\n", "all", all.parts, all.imported, all.text_kept, all.as_if_missing);
   return 0;
 }

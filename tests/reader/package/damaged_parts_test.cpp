@@ -49,6 +49,8 @@ TEST(DamagedParts, EachPartButTheEssentialOnesCostsOnlyItself) {
         continue;
       }
       ASSERT_EQ(result.code, VZ_SUCCESS) << part;
+      // Passed over as if the package lacked it, and the rest kept.
+      EXPECT_EQ(result.bytes, CallImport(Package(package).Without(part).Build()).bytes) << part;
       std::map<std::string, std::u16string> kept = StoryTexts(BlockView(result.bytes));
       std::map<std::string, std::u16string> expected = texts;
       if (part == "word/header.xml")
