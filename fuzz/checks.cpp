@@ -81,9 +81,9 @@ void CheckImport(std::span<const uint8_t> package) {
   const test::CallResult result = test::CallImport(package, package.size() % 4 == 0 ? 0 : test::kLinksAndFields);
   if (result.code != VZ_SUCCESS) return;
   ReadWholeBlock(HostDocBlock::OpenHostDocument(result.bytes));
-  // The import need not open an OLE object's storage, and the export answers a damaged one with a write error.
+  // Whatever the import gives, the host can save again.
   const uint16_t code = CheckExport(result.bytes);
-  EXPECT_TRUE(code == VZ_SUCCESS || code == VZ_WRITE_ERROR) << "the export of an imported block gave " << code;
+  EXPECT_TRUE(code == VZ_SUCCESS || code == VZ_OUT_OF_MEMORY) << "the export of an imported block gave " << code;
 }
 
 }  // namespace vzdocx::fuzz

@@ -8,7 +8,7 @@ namespace vzdocx::fuzz {
 
 // If the block is exported at all, every XML part of the package is well-formed. Returns the result code.
 uint16_t CheckExport(std::span<const uint8_t> block);
-// If the package is imported at all, its block adds up, is exported and passes CheckExport.
+// If the package is imported at all, its block adds up, is exported with success and passes CheckExport.
 void CheckImport(std::span<const uint8_t> package);
 
 }  // namespace vzdocx::fuzz

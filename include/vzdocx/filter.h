@@ -57,7 +57,7 @@ typedef struct FilterInfoRecord {
 typedef struct HostFilterParams {
   uint16_t version; /* import: VZ_HOST_VERSION */
   uint8_t host_bytes_1[2];
-  const char16_t* document_uri;  /* import: absolute link targets are moved into its directory */
+  const char16_t* document_uri;  /* not read: an absolute link target keeps the address it has */
   const char16_t* document_path; /* the base of relative link targets */
   uint32_t page_width;           /* the page values are written by an import and read by an export; 0: not given */
   uint32_t page_height;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/characters.h"
 #include "core/strings.h"
+#include "core/utf8.h"
 
 namespace vzdocx {
 namespace {
@@ -12,6 +14,95 @@ constexpr size_t kNotFound = std::u16string::npos;
 constexpr size_t kDriveLength = 2;  // "C:"
 constexpr std::u16string_view kAuthorityMark = u"//";
 constexpr std::u16string_view kUncMark = u"\\\\";
+
+constexpr size_t kEscapeLength = 3;  // "%41"
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+// The byte that a valid escape at `i` stands for.
+std::optional<uint8_t> EscapedByteAt(std::u16string_view text, size_t i) {
+  if (i + 2 >= text.size() || text[i] != u'%') return std::nullopt;
+  const std::optional<uint8_t> high = HexDigitValue(text[i + 1]);
+  const std::optional<uint8_t> low = HexDigitValue(text[i + 2]);
+  if (!high || !low) return std::nullopt;
+  return static_cast<uint8_t>(*high << 4 | *low);
+}
+
+// The number of bytes that follow a first byte of UTF-8; nothing for a byte that cannot begin a character.
+std::optional<int> TrailCount(uint8_t lead) {
+  constexpr uint8_t kFirstInvalidLead = 0xF8;
+  if (lead < utf8::kTrailMark) return 0;
+  if (lead < utf8::kLeadMark[1] || lead >= kFirstInvalidLead) return std::nullopt;
+  int trails = 1;
+  while (trails < utf8::kMaxTrailBytes && lead >= utf8::kLeadMark[trails + 1]) ++trails;
+  return trails;
+}
+
+struct EscapedCharacter {
+  char32_t code = 0;
+  size_t escapes = 0;  // one for each byte of its UTF-8 form
+};
+
+// The character that the escapes from `i` on spell in UTF-8; nothing where they spell none, or not in the
+// shortest form.
+std::optional<EscapedCharacter> EscapedCharacterAt(std::u16string_view text, size_t i) {
+  const std::optional<uint8_t> lead = EscapedByteAt(text, i);
+  if (!lead) return std::nullopt;
+  const std::optional<int> trails = TrailCount(*lead);
+  if (!trails) return std::nullopt;
+  char32_t code = *lead & ~utf8::kLeadMark[*trails];
+  for (int trail = 1; trail <= *trails; ++trail) {
+    const std::optional<uint8_t> next = EscapedByteAt(text, i + trail * kEscapeLength);
+    if (!next || (*next & ~utf8::kTrailMask) != utf8::kTrailMark) return std::nullopt;
+    code = code << utf8::kTrailBits | (*next & utf8::kTrailMask);
+  }
+  if (code < utf8::kLeastCodePoint[*trails] || code > kLastCodePoint) return std::nullopt;
+  if (code >= kHighSurrogateBase && code < kLowSurrogateBase + (char32_t{1} << kSurrogateBits)) return std::nullopt;
+  return EscapedCharacter{code, static_cast<size_t>(*trails) + 1};
+}
+
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kFirstAfterControls = 0xA0;  // the C1 controls lie below it
+constexpr char32_t kNonCharacterMask = 0xFFFE;  // the last two code points of each plane
+
+struct CodeRange {
+  char32_t first = 0;
+  char32_t last = 0;
+};
+
+// Of the characters beyond ASCII, what RFC 3987 admits only in a query (private use), or nowhere, or wants escaped
+// (the marks of bidirectional text).
+constexpr CodeRange kKeptEscaped[] = {{0x200E, 0x200F}, {0x202A, 0x202E},   {0xD800, 0xF8FF},
+                                      {0xFDD0, 0xFDEF}, {0xE0000, 0xE0FFF}, {0xF0000, kLastCodePoint}};
+
+bool IsNonCharacter(char32_t c) { return (c & kNonCharacterMask) == kNonCharacterMask; }
+
+bool IsControl(char32_t c) { return c < u' ' || (c >= kDelete && c < kFirstAfterControls); }
+
+bool IsAsciiOneOf(char32_t c, std::u16string_view set) {
+  return c < utf8::kTrailMark && set.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+}
+
+bool IsIriCharacter(char32_t c) {
+  if (c < utf8::kTrailMark) {
+    return IsAsciiLetter(static_cast<char16_t>(c)) || IsAsciiDigit(static_cast<char16_t>(c)) ||
+           IsAsciiOneOf(c, u"-._~");
+  }
+  if (IsControl(c) || IsNonCharacter(c)) return false;
+  return std::ranges::none_of(kKeptEscaped,
+                              [c](const CodeRange& range) { return c >= range.first && c <= range.last; });
+}
+
+bool IsPathCharacter(char32_t c) { return !IsControl(c) && !IsNonCharacter(c) && !IsAsciiOneOf(c, u"%/\\?#"); }
+
+void AppendCodePoint(std::u16string& text, char32_t code) {
+  if (code < kFirstSupplementary) {
+    text += static_cast<char16_t>(code);
+    return;
+  }
+  code -= kFirstSupplementary;
+  text += static_cast<char16_t>(kHighSurrogateBase + (code >> kSurrogateBits));
+  text += static_cast<char16_t>(kLowSurrogateBase + (code & ((1 << kSurrogateBits) - 1)));
+}
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
@@ -157,31 +248,29 @@ UriParts ParseUri(std::u16string& text, UriMode mode) {
 std::optional<std::u16string> FileUriToPath(std::u16string_view text, const UriParts& parts) {
   if (parts.file_form == UriKind::kNone) return std::nullopt;
   std::u16string path(text.substr(parts.path_start));
-  PercentDecode(path);
+  PercentDecode(path, Unescape::kPath);
   ReplaceChar(path, u'/', u'\\');
   return path;
 }
 
-void PercentDecode(std::u16string& text) {
-  size_t length = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c == u'%' && i + 2 < text.size()) {
-      const std::optional<uint8_t> high = HexDigitValue(text[i + 1]);
-      const std::optional<uint8_t> low = HexDigitValue(text[i + 2]);
-      if (high && low) {
-        c = static_cast<char16_t>(*high << 4 | *low);
-        i += 2;
-      }
+void PercentDecode(std::u16string& text, Unescape what) {
+  std::u16string decoded;
+  decoded.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const std::optional<EscapedCharacter> escaped = EscapedCharacterAt(text, i);
+    if (escaped && (what == Unescape::kIri ? IsIriCharacter(escaped->code) : IsPathCharacter(escaped->code))) {
+      AppendCodePoint(decoded, escaped->code);
+      i += escaped->escapes * kEscapeLength;
+    } else {
+      decoded += text[i++];
     }
-    text[length++] = c;
   }
-  text.resize(length);
+  text = std::move(decoded);
 }
 
-void UnescapeUri(std::u16string& text) {
+void UnescapeUri(std::u16string& text, Unescape what) {
   ParseUri(text);
-  PercentDecode(text);
+  PercentDecode(text, what);
 }
 
 void NormalizePartName(std::u16string& name) {

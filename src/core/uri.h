@@ -64,11 +64,16 @@ UriParts ParseUri(std::u16string& text, UriMode mode = UriMode::kWhole);
 // The drive or UNC path that a parsed file URI holds, decoded and with backslashes; nothing for any other text.
 std::optional<std::u16string> FileUriToPath(std::u16string_view text, const UriParts& parts);
 
-// Each valid escape becomes one code unit: UTF-8 is not decoded.
-void PercentDecode(std::u16string& text);
+// Which escapes of UTF-8 characters are decoded. Those of controls and of bytes that are not UTF-8 never are.
+enum class Unescape : uint8_t {
+  kIri,   // only what a valid IRI may hold: letters, digits, "-._~" and the characters beyond ASCII that it allows
+  kPath,  // all but what would change how the path reads as a URI again: '%', '/', '\', '?' and '#'
+};
+
+void PercentDecode(std::u16string& text, Unescape what);
 
 // ParseUri, then PercentDecode.
-void UnescapeUri(std::u16string& text);
+void UnescapeUri(std::u16string& text, Unescape what);
 
 // Removes the "." and ".." segments that can be resolved.
 void NormalizePartName(std::u16string& name);

@@ -69,10 +69,11 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16strin
 }
 
 OleObjectInfo InspectOleObject(std::span<const uint8_t> storage, int32_t width, int32_t height) {
-  std::optional<platform::OleStorageSummary> summary = platform::ReadOleStorage(storage);
-  if (!summary) ThrowFilterError(FilterErrorCode::kWriteError);
-  OleObjectInfo info = {std::move(summary->prog_id), std::move(summary->metafile)};
-  if (info.preview.empty()) info.preview = PackedBitmapToMetafile(summary->bitmap);
+  OleObjectInfo info;
+  if (std::optional<platform::OleStorageSummary> summary = platform::ReadOleStorage(storage)) {
+    info = {std::move(summary->prog_id), std::move(summary->metafile)};
+    if (info.preview.empty()) info.preview = PackedBitmapToMetafile(summary->bitmap);
+  }
   if (info.preview.empty()) info.preview = BuildPlaceholderWmf(TwipsToHimetric(width), TwipsToHimetric(height));
   return info;
 }

@@ -25,8 +25,8 @@ struct OleObjectInfo {
   ByteBuffer preview;      // a WMF without placeable header
 };
 
-// The preview is the storage's metafile, else its bitmap, else a frame of the given size in twips.
-// A storage that cannot be opened gives kWriteError.
+// The preview is the storage's metafile, else its bitmap, else a frame of the given size in twips. A storage that
+// cannot be opened, which a stranger's package may well hold, has no ProgID and the frame: so the host showed it.
 OleObjectInfo InspectOleObject(std::span<const uint8_t> storage, int32_t width, int32_t height);
 
 }  // namespace vzdocx

@@ -49,8 +49,8 @@ void CFImport::BeginImport(void* slot, HostFilterParams* params) {
 
 void CFImport::ReadMainDocument() {
   const Part* part = package_.GetPart(MainPart::kDocument);
-  Require(part != nullptr, FilterErrorCode::kInternalError);
-  ParsePart(*part, Phase::kFirstPass, &CFImport::OnDocumentRoot);
+  Require(part != nullptr, FilterErrorCode::kUnusableInput);  // named, but not in the package
+  ParsePart(*part, Phase::kFirstPass, &CFImport::OnDocumentRoot, PartNeed::kRequired);
   Require(root_accepted_ && body_accepted_, FilterErrorCode::kUnusableInput);
   // The host's style records depend on the page width, which the first pass has found.
   ReadNumberingPart();

@@ -50,6 +50,9 @@
 
 namespace vzdocx::reader {
 
+// Whether the document can be read without a part. A damaged optional part costs only itself.
+enum class PartNeed : uint8_t { kRequired, kOptional };
+
 // What is being read. A story is read twice: the first pass learns what the main pass must know in advance.
 enum class Phase : uint8_t {
   kNone,
@@ -84,7 +87,9 @@ class CFImport final : private platform::SaxHandler {
   // dispatch/sax_events.cpp
   // Parses do not nest. The first form passes over a part that the package lacks.
   void ParsePart(MainPart part, Phase phase, Handler root);
-  void ParsePart(const Part& part, Phase phase, Handler root);
+  // False when an optional part is damaged: it is passed over as if the package lacked it.
+  bool ParsePart(const Part& part, Phase phase, Handler root, PartNeed need);
+  std::optional<ByteBuffer> ReadPart(const Part& part, PartNeed need) const;
   void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
   void ParseSource(std::u16string_view captured_xml, Phase phase, Handler root);
   // Goes through the story of the latest first pass again, without its source.
@@ -120,7 +125,7 @@ class CFImport final : private platform::SaxHandler {
   void OnTypesRoot();
   void OnContentTypeEntry();
   void ReadPackageRelationships();
-  void ReadPartRelationships(std::u16string_view part_name);
+  void ReadPartRelationships(std::u16string_view part_name, PartNeed need);
   void OnRelationshipsRoot();
   void OnRelationshipElement();
   void FindMainParts();

@@ -11,7 +11,6 @@ void TakeOver(const HostFilterParams& params, HostSettings& host) {
   host.version = params.version;
   host.options = OptionsOf(params);
   if (platform::IsHostWindow(params.parent_window)) host.parent_window = params.parent_window;
-  host.document_uri = ReadHostString(params.document_uri);
   host.document_path = ReadHostString(params.document_path);
   host.fallback_base = ReadHostString(params.fallback_base);
 

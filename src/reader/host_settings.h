@@ -19,7 +19,6 @@ struct HostSettings {
   platform::WindowHandle parent_window = nullptr;
   platform::ScreenDpi dpi;
 
-  std::u16string document_uri;
   std::u16string document_path;
   std::u16string fallback_base;
 };

@@ -27,7 +27,7 @@ std::u16string PathFromRoot(const ParsedUri& uri) { return u'/' + std::u16string
 
 std::u16string Decoded(std::u16string_view text) {
   std::u16string decoded(text);
-  PercentDecode(decoded);
+  PercentDecode(decoded, Unescape::kPath);
   return decoded;
 }
 

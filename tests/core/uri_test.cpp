@@ -72,10 +72,27 @@ TEST(Uri, EveryFormOfFileUriGivesItsPath) {
   }
 }
 
-TEST(Uri, EscapesBecomeSingleCodeUnits) {
-  EXPECT_EQ(Edited(PercentDecode, u"a%20b%2"), "a b%2");
-  EXPECT_EQ(Edited(PercentDecode, u"%zz%%41%2541"), "%zz%A%41");
-  EXPECT_EQ(Edited(PercentDecode, u"%C3%a9"), ToUtf8(u"\u00C3\u00A9"));
+TEST(Uri, EscapesAreDecodedAsUtf8WhereThatKeepsTheirMeaning) {
+  const struct {
+    const char16_t* text;
+    const char* iri;
+    const char* path;
+  } kCases[] = {
+      {u"M%C3%BCnchen%E2%82%AC%F0%9F%98%80", "M\u00FCnchen\u20AC\U0001F600", "M\u00FCnchen\u20AC\U0001F600"},
+      {u"a%41%7e%2D%20b%2", "aA~-%20b%2", "aA~- b%2"},
+      {u"%26%2F%3F%23%25%3D%2C%5C", "%26%2F%3F%23%25%3D%2C%5C", "&%2F%3F%23%25=,%5C"},
+      {u"%00%1F%7F%C2%85%E2%80%8F", "%00%1F%7F%C2%85%E2%80%8F", "%00%1F%7F%C2%85\u200F"},
+      {u"%C3%28%C3%E2%82%C0%AF%ED%A0%80%F8%88%80%80%80%zz%", "%C3%28%C3%E2%82%C0%AF%ED%A0%80%F8%88%80%80%80%zz%",
+       "%C3(%C3%E2%82%C0%AF%ED%A0%80%F8%88%80%80%80%zz%"},
+      {u"%EE%80%80%EF%BF%BE%F3%A0%80%81", "%EE%80%80%EF%BF%BE%F3%A0%80%81", "\uE000%EF%BF%BE\U000E0001"},
+  };
+  for (const auto& [text, iri, path] : kCases) {
+    for (const auto& [what, expected] : {std::pair(Unescape::kIri, iri), std::pair(Unescape::kPath, path)}) {
+      std::u16string decoded = text;
+      PercentDecode(decoded, what);
+      EXPECT_EQ(ToUtf8(decoded), expected) << ToUtf8(text);
+    }
+  }
 }
 
 TEST(Uri, DotSegmentsAreRemovedFromPartNames) {

@@ -128,7 +128,7 @@ TEST(ImportEntry, EachKindOfBadInputHasItsCode) {
       {"empty styles", with("word/styles.xml", ""), VZ_INVALID_CONTENT},
       {"DOCTYPE", with("word/styles.xml", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"), VZ_INVALID_CONTENT},
       {"wrong checksum", BuildZip({{.name = "[Content_Types].xml", .content = "<Types/>", .crc = 1}}), VZ_READ_ERROR},
-      {"document named but missing", Package().Without("word/document.xml").Build(), VZ_INTERNAL_ERROR},
+      {"document named but missing", Package().Without("word/document.xml").Build(), VZ_UNUSABLE_INPUT},
   };
   for (const auto& [name, input, code] : cases) EXPECT_EQ(CallImport(input).code, code) << name;
 }

@@ -121,6 +121,14 @@ ByteBuffer Part::GetDataOrThrow() const {
   return content;
 }
 
+std::optional<ByteBuffer> Part::GetDataUnlessDamaged() const {
+  ByteBuffer content;
+  const PartResult result = GetData(content);
+  Require(result != PartResult::kOutOfMemory, FilterErrorCode::kOutOfMemory);
+  if (result != PartResult::kSuccess) return std::nullopt;
+  return content;
+}
+
 PartResult Part::Inflate(std::span<uint8_t> content) const {
   z_stream stream{};
   int status = inflateInit2(&stream, kRawDeflateWindow);

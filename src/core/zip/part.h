@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ class Part {
   [[nodiscard]] PartResult GetData(ByteBuffer& content) const;
   // The same for a part that cannot be done without: throws kOutOfMemory or kReadError.
   ByteBuffer GetDataOrThrow() const;
+  // The same for a part that the document can do without: nothing when it is damaged. Throws kOutOfMemory.
+  std::optional<ByteBuffer> GetDataUnlessDamaged() const;
 
   // Deflates the content into the part. Throws std::bad_alloc, or kInternalError beyond 4 GiB.
   void SetData(std::span<const uint8_t> content);

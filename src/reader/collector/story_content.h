@@ -66,8 +66,9 @@ struct ParagraphRecord {
 // Where a shape hangs in the text: before the character at the position.
 struct ShapeAnchor {
   uint32_t position = 0;
-  uint32_t section = 0;  // 0-based
-  size_t shape = 0;      // 0-based into the ShapeList
+  uint32_t section = 0;               // 0-based
+  size_t shape = 0;                   // 0-based into the ShapeList
+  bool may_take_a_character = false;  // an inline text frame, which the finished block gets as a character
 };
 
 // Rows that vertical merges join, or one row. The records of the tables nested in it follow it.

@@ -19,6 +19,13 @@ constexpr uint32_t kLineBreakSearchLength = 20000;
 
 uint32_t LengthOf(const StoryContent& story) { return static_cast<uint32_t>(story.text.size()); }
 
+// The characters that the inline frames anchored in the range will add to it.
+uint32_t InlineFramesIn(const StoryContent& story, uint32_t done, uint32_t last) {
+  return static_cast<uint32_t>(std::ranges::count_if(story.anchors, [&](const ShapeAnchor& anchor) {
+    return anchor.may_take_a_character && anchor.position > done && anchor.position <= last;
+  }));
+}
+
 // The text of each row group that lies in no other.
 std::vector<TextRange> OuterRowGroups(const StoryContent& story) {
   std::vector<TextRange> ranges;
@@ -58,7 +65,8 @@ Cut StoryCutter::ChooseCut(uint32_t done) {
   const uint32_t distance = nearest.position - done;
   if (distance < kShortPiece) return {CutAmongTables(done)};
   if (nearest.ends_row_group) {
-    Require(distance <= kMaxPieceText, FilterErrorCode::kInternalError);
+    Require(distance + InlineFramesIn(story_, done, nearest.position) <= kMaxPieceText,
+            FilterErrorCode::kInternalError);
     return {nearest.position};
   }
   if (distance <= kLongPiece) return {nearest.position};
@@ -103,8 +111,11 @@ bool StoryCutter::IsMarked(uint32_t position) const {
 }
 
 Cut Truncate(const StoryContent& story) {
-  if (LengthOf(story) <= kMaxPieceText + 1) return {LengthOf(story), CutKind::kEndOfStory};
-  uint32_t limit = kMaxPieceText;
+  if (LengthOf(story) + InlineFramesIn(story, 0, LengthOf(story)) <= kMaxPieceText + 1) {
+    return {LengthOf(story), CutKind::kEndOfStory};
+  }
+  // What is kept before this limit has room for its frames.
+  uint32_t limit = kMaxPieceText - std::min(InlineFramesIn(story, 0, kMaxPieceText), kMaxPieceText);
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }

@@ -5,11 +5,17 @@
 namespace vzdocx::reader {
 
 void CFImport::ParsePart(MainPart part, Phase phase, Handler root) {
-  if (const Part* found = package_.GetPart(part)) ParsePart(*found, phase, root);
+  if (const Part* found = package_.GetPart(part)) ParsePart(*found, phase, root, PartNeed::kOptional);
 }
 
-void CFImport::ParsePart(const Part& part, Phase phase, Handler root) {
-  ParseSource(part.GetDataOrThrow(), phase, root);
+bool CFImport::ParsePart(const Part& part, Phase phase, Handler root, PartNeed need) {
+  const std::optional<ByteBuffer> content = ReadPart(part, need);
+  if (content) ParseSource(*content, phase, root);
+  return content.has_value();
+}
+
+std::optional<ByteBuffer> CFImport::ReadPart(const Part& part, PartNeed need) const {
+  return need == PartNeed::kRequired ? part.GetDataOrThrow() : part.GetDataUnlessDamaged();
 }
 
 void CFImport::ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root) {

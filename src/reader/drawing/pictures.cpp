@@ -9,12 +9,10 @@ namespace {
 
 bool IsImage(ContentType type) { return type >= ContentType::kBmp && type <= ContentType::kWmf; }
 
-// 0 for a part that has nothing to show. Damage is forgiven only in what may be a metafile.
+// 0 for a part that has nothing to show, be it missing or damaged: the picture then gets a placeholder.
 uint32_t UsableSize(const Part* part, ContentType type) {
   if (part == nullptr || !IsImage(type)) return 0;
-  if (type != ContentType::kWmf && type != ContentType::kUnknownImage) return part->size();
-  ByteBuffer content;
-  return part->GetData(content) == PartResult::kSuccess ? part->size() : 0;
+  return part->GetDataUnlessDamaged() ? part->size() : 0;
 }
 
 }  // namespace

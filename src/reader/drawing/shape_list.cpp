@@ -55,7 +55,10 @@ std::optional<ShapeAnchor> ShapeList::End() {
     return std::nullopt;
   }
   if (shape.is_member()) return std::nullopt;
-  return ShapeAnchor{.position = shape.text_position, .section = shape.section, .shape = index};
+  return ShapeAnchor{.position = shape.text_position,
+                     .section = shape.section,
+                     .shape = index,
+                     .may_take_a_character = shape.is_inline && !shape.is_group && !shape.text_box_content.empty()};
 }
 
 void ShapeList::CutBack(size_t count) {

@@ -9,18 +9,13 @@
 namespace vzdocx::reader {
 
 void CFImport::ReadStylesPart() {
-  if (const Part* part = package_.GetPart(MainPart::kStyles)) {
-    // The text is worth having even if the styles are damaged.
-    ByteBuffer xml;
-    const PartResult result = part->GetData(xml);
-    Require(result != PartResult::kOutOfMemory, FilterErrorCode::kOutOfMemory);
-    if (result == PartResult::kSuccess) {
-      styles_.style_mode = true;
-      ParseSource(xml, Phase::kStyles, &CFImport::OnStylesRoot);
-      if (!styles_.empty()) BuildHostStyleRecords();
-      styles_.style_mode = false;
-      formats_.LoadDefaults();
-    }
+  const Part* part = package_.GetPart(MainPart::kStyles);
+  if (const std::optional<ByteBuffer> xml = part ? ReadPart(*part, PartNeed::kOptional) : std::nullopt) {
+    styles_.style_mode = true;
+    ParseSource(*xml, Phase::kStyles, &CFImport::OnStylesRoot);
+    if (!styles_.empty()) BuildHostStyleRecords();
+    styles_.style_mode = false;
+    formats_.LoadDefaults();
   }
   if (styles_.empty()) collector_.OmitStyleNumbers();
 }

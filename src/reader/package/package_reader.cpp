@@ -7,7 +7,7 @@ namespace vzdocx::reader {
 void CFImport::ReadContentTypes() {
   const Part* part = package_.GetPart(u"[Content_Types].xml");
   Require(part != nullptr, FilterErrorCode::kUnusableInput);
-  ParsePart(*part, Phase::kContentTypes, &CFImport::OnTypesRoot);
+  ParsePart(*part, Phase::kContentTypes, &CFImport::OnTypesRoot, PartNeed::kRequired);
 }
 
 void CFImport::OnTypesRoot() {
@@ -37,13 +37,13 @@ void CFImport::OnContentTypeEntry() {
 
 void CFImport::ReadPackageRelationships() {
   if (const Part* part = package_.FindPackageRelationshipsPart()) {
-    ParsePart(*part, Phase::kPackageRelationships, &CFImport::OnRelationshipsRoot);
+    ParsePart(*part, Phase::kPackageRelationships, &CFImport::OnRelationshipsRoot, PartNeed::kRequired);
   }
 }
 
-void CFImport::ReadPartRelationships(std::u16string_view part_name) {
+void CFImport::ReadPartRelationships(std::u16string_view part_name, PartNeed need) {
   if (const Part* part = package_.EnterPart(part_name)) {
-    ParsePart(*part, Phase::kPartRelationships, &CFImport::OnRelationshipsRoot);
+    ParsePart(*part, Phase::kPartRelationships, &CFImport::OnRelationshipsRoot, need);
   }
 }
 
@@ -75,7 +75,7 @@ void CFImport::OnRelationshipElement() {
 
 void CFImport::FindMainParts() {
   package_.FindMainDocument();
-  ReadPartRelationships(package_.name(MainPart::kDocument));
+  ReadPartRelationships(package_.name(MainPart::kDocument), PartNeed::kRequired);
   package_.FindOtherMainParts();
 }
 

@@ -1,4 +1,4 @@
-// Relative targets are joined to the base; absolute ones move into the document's directory if the host names one.
+// Relative targets are joined to the base; absolute ones, and those within the document, stay as they are.
 #include "reader/package/uri_resolver.h"
 
 #include "core/strings.h"
@@ -7,7 +7,6 @@
 namespace vzdocx::reader {
 
 std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
-  document_ = Uri(host.document_uri, UriMode::kBaseDirectory);
   base_ = Uri(host.document_path, UriMode::kBaseDirectory);
   if (!base_.IsValid()) base_ = Uri(hyperlink_base, UriMode::kBaseDirectory);
   if (!base_.IsValid()) base_ = Uri(host.fallback_base, UriMode::kBaseFile);
@@ -21,19 +20,22 @@ std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::
 std::u16string UriResolver::ResolveUri(std::u16string_view target, UriUse use) const {
   Uri uri(target, use == UriUse::kLink ? UriMode::kWhole : UriMode::kWithoutQuery);
   if (!uri.IsValid()) return {};
+  if (auto path = FileUriToPath(uri.text, uri.parts)) return *std::move(path);
 
-  bool local = true;
-  if (uri.parts.kind != UriKind::kRelative) {
-    if (!uri.parts.opaque && document_.IsValid()) uri = MoveToDocument(uri);
-    if (auto path = FileUriToPath(uri.text, uri.parts)) return *std::move(path);
-    local = IsLocalPath(uri.parts.kind);
-  } else if (base_.IsValid()) {
+  // A relative target without a base keeps the backslashes of a path, as does one that a local base makes a path.
+  bool backslashes = uri.parts.kind == UriKind::kRelative || IsLocalPath(uri.parts.kind);
+  bool path = IsLocalPath(uri.parts.kind);
+  const bool in_document =
+      uri.parts.kind == UriKind::kRelative && uri.parts.main_length == 0 && uri.parts.query_start == 0;  // "#name"
+  if (in_document) {
+    backslashes = false;
+  } else if (uri.parts.kind == UriKind::kRelative && base_.IsValid()) {
     uri.text = JoinToBase(uri);
-    local = IsLocalPath(base_.parts.kind);
+    path = backslashes = IsLocalPath(base_.parts.kind);
   }
 
-  if (use == UriUse::kLink) UnescapeUri(uri.text);
-  if (local) ReplaceChar(uri.text, u'/', u'\\');
+  if (use == UriUse::kLink) UnescapeUri(uri.text, path ? Unescape::kPath : Unescape::kIri);
+  if (backslashes) ReplaceChar(uri.text, u'/', u'\\');
   return std::move(uri.text);
 }
 
@@ -55,11 +57,6 @@ std::u16string UriResolver::JoinToBase(const Uri& relative) const {
   if (parts.query_start != 0) joined.append(u"?").append(parts.QueryOf(text));
   if (parts.fragment_start != 0) joined.append(u"#").append(parts.FragmentOf(text));
   return joined;
-}
-
-UriResolver::Uri UriResolver::MoveToDocument(const Uri& absolute) const {
-  if (absolute.parts.path_length == 0) return document_;
-  return {document_.text + absolute.text.substr(absolute.text.rfind(u'/') + 1), UriMode::kWhole};
 }
 
 }  // namespace vzdocx::reader

@@ -11,7 +11,7 @@ namespace vzdocx::reader {
 struct HostSettings;
 
 enum class UriUse : uint8_t {
-  kLink,         // percent escapes are decoded
+  kLink,         // percent escapes are decoded where that keeps the target's meaning
   kLinkedImage,  // the query and the fragment are cut off
 };
 
@@ -34,9 +34,7 @@ class UriResolver {
   };
 
   std::u16string JoinToBase(const Uri& relative) const;
-  Uri MoveToDocument(const Uri& absolute) const;
 
-  Uri document_;
   Uri base_;
 };
 

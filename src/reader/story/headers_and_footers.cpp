@@ -55,16 +55,16 @@ void CFImport::ReadHeadersAndFooters() {
   }
 }
 
-// False for a part that is missing or is not of that kind.
+// False for a part that is missing, damaged or not of that kind.
 bool CFImport::ReadHeaderOrFooter(HeaderFooterKind kind) {
   SectionProps& section = sections_.current();
   story_.header_footer_kind = kind;
   ResetStoryState();
-  ReadPartRelationships(section.part_names[kind]);
+  ReadPartRelationships(section.part_names[kind], PartNeed::kOptional);
   const Part* part = package_.GetPart(section.part_names[kind]);
   if (part == nullptr) return false;
 
-  ParsePart(*part, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot);
+  if (!ParsePart(*part, Phase::kFirstPass, &CFImport::OnHeaderFooterRoot, PartNeed::kOptional)) return false;
   if (!root_accepted_) return false;
   RunMainPass(&CFImport::OnHeaderFooterRoot);
 

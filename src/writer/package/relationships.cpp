@@ -38,13 +38,8 @@ uint32_t NextSequenceNumber() {
 std::u16string MakeRelationshipId(uint32_t number) { return u"rId" + FormatPadded(number, kMinIdDigits); }
 
 PackageUri PackageUri::External(std::u16string_view target) {
-  std::u16string text;
-  if (target.find(u':') == 1) {
-    text = u"file:///";
-  } else if (target.find_first_of(u"\\@") == std::u16string_view::npos &&
-             target.find(u"://") == std::u16string_view::npos) {
-    text = u"http://";
-  }
+  // Any other target without a scheme is a relative reference, and stays one.
+  std::u16string text = target.find(u':') == 1 ? u"file:///" : u"";
   text += target;
   return {std::move(text), true};
 }

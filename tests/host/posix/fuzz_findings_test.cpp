@@ -34,18 +34,18 @@ TEST(FuzzFindings, StayMended) {
   struct Finding {
     const char* fault;
     Package package;
-    uint16_t export_code = VZ_SUCCESS;
   };
   const Finding kFindings[] = {
       {"the import leaked the siblings of a storage's root",
        WithOleObject(StorageWithLink(0, kRightSibling, 1), FrameWmf(9, 9))},
-      {"the export leaked them", WithOleObject(StorageWithLink(0, kLeftSibling, 2), {0}), VZ_WRITE_ERROR},
+      {"the export leaked them", WithOleObject(StorageWithLink(0, kLeftSibling, 2), {0})},
       {"a table without text could not be exported", Package("<w:tbl><w:tr><w:tc/></w:tr></w:tbl>")},
   };
-  for (const auto& [fault, package, export_code] : kFindings) {
+  // Every block that the import gives is exported.
+  for (const auto& [fault, package] : kFindings) {
     const CallResult block = CallImport(package.Build());
     EXPECT_EQ(block.code, VZ_SUCCESS) << fault;
-    EXPECT_EQ(CallExport(block.bytes).code, export_code) << fault;
+    EXPECT_EQ(CallExport(block.bytes).code, VZ_SUCCESS) << fault;
   }
 }
 

@@ -62,6 +62,22 @@ TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
   EXPECT_EQ(length(ParagraphOf(65535) + ParagraphOf(10)), 0U);
 }
 
+TEST(StorySplitting, AHeaderKeepsRoomForItsInlineFrames) {
+  const std::string frame =
+      "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><wp:docPr id='1' name='box'/><a:graphic>"
+      "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'><wps:wsp>"
+      "<wps:cNvSpPr txBox='1'/><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>in</w:t></w:r></w:p>"
+      "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+  Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+  const std::string first = "<w:p>" + frame + TextRun(Letters(29999)) + "</w:p>";
+  const CallResult result = CallImport(package.Header("h", first + ParagraphOf(35534) + ParagraphOf(10)).Build());
+  ASSERT_EQ(result.code, VZ_SUCCESS);
+  const TextView header = BlockView(result.bytes).header();
+  EXPECT_EQ(header.text().size(), 30001U);  // with its mark
+  EXPECT_EQ(header.text().find(u"\1"), 0U);
+  EXPECT_EQ(header.object().frame().text(), u"in");
+}
+
 TEST(StorySplitting, AnEmptySectionAtACutStaysInFrontOfIt) {
   const std::string body =
       Paragraph(Letters(24999), "<w:sectPr/>") + Paragraph("", "<w:sectPr/>") + ParagraphOf(10000) + "<w:sectPr/>";

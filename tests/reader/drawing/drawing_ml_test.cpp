@@ -5,6 +5,7 @@
 
 #include "drawing_markup.h"
 #include "platform/display.h"
+#include "support/damaged_parts.h"
 #include "support/host_system.h"
 #include "support/picture_files.h"
 
@@ -53,6 +54,22 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
     EXPECT_EQ(view.object().picture().format, "wmf") << graphic;
   }
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
+}
+
+TEST(InlinePicture, GetsAPlaceholderForAnImageThatCannotBeRead) {
+  for (const std::string extension : {"png", "jpeg", "gif", "emf", "wmf"}) {
+    Package package("<w:p><w:r>" + Inline(Extent() + Picture()) + "</w:r></w:p>");
+    package.Image("png", "media/a." + extension, kPngBytes);
+    for (const auto& [part, bytes] : DamageEachPart(package.Build())) {
+      if (part != "word/media/a." + extension) continue;
+      const CallResult result = CallImport(bytes);
+      ASSERT_EQ(result.code, VZ_SUCCESS) << part;
+      const BlockView view(result.bytes);
+      EXPECT_EQ(view.text(), u"\1\n") << part;
+      EXPECT_EQ(view.object().picture().format, "wmf") << part;
+      EXPECT_EQ(view.object().picture_file().size(), 22U + 58U) << part;  // the framed placeholder, with its header
+    }
+  }
 }
 
 TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {

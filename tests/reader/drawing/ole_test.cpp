@@ -80,6 +80,15 @@ TEST(OleImport, KeepsThePictureWhenTheStorageIsDamaged) {
   }
 }
 
+TEST(OleRoundTrip, AStorageThatCannotBeOpenedIsSavedAsItCame) {
+  const ByteBuffer storage = Join({Slice(kStorage, 0, 8), ByteBuffer(2000)});
+  const Package package = OlePackage(Object(), "gif", {1}, storage);
+  ASSERT_EQ(Import(package).object().ole_storage(), storage);
+  const WrittenPackage written = Convert(package);
+  EXPECT_EQ(written.Content(written.Target(written.body().Text("//o:OLEObject/@r:id"))), AsString(storage));
+  EXPECT_EQ(written.body().Text("//o:OLEObject/@ProgID"), "");
+}
+
 TEST(OleRoundTrip, KeepsTheDataAndThePreview) {
   const ByteBuffer placeable = Words({0xCDD7, 0x9AC6, 0, 0, 0, 2, 1, 96, 0, 0, 0x5772});
   const std::tuple<std::string, ByteBuffer, ByteBuffer> kCases[] = {

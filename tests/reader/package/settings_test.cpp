@@ -65,17 +65,29 @@ TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
     params.fallback_base = u"C:\\a\\b\\file.docx";
     return std::u16string(BlockView(CallImport(package.Build(), &params).bytes).property().text());
   };
-  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://host.example/x y");
-  EXPECT_EQ(target(nullptr, "http://base.example/a/b/"), u"http://base.example/a/x y");
+  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://host.example/x%20y");
+  EXPECT_EQ(target(nullptr, "http://base.example/a/b/"), u"http://base.example/a/x%20y");
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }
 
-TEST(DocumentProperties, AnAbsoluteLinkMovesIntoTheDirectoryThatTheHostNames) {
-  Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
-  HostFilterParams params = MakeParams();
-  params.document_uri = u"http://host.example/a/";
-  const BlockView view(CallImport(package.Hyperlink("l", "http://old.example/b/c").Build(), &params).bytes);
-  EXPECT_EQ(view.property().text(), u"http://host.example/a/c");
+TEST(DocumentProperties, OnlyARelativeLinkIsJoinedToTheBase) {
+  const std::pair<const char*, const char16_t*> kCases[] = {
+      {"http://www.example.com", u"http://www.example.com"},
+      {"http://old.example/b/c", u"http://old.example/b/c"},
+      {"#_Toc123", u"#_Toc123"},
+      {"c/d.html#e", u"http://host.example/a/c/d.html#e"},
+      {"http://x.example/M%C3%BCnchen?a=%26b%3Dc%2F#%23x", u"http://x.example/M\u00FCnchen?a=%26b%3Dc%2F#%23x"},
+      {"http://x.example/%00%C3%28%25", u"http://x.example/%00%C3%28%25"},
+      {"file:///C:/M%C3%BCnchen/a%23b%20(1).doc", u"C:\\M\u00FCnchen\\a%23b (1).doc"},
+  };
+  for (const auto& [link, target] : kCases) {
+    Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
+    HostFilterParams params = MakeParams();
+    params.document_uri = u"http://host.example/doc/";
+    params.document_path = u"http://host.example/a/";
+    const BlockView view(CallImport(package.Hyperlink("l", link).Build(), &params).bytes);
+    EXPECT_EQ(view.property().text(), target) << link;
+  }
 }
 
 TEST(DocumentProperties, OneVersionOfThisFilterWroteTablesWithoutABorderInset) {

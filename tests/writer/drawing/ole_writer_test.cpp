@@ -64,10 +64,14 @@ TEST(ExportedOle, PreviewIsTheMetafileOrTheBitmapOrAFrame) {
   const std::pair<ByteBuffer, ByteBuffer> kCases[] = {
       {CompoundFile({{"\2OlePres000", Presentation(3, FrameWmf(2, 1))}}), FrameWmf(2, 1)},
       {CompoundFile({{"\2OlePres000", Presentation(8, SmallBitmap())}}), Join({Words({2, 2, 0, 0}), SmallBitmap()})},
-      {kStorage, FrameWmf(2540, 1270)}};
+      {kStorage, FrameWmf(2540, 1270)},
+      // Storages that cannot be opened: the import takes one as it is when it has no preview to add.
+      {Join({ByteBuffer(kStorage.begin(), kStorage.begin() + 8), ByteBuffer(1024, 0xAA)}), FrameWmf(2540, 1270)},
+      {ByteBuffer(2000, 7), FrameWmf(2540, 1270)}};
   for (const auto& [storage, drawing] : kCases) {
-    const std::string preview = Export(TextWith({Ole(Item(storage))})).Content("word/media/OLEImage0001.wmf");
-    EXPECT_TRUE(Contains(AsBytes(preview), drawing)) << drawing.size();
+    const WrittenPackage package = Export(TextWith({Ole(Item(storage))}));
+    EXPECT_TRUE(Contains(AsBytes(package.Content("word/media/OLEImage0001.wmf")), drawing)) << drawing.size();
+    EXPECT_EQ(package.Content("word/embeddings/OLEObject0001.bin"), AsString(storage));
   }
 }
 
@@ -82,8 +86,6 @@ TEST(ExportedOle, WhatIsNoItemBecomesANoticeAndSparesTheNext) {
     EXPECT_EQ(FilesAt(package, "//o:OLEObject/@r:id"), Texts{AsString(kStorage)});
   }
 }
-
-TEST(ExportedOle, StorageThatCannotBeOpenedIsAWriteError) { EXPECT_EQ(ResultOf(Ole(Item(ByteBuffer(2000, 7)))), 5); }
 
 }  // namespace
 }  // namespace vzdocx::test

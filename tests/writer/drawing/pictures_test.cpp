@@ -71,6 +71,19 @@ TEST(ExportedPicture, LinkedOneHasAnExternalTargetAndNoPart) {
   for (const std::string& name : package.names()) EXPECT_FALSE(name.starts_with("word/media")) << name;
 }
 
+TEST(ExportedPicture, ALinkKeepsItsTargetRelativeOrAbsolute) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"logo.png", "logo.png"},
+      {"img/logo.png", "img/logo.png"},
+      {"http://example.com/logo.png", "http://example.com/logo.png"},
+      {"\\\\server\\logo.png", "\\\\server\\logo.png"},
+  };
+  for (const auto& [path, target] : kCases) {
+    const WrittenPackage package = Export(TextWith({Picture(Linked(path))}));
+    EXPECT_EQ(package.Relationship(package.body().Text("//a:blip/@r:link")).Text("@Target"), target) << path;
+  }
+}
+
 TEST(ExportedPicture, BarcodesAndChartsCarryTheirCustomXml) {
   const WrittenPackage package = Export(TextWith({InText(ObjectKind::kChart, Extension("<c/>", Embedded("chart"))),
                                                   InText(ObjectKind::kBarcode, Extension("<b/>", {}, 3)),

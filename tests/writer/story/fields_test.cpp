@@ -75,6 +75,8 @@ TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
       {u"C:\\Docs\\", u"D:\\x.doc", R"(D:\\x.doc)"},
       {u"C:\\Docs\\", u"C:\\Docs\\", R"(C:\\Docs\\)"},
       {u"C:\\Docs\\", u"file:///C:/Docs/a%20b.doc", "a b.doc"},
+      {u"C:\\Docs\\", u"file:///C:/Docs/M%C3%BCnchen/a%23b%25.doc", "M\u00FCnchen\\\\a%23b%25.doc"},
+      {u"D:\\Docs\\", u"file:///C:/Docs/a%23b.doc", R"(C:\\Docs\\a%23b.doc)"},
       {u"C:\\Docs\\", u"file:/C:/Docs/b.doc", "b.doc"},
       {u"file://localhost/C:/Docs/", u"C:\\Docs\\b.doc", "b.doc"},
       {u"\\\\server\\share\\", u"file://///server/share/b.doc", "b.doc"},
