@@ -183,7 +183,7 @@ void Numbering::BeginOverrideLevel() {
 void Numbering::EndLevel() {
   NumLevel& level = current_level();
   if (level.format != NumberFormat::bullet) {
-    level.start = std::max(level.start, 1);
+    level.start = std::max(level.start, 0);
     if (!level.text.empty()) AnalyseLevelText(level);
   }
   if (level.shown_format() == NumberFormat::none) {
@@ -196,7 +196,8 @@ void Numbering::EndLevel() {
 void Numbering::AnalyseLevelText(NumLevel& level) {
   TextLayout layout = ScanLevelText(level.text, level.level);
   level.text = std::move(layout.text);
-  if (!layout.has_placeholder) {
+  // A text without any number is a bullet, unless the level asks for no number and so shows the text itself.
+  if (!layout.has_placeholder && level.format != NumberFormat::none) {
     level.format = NumberFormat::bullet;
     level.is_legal = false;
   }
@@ -238,6 +239,19 @@ void Numbering::EndNumbering() {
   }
   for (auto& [id, num] : nums_) {
     if (const auto found = abstracts_.find(num.abstract_id); found != abstracts_.end()) num.abstract = &found->second;
+  }
+}
+
+// A definition that links to a numbering style takes the levels of the list that the style refers to. That list's
+// definition names the style in turn, so a link is followed once and never to a definition that links on.
+void Numbering::FollowStyleLinks(const std::function<int32_t(std::u16string_view)>& num_id_of_style) {
+  for (auto& [id, abstract] : abstracts_) {
+    if (abstract.style_link.empty()) continue;
+    const NumRecord* styled = FindNum(num_id_of_style(abstract.style_link));
+    const AbstractNumRecord* target = styled != nullptr ? styled->abstract : nullptr;
+    if (target == nullptr || target == &abstract || !target->style_link.empty() || !HasOwnLevels(*target)) continue;
+    abstract.levels = target->levels;
+    abstract.is_multi_level = target->is_multi_level;
   }
 }
 

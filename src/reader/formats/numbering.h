@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ struct NumLevel {
 
 struct AbstractNumRecord {
   uint32_t template_code = 0;  // one without levels borrows those of another with the same code
+  std::u16string style_link;   // a numbering style whose list stands in for this one
   bool is_multi_level = false;
   std::array<NumLevel*, kListLevelCount> levels{};  // null for one that is not defined
 
@@ -86,6 +88,8 @@ class Numbering {
   NumLevel& current_level() { return levels_.back(); }
   void EndLevel();
   void EndNumbering();
+  // Once the styles are known: `num_id_of_style` gives the list of a numbering style by its id, 0 for none.
+  void FollowStyleLinks(const std::function<int32_t(std::u16string_view)>& num_id_of_style);
 
  private:
   ListAffix MakePrefix(std::u16string_view text);

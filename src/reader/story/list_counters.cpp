@@ -33,7 +33,7 @@ HostNumberStyle NumberStyleOf(NumberFormat format) {
 
 void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat format) {
   const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
-  const bool can_show = value >= 1 && std::in_range<uint16_t>(value) && !(is_roman && value >= kFirstNonRoman);
+  const bool can_show = std::in_range<uint16_t>(value) && !(is_roman && (value == 0 || value >= kFirstNonRoman));
   record.style = NumberStyleOf(format);
   record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
 }
@@ -132,7 +132,8 @@ void ListCounters::FindLevel(Application& list) {
 }
 
 void ListCounters::ApplyOverride(Application& list, const LevelOverride& given) {
-  const int32_t start = given.level != nullptr ? given.level->start : given.start.value_or(1);
+  // A start override counts even where the override gives the level anew.
+  const int32_t start = given.start.value_or(given.level != nullptr ? given.level->start : 1);
   OverrideState& state = overrides_.try_emplace(&given, OverrideState{.counter = {.value = start}}).first->second;
   if (list.state == nullptr) list.counter = &state.counter;
 
@@ -211,13 +212,13 @@ void ListCounters::ContinueHostRun(HostListFormat& record, size_t level, int32_t
   const auto deeper_levels = std::span(host_runs_).subspan(level + 1);
   const uint16_t value = record.start;
   const bool continues =
-      run.identity == identity && !record.flags.Has(HostListFlag::kRestart) && (run.last == 0 || run.last + 1 == value);
+      run.identity == identity && !record.flags.Has(HostListFlag::kRestart) && (!run.last || *run.last + 1 == value);
   if (continues) {
-    if (run.last == 0) run.first = value;
+    if (!run.last) run.first = value;
     run.last = value;
     record.start = run.first;
     for (auto& runs : deeper_levels) {
-      for (HostRun& deeper : runs) deeper.last = 0;
+      for (HostRun& deeper : runs) deeper.last.reset();
     }
   } else {
     if (run.identity) record.flags.Set(HostListFlag::kRestart);

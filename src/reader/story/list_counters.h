@@ -65,7 +65,7 @@ class ListCounters {
   struct HostRun {
     Identity identity;
     uint16_t first = 0;
-    uint16_t last = 0;
+    std::optional<uint16_t> last;  // none while the level waits for the first number under a new parent
   };
 
   struct Application;

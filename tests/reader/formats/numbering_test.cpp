@@ -72,6 +72,22 @@ TEST(Numbering, FindsTheLevelOfAParagraph) {
   for (const auto& [numbering, label] : cases) EXPECT_EQ(LabelIn(numbering), label) << numbering;
 }
 
+TEST(Numbering, FollowsALinkToANumberingStyle) {
+  const auto label_of = [](const std::string& link, const std::string& styles) {
+    const std::string styled = Abstract(2, Val("styleLink", "Outline") + Level(0, "(%1)"));
+    return Label(Import(Package(Item())
+                            .Numbering(Abstract(1, link + Level(0, "%1.")) + Num(1, 1) + styled + Num(2, 2))
+                            .Styles(styles)));
+  };
+  const std::string outline = Style("numbering", "Outline", "<w:pPr>" + NumPr(0, 2) + "</w:pPr>");
+  const std::string link = Val("numStyleLink", "Outline");
+  EXPECT_EQ(label_of(link, outline), u"(#)");
+  EXPECT_EQ(label_of(link, Style("paragraph", "Outline", "<w:pPr>" + NumPr(0, 2) + "</w:pPr>")), u"#.");
+  EXPECT_EQ(label_of(link, Style("numbering", "Outline")), u"#.");
+  EXPECT_EQ(label_of(Val("numStyleLink", "Other"), outline), u"#.");
+  EXPECT_EQ(label_of(link, Style("numbering", "Outline", "<w:pPr>" + NumPr(0, 1) + "</w:pPr>")), u"#.");
+}
+
 TEST(Numbering, LevelsOutOfRangeAreNoLevels) {
   for (const int level : {-1, -1'000'000, 9}) {
     const std::string odd = Level(level, "%1)");
