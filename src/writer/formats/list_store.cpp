@@ -9,10 +9,10 @@
 namespace vzdocx::writer {
 
 uint32_t ListCounterTable::Count(const ListLevelDef& level) {
-  uint32_t& last = counter(level.look);
-  last = level.restart || last == 0 ? level.start : last + 1;
+  std::optional<uint32_t>& last = counter(level.look);
+  last = level.restart || !last ? level.start : *last + 1;
   std::fill(counters.begin() + level.look.level + 1, counters.end(), Counters{});
-  return last;
+  return *last;
 }
 
 void ListCounterTable::Record(ListReference paragraph) {
@@ -101,7 +101,7 @@ uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& t
   const ListDef& previous = lists_[nums_[running - 1].list];
   for (uint32_t above = 0; above < level.look.level; ++above) {
     ListLevelDef& copy = list.levels[above] = previous.levels[above];
-    copy.start = std::max(table.counter(copy.look), 1U);
+    copy.start = table.counter(copy.look).value_or(1);
   }
   return list.first_num_id;
 }

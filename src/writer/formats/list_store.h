@@ -18,9 +18,11 @@ class OutputPart;
 
 // How far the numbering of a story has come.
 struct ListCounterTable {
-  using Counters = std::array<uint32_t, static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1>;
+  using Counters = std::array<std::optional<uint32_t>, static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1>;
 
-  uint32_t& counter(const ListLevelLook& look) { return counters[look.level][static_cast<size_t>(look.type)]; }
+  std::optional<uint32_t>& counter(const ListLevelLook& look) {
+    return counters[look.level][static_cast<size_t>(look.type)];
+  }
   // The number that a paragraph of this level shows.
   uint32_t Count(const ListLevelDef& level);
   void Record(ListReference paragraph);

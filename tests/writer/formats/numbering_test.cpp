@@ -70,6 +70,21 @@ TEST(ExportedLists, ARestartTakesOverTheNumbersAboveIt) {
   EXPECT_EQ(list.Texts("w:lvl/w:start/@w:val"), (Texts{"2", "5", "1", "1", "1", "1", "1", "1", "1"}));
 }
 
+TEST(ExportedLists, StartWhereTheHostSaysEvenAtZero) {
+  HostListFormat zero = Item(1);
+  zero.start = 0;
+  const WrittenPackage package = Export(ListOf({zero, zero, Item(2), zero}));
+  EXPECT_EQ(References(package), "1/0 1/0 1/1 1/0");
+  EXPECT_EQ(package.numbering().Texts("w:abstractNum/w:lvl/w:start/@w:val"),
+            (Texts{"0", "1", "1", "1", "1", "1", "1", "1", "1"}));
+
+  HostListFormat four = Item(1);
+  four.start = 4;
+  Block block = {.story = {ListOf({Item(1)})}};
+  block.info.AddStyle({.font = PlainFont(), .paragraph = {.list = four}}, u"Steps");
+  EXPECT_EQ(Export(block).numbering().Text("w:abstractNum[1]/w:lvl/w:start/@w:val"), "4");
+}
+
 TEST(ExportedLists, LevelsSpellOutTheirLook) {
   HostTextBlock text = ListOf({Item(1, kLowerLetter, u')'), Item(1, kLowerLetter, u']'), Bullet(1, 0xA7)});
   text.formats[0].format = {.left_indent = 720, .first_line_indent = -360};
