@@ -20,6 +20,11 @@ namespace vzdocx::reader {
 
 constexpr bool IsListLevel(int32_t level) { return level >= 0 && static_cast<size_t>(level) < kListLevelCount; }
 
+constexpr size_t kPlaceholderLength = 2;
+
+// The level whose number a "%1" to "%9" at `index` stands for, if there is one.
+std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index);
+
 // What the host shows before or after a number: the character next to it and, if there are several, all of them.
 struct ListAffix {
   char16_t character = 0;
@@ -73,8 +78,8 @@ class Numbering {
  public:
   const NumRecord* FindNum(int32_t id) const;
   const StringPool& list_texts() const { return list_texts_; }
-  // The prefix of a compound number whose parent is not the level that it was defined under.
-  ListAffix PrefixUnder(const NumLevel& parent, const NumLevel& level);
+  std::u16string_view AffixText(const ListAffix& affix) const;
+  ListAffix MakePrefix(std::u16string_view text);
 
   // Reading. Each Begin makes its record the current one; it refuses an id or level that is invalid or taken.
   bool BeginAbstractNum(int32_t id);
@@ -92,7 +97,6 @@ class Numbering {
   void FollowStyleLinks(const std::function<int32_t(std::u16string_view)>& num_id_of_style);
 
  private:
-  ListAffix MakePrefix(std::u16string_view text);
   void AnalyseLevelText(NumLevel& level);
   void FindMultiLevelPrefixes(AbstractNumRecord& abstract);
 
@@ -101,7 +105,6 @@ class Numbering {
   std::map<int32_t, AbstractNumRecord> abstracts_;
   std::map<int32_t, NumRecord> nums_;
   StringPool list_texts_;
-  std::map<std::pair<const NumLevel*, const NumLevel*>, ListAffix> prefixes_under_;  // by parent and level
 
   AbstractNumRecord* current_abstract_ = nullptr;
   NumRecord* current_num_ = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/error.h"
@@ -14,8 +15,43 @@ namespace {
 
 constexpr int32_t kJustRestarted = std::numeric_limits<int32_t>::max();  // as a restart reference
 constexpr int32_t kFirstNonRoman = 4000;
+constexpr int32_t kLetterCount = 26;
+constexpr int32_t kLastLetterNumber = kLetterCount * 30;  // a letter repeated more often is no label
 
 bool ShowsNumber(NumberFormat format) { return format != NumberFormat::bullet && format != NumberFormat::none; }
+
+std::u16string RomanNumber(int32_t value, bool upper) {
+  static constexpr std::pair<int32_t, std::u16string_view> kDigits[] = {
+      {1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, u"cd"}, {100, u"c"}, {90, u"xc"}, {50, u"l"},
+      {40, u"xl"},  {10, u"x"},   {9, u"ix"},  {5, u"v"},    {4, u"iv"},  {1, u"i"}};
+  std::u16string text;
+  for (const auto& [worth, digits] : kDigits) {
+    for (; value >= worth; value -= worth) text += digits;
+  }
+  if (upper) {
+    std::ranges::transform(text, text.begin(), [](char16_t c) { return static_cast<char16_t>(c - u'a' + u'A'); });
+  }
+  return text;
+}
+
+// Word repeats the letter: y, z, aa, bb.
+std::u16string LetterNumber(int32_t value, bool upper) {
+  const auto letter = static_cast<char16_t>((upper ? u'A' : u'a') + (value - 1) % kLetterCount);
+  return std::u16string(static_cast<size_t>((value - 1) / kLetterCount + 1), letter);
+}
+
+// A number as the host would show it in a list; other formats than these it shows as decimals.
+std::u16string NumberText(int32_t value, NumberFormat format) {
+  const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
+  const bool is_letter = format == NumberFormat::upperLetter || format == NumberFormat::lowerLetter;
+  if (!ShowsNumber(format)) return {};
+  if (is_roman && value >= 1 && value < kFirstNonRoman) return RomanNumber(value, format == NumberFormat::upperRoman);
+  if (is_letter && value >= 1 && value <= kLastLetterNumber) {
+    return LetterNumber(value, format == NumberFormat::upperLetter);
+  }
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
 
 bool RestartsAfter(const NumLevel& level, int32_t used_level) {
   return level.restart_level != 0 && level.restart_level >= used_level;
@@ -54,7 +90,6 @@ struct ListCounters::Application {
   size_t level = 0;
   DefinitionState* state = nullptr;  // null if the instance has no definition
   LevelCounter* counter = nullptr;
-  bool is_overridden = false;
   ListItem item = {};
 };
 
@@ -64,7 +99,6 @@ ListCounters::DefinitionState::DefinitionState(const AbstractNumRecord& definiti
 
 void ListCounters::DefinitionState::EnterLevel(const AbstractNumRecord& definition, size_t level) {
   const size_t first_skipped = std::exchange(levels_entered, level + 1);
-  std::ranges::fill(std::span(overrides_in_use).subspan(level), nullptr);
   for (size_t skipped = first_skipped; skipped < level; ++skipped) {
     LevelCounter& counter = counters[skipped];
     if (first_skipped == 0) {
@@ -139,11 +173,7 @@ void ListCounters::ApplyOverride(Application& list, const LevelOverride& given) 
 
   if (given.level != nullptr) {
     list.item.level = given.level;
-    list.is_overridden = true;
-    if (list.state != nullptr) {
-      list.state->overrides_in_use[list.level] = given.level;
-      list.counter->numbered = false;
-    }
+    if (list.state != nullptr) list.counter->numbered = false;
   }
   if (given.start && !std::exchange(state.start_applied, true)) {
     list.item.record.flags.Set(HostListFlag::kRestart);
@@ -172,26 +202,66 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
 
 void ListCounters::DescribeNumber(Application& list, Numbering& numbering, bool style_mode) {
   const NumLevel& level = *list.item.level;
-  last_numbered_[list.level] = {list.num.abstract_id, &level};
-
-  const NumLevel* parent = level.shows_higher_levels && !style_mode ? FindParentLevel(list) : nullptr;
-  const bool has_other_parent = parent != nullptr && parent->own_position;
-  SetAffixes(list.item.record, has_other_parent ? numbering.PrefixUnder(*parent, level) : level.prefix, level.suffix);
-
   const bool heads_compound_list = list.level == 0 && list.state != nullptr && list.num.abstract->is_multi_level;
-  list.item.record.flags.Set(level.shows_higher_levels || heads_compound_list ? HostListFlag::kCompound
-                                                                              : HostListFlag::kOwnLevelOnly);
+  bool is_compound = level.shows_higher_levels || heads_compound_list;
+  ListAffix prefix = level.prefix;
+  if (level.shows_higher_levels && !style_mode) {
+    if (const std::optional<ListAffix> after_levels_above = PrefixAfterLevelsAbove(list, numbering)) {
+      prefix = *after_levels_above;
+    } else if (list.state != nullptr) {
+      prefix = numbering.MakePrefix(NumbersAboveAsText(list));
+      is_compound = false;
+    }
+  }
+  SetAffixes(list.item.record, prefix, level.suffix);
+  list.item.record.flags.Set(is_compound ? HostListFlag::kCompound : HostListFlag::kOwnLevelOnly);
+  last_numbered_[list.level] = {.identity = list.num.abstract_id, .level = &level, .is_compound = is_compound};
 }
 
-// Null where a level stands under its own parent: the prefix that the definition gave it is right then.
-const NumLevel* ListCounters::FindParentLevel(const Application& list) const {
-  if (list.level == 0) return nullptr;
-  const size_t parent = list.level - 1;
-  const LevelEntry& last = last_numbered_[parent];
-  if (last.level != nullptr && last.identity != list.num.abstract_id) return last.level;
-  if (list.state == nullptr) return nullptr;
-  if (const NumLevel* in_use = list.state->overrides_in_use[parent]) return in_use;
-  return list.is_overridden ? &list.num.abstract->level(parent) : nullptr;
+// The host shows before a compound number the number of the last paragraph of each level above, with that paragraph's
+// suffix. Nothing unless that is what the level's text shows; the prefix is then what the text adds to it.
+std::optional<ListAffix> ListCounters::PrefixAfterLevelsAbove(const Application& list, Numbering& numbering) const {
+  const NumLevel& level = *list.item.level;
+  std::u16string_view text = level.TextBeforeNumber();
+  for (size_t above = 0; above < list.level; ++above) {
+    const LevelEntry& shown = last_numbered_[above];
+    if (shown.level == nullptr || !shown.is_compound || shown.identity != list.num.abstract_id) return std::nullopt;
+    const NumberFormat format = level.is_legal ? NumberFormat::decimal : shown.level->format;
+    if (NumberStyleOf(format) != NumberStyleOf(shown.level->shown_format())) return std::nullopt;
+    if (PlaceholderAt(text, 0) != above) return std::nullopt;
+    text.remove_prefix(kPlaceholderLength);
+    const std::u16string_view suffix = numbering.AffixText(shown.level->suffix);
+    if (!text.starts_with(suffix)) return std::nullopt;
+    text.remove_prefix(suffix.size());
+  }
+  for (size_t index = 0; index < text.size(); ++index) {
+    if (PlaceholderAt(text, index)) return std::nullopt;
+  }
+  return numbering.MakePrefix(text);
+}
+
+// What the level's text shows before its own number, with the numbers of the levels above written out.
+std::u16string ListCounters::NumbersAboveAsText(const Application& list) const {
+  const NumLevel& level = *list.item.level;
+  const std::u16string_view text = level.TextBeforeNumber();
+  std::u16string shown;
+  for (size_t index = 0; index < text.size();) {
+    const std::optional<size_t> above = PlaceholderAt(text, index);
+    if (!above) {
+      shown += text[index++];
+      continue;
+    }
+    const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *above).format;
+    shown += NumberText(list.state->counters[*above].value, format);
+    index += kPlaceholderLength;
+  }
+  return shown;
+}
+
+const NumLevel& ListCounters::LevelInUse(const Application& list, size_t level) {
+  const auto found = list.num.overrides.find(level);
+  if (found != list.num.overrides.end() && found->second.level != nullptr) return *found->second.level;
+  return list.num.abstract->level(level);
 }
 
 void ListCounters::Count(Application& list) {

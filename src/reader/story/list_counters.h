@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "hostdoc/para_format.h"
 #include "reader/formats/numbering.h"
@@ -43,7 +44,6 @@ class ListCounters {
     void NoteLevelUsed(size_t level);
 
     std::array<LevelCounter, kListLevelCount> counters;
-    std::array<const NumLevel*, kListLevelCount> overrides_in_use{};
     size_t levels_entered = 0;  // 1 + the level of the last paragraph
     size_t deepest_counted = 0;
   };
@@ -59,6 +59,7 @@ class ListCounters {
   struct LevelEntry {
     Identity identity;
     const NumLevel* level = nullptr;
+    bool is_compound = false;  // the host shows the numbers above it
   };
 
   // What the host's own counter holds for one level and number style.
@@ -74,7 +75,9 @@ class ListCounters {
   void ApplyOverride(Application& list, const LevelOverride& given);
   void DescribeItem(Application& list, Numbering& numbering, bool style_mode);
   void DescribeNumber(Application& list, Numbering& numbering, bool style_mode);
-  const NumLevel* FindParentLevel(const Application& list) const;
+  std::optional<ListAffix> PrefixAfterLevelsAbove(const Application& list, Numbering& numbering) const;
+  std::u16string NumbersAboveAsText(const Application& list) const;
+  static const NumLevel& LevelInUse(const Application& list, size_t level);
   static void Count(Application& list);
   void ContinueHostRun(HostListFormat& record, size_t level, int32_t identity);
 

@@ -135,8 +135,11 @@ ListLevelDef ListLevelDef::Preset(uint32_t level, bool is_bullet, uint32_t dot_i
 
 std::u16string ListLevelDef::BuildText(const StringPool& texts) const {
   if (look.is_bullet()) return {look.bullet};
-  std::u16string text(texts.Get(look.prefix_id));
-  text += {u'%', static_cast<char16_t>(u'1' + look.level)};
+  return std::u16string(texts.Get(look.prefix_id)) + BuildTextAbove(texts);
+}
+
+std::u16string ListLevelDef::BuildTextAbove(const StringPool& texts) const {
+  std::u16string text = {u'%', static_cast<char16_t>(u'1' + look.level)};
   text += texts.Get(look.suffix_id);
   return text;
 }

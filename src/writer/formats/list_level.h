@@ -58,6 +58,8 @@ struct ListLevelDef {
   bool Matches(const ListLevelDef& stored) const { return stored.defined && look == stored.look; }
   // The bullet, or the placeholder of the number between its affixes.
   std::u16string BuildText(const StringPool& texts) const;
+  // What a deeper level of a compound list shows of this one: the number and its suffix.
+  std::u16string BuildTextAbove(const StringPool& texts) const;
 
   ListLevelLook look;
   bool defined = false;

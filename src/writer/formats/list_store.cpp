@@ -156,7 +156,7 @@ uint32_t ListStore::AddNum(size_t list_index) {
 std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& level) {
   std::u16string text;
   if (list.compound) {
-    for (uint32_t above = 0; above < level.look.level; ++above) text += list.levels[above].BuildText(texts_);
+    for (uint32_t above = 0; above < level.look.level; ++above) text += list.levels[above].BuildTextAbove(texts_);
   }
   text += level.BuildText(texts_);
   allowance_.SpendOnText(text.size());

@@ -109,10 +109,17 @@ TEST(ExportedLists, LevelsSpellOutTheirLook) {
   EXPECT_EQ(bullet.Text("w:rPr/w:i/@w:val"), "off");
 }
 
-TEST(ExportedLists, ACompoundNumberShowsTheLevelsAbove) {
+// Of each level above, the number and what follows it; what comes before it belongs to that level alone.
+TEST(ExportedLists, ACompoundNumberShowsTheNumbersAbove) {
+  HostListFormat section = Item(1);
+  section.flags = HostListFlag::kCompound;
   HostListFormat item = Item(3, kDecimal, u')');
   item.flags = HostListFlag::kCompound;
-  EXPECT_EQ(Export(ListOf({item})).numbering().Text("w:abstractNum/w:lvl[3]/w:lvlText/@w:val"), "%1.%2.%3)");
+  HostTextBlock text = ListOf({section, item});
+  text.formats[0].list.prefix_text = text.AddBlockString(u"Section ");
+  const XmlView list = Export(text).numbering().Find("w:abstractNum");
+  EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(2), "%1.%2.%3)");
+  EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(3), "%1.%2.%3)%4.");
 }
 
 TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
