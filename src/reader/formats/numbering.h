@@ -33,7 +33,7 @@ struct ListAffix {
 
 struct NumLevel {
   size_t level = 0;
-  int32_t start = 1;
+  int32_t start = 0;  // Word leaves it out when it is 0
   NumberFormat format = NumberFormat::decimal;
   int32_t restart_level = 0;  // restarts after a paragraph of this 1-based level or a higher one; 0: never
   HostListSeparator separator = HostListSeparator::kTabStop;

@@ -56,6 +56,7 @@ TEST(Lists, CountOnAndRestart) {
       {"beyond the host's range", List(Level(0, "%1.", Val("start", 65535))), Item() + Item(), "65535 !1"},
       {"the largest number", List(Level(0, "%1.", Val("start", INT32_MAX))), Item() + Item(), "1 !1"},
       {"a start of 0", List(Level(0, "%1.", Val("start", 0))), Item() + Item(), "0 0"},
+      {"no start given", List("<w:lvl w:ilvl='0'>" + Val("lvlText", "%1.") + "</w:lvl>"), Item() + Item(), "0 0"},
       {"a start below 0", List(Level(0, "%1.", Val("start", -3))), Item() + Item(), "0 0"},
       {"a Roman 0", List(Level(0, "%1.", Val("start", 0) + Val("numFmt", "upperRoman"))), Item() + Item(), "1 !1"},
       {"beyond Roman numbers", List(Level(0, "%1.", Val("start", 3999) + Val("numFmt", "lowerRoman"))), Item() + Item(),
