@@ -69,15 +69,6 @@ std::u16string_view AfterLastOf(std::u16string_view text, std::u16string_view ch
   return last == text.rend() ? std::u16string_view() : std::u16string_view(last.base(), text.end());
 }
 
-// The text up to the first placeholder. Of the characters that structure the host's text, XML can carry only one.
-std::u16string LiteralLabel(std::u16string_view text) {
-  std::u16string label;
-  for (size_t index = 0; index < text.size() && !PlaceholderAt(text, index); ++index) {
-    if (text[index] != kParagraphMark) label += text[index];
-  }
-  return label;
-}
-
 // Reads the text as far as the level's own number or its bullet, whichever comes first.
 void FindNumberOrBullet(NumLevel& level) {
   for (size_t index = 0; index < level.text.size() && !level.is_counted && level.label.empty();) {
@@ -160,11 +151,7 @@ void Numbering::EndLevel() {
     level.start = std::max(level.start, 0);
     if (!level.text.empty()) AnalyseLevelText(level);
   }
-  if (level.shown_format() == NumberFormat::none) {
-    level.label = LiteralLabel(level.text);
-  } else {
-    FindNumberOrBullet(level);
-  }
+  if (level.shown_format() != NumberFormat::none) FindNumberOrBullet(level);
 }
 
 void Numbering::AnalyseLevelText(NumLevel& level) {
@@ -209,7 +196,10 @@ void Numbering::EndNumbering() {
   }
   for (auto& [id, abstract] : abstracts_) {
     const auto lender = lenders.find(abstract.template_code);
-    if (lender != lenders.end() && !HasOwnLevels(abstract)) abstract = *lender->second;
+    if (lender == lenders.end() || HasOwnLevels(abstract)) continue;
+    std::u16string style_link = std::move(abstract.style_link);  // which the styles may still resolve
+    abstract = *lender->second;
+    abstract.style_link = std::move(style_link);
   }
   for (auto& [id, num] : nums_) {
     if (const auto found = abstracts_.find(num.abstract_id); found != abstracts_.end()) num.abstract = &found->second;

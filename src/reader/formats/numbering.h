@@ -48,7 +48,7 @@ struct NumLevel {
   ListAffix prefix;
   ListAffix suffix;
   bool is_counted = false;  // its own placeholder comes before anything that ends the label
-  std::u16string label;     // the bullet, or the plain text of a level whose format is "none"
+  std::u16string label;     // the bullet
 
   NumberFormat shown_format() const { return is_legal ? NumberFormat::decimal : format; }
   std::u16string_view TextBeforeNumber() const { return std::u16string_view(text).substr(0, own_position.value_or(0)); }

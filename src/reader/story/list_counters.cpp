@@ -9,6 +9,7 @@
 
 #include "core/error.h"
 #include "core/numeric.h"
+#include "hostdoc/host_values.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -189,6 +190,7 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
 
   const bool is_numbered = ShowsNumber(level.shown_format());
   if (is_numbered) DescribeNumber(list, numbering, style_mode);
+  list.item.label = level.shown_format() == NumberFormat::none ? WithNumbersAbove(list, level.text) : level.label;
   if (list.state != nullptr && list.state->SettleCounter(*list.num.abstract, level, is_numbered)) {
     record.flags.Set(HostListFlag::kRestart);
   }
@@ -209,7 +211,7 @@ void ListCounters::DescribeNumber(Application& list, Numbering& numbering, bool 
     if (const std::optional<ListAffix> after_levels_above = PrefixAfterLevelsAbove(list, numbering)) {
       prefix = *after_levels_above;
     } else if (list.state != nullptr) {
-      prefix = numbering.MakePrefix(NumbersAboveAsText(list));
+      prefix = numbering.MakePrefix(WithNumbersAbove(list, level.TextBeforeNumber()));
       is_compound = false;
     }
   }
@@ -240,19 +242,22 @@ std::optional<ListAffix> ListCounters::PrefixAfterLevelsAbove(const Application&
   return numbering.MakePrefix(text);
 }
 
-// What the level's text shows before its own number, with the numbers of the levels above written out.
-std::u16string ListCounters::NumbersAboveAsText(const Application& list) const {
+// A piece of the level's text with the numbers of the levels above written out; the level's own shows nothing. Of the
+// characters that structure the host's text, XML can carry only one, and it is left out.
+std::u16string ListCounters::WithNumbersAbove(const Application& list, std::u16string_view text) {
   const NumLevel& level = *list.item.level;
-  const std::u16string_view text = level.TextBeforeNumber();
   std::u16string shown;
   for (size_t index = 0; index < text.size();) {
-    const std::optional<size_t> above = PlaceholderAt(text, index);
-    if (!above) {
-      shown += text[index++];
+    const std::optional<size_t> named = PlaceholderAt(text, index);
+    if (!named) {
+      if (text[index] != kParagraphMark) shown += text[index];
+      ++index;
       continue;
     }
-    const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *above).format;
-    shown += NumberText(list.state->counters[*above].value, format);
+    if (*named < list.level && list.state != nullptr) {
+      const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *named).format;
+      shown += NumberText(list.state->counters[*named].value, format);
+    }
     index += kPlaceholderLength;
   }
   return shown;

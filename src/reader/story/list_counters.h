@@ -17,6 +17,7 @@ namespace vzdocx::reader {
 struct ListItem {
   HostListFormat record;
   const NumLevel* level = nullptr;  // null if the paragraph is in no list after all
+  std::u16string label;             // the bullet, or the text of a level that shows no number of its own
 };
 
 class ListCounters {
@@ -76,7 +77,7 @@ class ListCounters {
   void DescribeItem(Application& list, Numbering& numbering, bool style_mode);
   void DescribeNumber(Application& list, Numbering& numbering, bool style_mode);
   std::optional<ListAffix> PrefixAfterLevelsAbove(const Application& list, Numbering& numbering) const;
-  std::u16string NumbersAboveAsText(const Application& list) const;
+  static std::u16string WithNumbersAbove(const Application& list, std::u16string_view text);
   static const NumLevel& LevelInUse(const Application& list, size_t level);
   static void Count(Application& list);
   void ContinueHostRun(HostListFormat& record, size_t level, int32_t identity);

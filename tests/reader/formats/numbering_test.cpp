@@ -99,15 +99,17 @@ TEST(Numbering, FindsTheLevelOfAParagraph) {
 }
 
 TEST(Numbering, FollowsALinkToANumberingStyle) {
-  const auto label_of = [](const std::string& link, const std::string& styles) {
+  const auto label_of = [](const std::string& link, const std::string& styles, const std::string& own = Level(0, "%1."),
+                           const std::string& others = "") {
     const std::string styled = Abstract(2, Val("styleLink", "Outline") + Level(0, "(%1)"));
-    return Label(Import(Package(Item())
-                            .Numbering(Abstract(1, link + Level(0, "%1.")) + Num(1, 1) + styled + Num(2, 2))
-                            .Styles(styles)));
+    return Label(Import(
+        Package(Item()).Numbering(Abstract(1, link + own) + Num(1, 1) + styled + Num(2, 2) + others).Styles(styles)));
   };
   const std::string outline = Style("numbering", "Outline", "<w:pPr>" + NumPr(0, 2) + "</w:pPr>");
   const std::string link = Val("numStyleLink", "Outline");
   EXPECT_EQ(label_of(link, outline), u"(#)");
+  const std::string code = Val("tmpl", "0A1B2C3D");
+  EXPECT_EQ(label_of(link, outline, code, Abstract(3, code + Level(0, "%1]"))), u"(#)");
   EXPECT_EQ(label_of(link, Style("paragraph", "Outline", "<w:pPr>" + NumPr(0, 2) + "</w:pPr>")), u"#.");
   EXPECT_EQ(label_of(link, Style("numbering", "Outline")), u"#.");
   EXPECT_EQ(label_of(Val("numStyleLink", "Other"), outline), u"#.");

@@ -120,12 +120,16 @@ TEST(Lists, BulletsAreThoseOfTheSymbolFont) {
 
 TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView block = OneItem("Arti&#10;cle %1.", Val("numFmt", "none") + "<w:rPr><w:b/></w:rPr>");
-  EXPECT_EQ(block.text(), u"Article \tx\n");
+  EXPECT_EQ(block.text(), u"Article .\tx\n");
   EXPECT_EQ(block.font(1).weight, kBoldWeight);
   EXPECT_EQ(block.font(block.Find(u"x")).weight, kRegularWeight);
   EXPECT_FALSE(block.block().tables.Has(OptionalTable::kListFormats));
 
   EXPECT_EQ(OneItem("Note:", Val("numFmt", "none")).text(), u"Note:\tx\n");
+  const std::string none = Val("numFmt", "none") + Val("suff", "space");
+  const BlockView below = Import(Package(Item(0) + Item(0) + Item(1))
+                                     .Numbering(List(Level(0, "%1.", Val("start", 4)) + Level(1, "(%1.%2)", none))));
+  EXPECT_EQ(below.text(), u"x\nx\n(5.) x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }
