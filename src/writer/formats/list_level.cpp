@@ -138,9 +138,9 @@ std::u16string ListLevelDef::BuildText(const StringPool& texts) const {
   return std::u16string(texts.Get(look.prefix_id)) + BuildTextAbove(texts);
 }
 
-std::u16string ListLevelDef::BuildTextAbove(const StringPool& texts) const {
+std::u16string ListLevelDef::BuildTextAbove(const StringPool& texts, std::optional<uint32_t> suffix_id) const {
   std::u16string text = {u'%', static_cast<char16_t>(u'1' + look.level)};
-  text += texts.Get(look.suffix_id);
+  text += texts.Get(suffix_id.value_or(look.suffix_id));
   return text;
 }
 

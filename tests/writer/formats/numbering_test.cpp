@@ -122,6 +122,35 @@ TEST(ExportedLists, ACompoundNumberShowsTheNumbersAbove) {
   EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(3), "%1.%2.%3)%4.");
 }
 
+// The level text that each paragraph's list gives it.
+std::string LevelTexts(const WrittenPackage& package) {
+  const XmlView numbering = package.numbering();
+  std::string all;
+  for (const XmlView& list : package.body().FindAll("//w:numPr")) {
+    const std::string level = "[@w:ilvl='" + list.Text("w:ilvl/@w:val") + "']";
+    const XmlView num = numbering.Find("w:num[@w:numId='" + list.Text("w:numId/@w:val") + "']");
+    XmlView text = num.Find("w:lvlOverride" + level + "/w:lvl/w:lvlText");
+    if (!text) {
+      const std::string abstract = "w:abstractNum[@w:abstractNumId='" + num.Text("w:abstractNumId/@w:val") + "']";
+      text = numbering.Find(abstract + "/w:lvl" + level + "/w:lvlText");
+    }
+    all += (all.empty() ? "" : " ") + text.Text("@w:val");
+  }
+  return all;
+}
+
+// After the numbers above, the host shows the suffixes of their last paragraphs.
+TEST(ExportedLists, ACompoundNumberShowsTheSuffixesAboveAsTheyWereLastShown) {
+  HostListFormat top = Item(1);
+  HostListFormat plain = Item(2, kDecimal, u'\0');
+  HostListFormat dotted = Item(2);
+  HostListFormat deep = Item(3);
+  for (HostListFormat* item : {&top, &plain, &dotted, &deep}) item->flags = HostListFlag::kCompound;
+  EXPECT_EQ(LevelTexts(Export(ListOf({top, plain, deep, dotted, deep, plain, deep}))),
+            "%1. %1.%2 %1.%2%3. %1.%2. %1.%2.%3. %1.%2 %1.%2%3.");
+  EXPECT_EQ(LevelTexts(Export(ListOf({top, dotted, deep, plain, deep}))), "%1. %1.%2. %1.%2.%3. %1.%2 %1.%2%3.");
+}
+
 TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
   const std::string item = formats::Item();
   const std::string table = "<w:tbl><w:tr><w:tc>" + item + "</w:tc></w:tr></w:tbl>";
