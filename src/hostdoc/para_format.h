@@ -118,7 +118,8 @@ enum class HostListFlag : uint16_t {
   kRestart = 0x1,
   kContinue = 0x2,
   kOwnLevelOnly = 0x4,
-  kCompound = 0x8,  // the numbers of the higher levels are shown before it
+  // Before its prefix, the number of the last paragraph of each higher level, with that paragraph's suffix.
+  kCompound = 0x8,
 };
 
 inline constexpr uint32_t kListLevelCount = 9;

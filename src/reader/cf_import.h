@@ -232,7 +232,7 @@ class CFImport final : private platform::SaxHandler {
   void EndConditionProps() { KeepRecordedProps(styles_.current_condition()); }
   void KeepRecordedProps(PropLists& lists);
   void EndStyle() { styles_.EndStyle(); }
-  void EndStyles() { styles_.ResolveInheritance(); }
+  void EndStyles();
 
   // formats/host_styles.cpp
   void BuildHostStyleRecords();

@@ -4,21 +4,11 @@
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "hostdoc/host_values.h"
 
 namespace vzdocx::reader {
 namespace {
-
-constexpr size_t kPlaceholderLength = 2;
-
-// The level that the placeholder names, if there is one.
-std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index) {
-  if (index + 1 >= text.size() || text[index] != u'%') return std::nullopt;
-  const char16_t digit = text[index + 1];
-  return digit >= u'1' && digit <= u'9' ? std::optional(static_cast<size_t>(digit - u'1')) : std::nullopt;
-}
 
 std::u16string_view AfterLastPlaceholder(std::u16string_view text) {
   for (size_t end = text.size(); end >= kPlaceholderLength; --end) {
@@ -79,31 +69,6 @@ std::u16string_view AfterLastOf(std::u16string_view text, std::u16string_view ch
   return last == text.rend() ? std::u16string_view() : std::u16string_view(last.base(), text.end());
 }
 
-// Without the longest start that `before` ends with. This is Knuth, Morris and Pratt's search, so it takes linear time.
-std::u16string_view WithoutOverlap(std::u16string_view text, std::u16string_view before) {
-  if (before.size() > text.size()) before.remove_prefix(before.size() - text.size());
-  std::vector<size_t> shorter(text.size() + 1);  // by the length of a start: the longest other start that it ends with
-  const auto extend = [&](size_t matched, char16_t next) {
-    const auto fits = [&] { return matched < text.size() && text[matched] == next; };
-    while (matched != 0 && !fits()) matched = shorter[matched];
-    return fits() ? matched + 1 : 0;
-  };
-  for (size_t length = 1; length < text.size(); ++length) shorter[length + 1] = extend(shorter[length], text[length]);
-
-  size_t overlap = 0;
-  for (const char16_t c : before) overlap = extend(overlap, c);
-  return text.substr(overlap);
-}
-
-// The text up to the first placeholder. Of the characters that structure the host's text, XML can carry only one.
-std::u16string LiteralLabel(std::u16string_view text) {
-  std::u16string label;
-  for (size_t index = 0; index < text.size() && !PlaceholderAt(text, index); ++index) {
-    if (text[index] != kParagraphMark) label += text[index];
-  }
-  return label;
-}
-
 // Reads the text as far as the level's own number or its bullet, whichever comes first.
 void FindNumberOrBullet(NumLevel& level) {
   for (size_t index = 0; index < level.text.size() && !level.is_counted && level.label.empty();) {
@@ -120,6 +85,12 @@ bool HasOwnLevels(const AbstractNumRecord& abstract) {
 
 }  // namespace
 
+std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index) {
+  if (index + 1 >= text.size() || text[index] != u'%') return std::nullopt;
+  const char16_t digit = text[index + 1];
+  return digit >= u'1' && digit <= u'9' ? std::optional(static_cast<size_t>(digit - u'1')) : std::nullopt;
+}
+
 const NumLevel& AbstractNumRecord::level(size_t index) const {
   static const std::array<NumLevel, kListLevelCount> kUndefined = UndefinedLevels();
   return levels[index] != nullptr ? *levels[index] : kUndefined[index];
@@ -135,15 +106,9 @@ ListAffix Numbering::MakePrefix(std::u16string_view text) {
   return {.character = text.back(), .text = text.size() > 1 ? list_texts_.Add(text) : 0};
 }
 
-ListAffix Numbering::PrefixUnder(const NumLevel& parent, const NumLevel& level) {
-  const auto [entry, is_new] = prefixes_under_.try_emplace({&parent, &level});
-  if (is_new) {
-    const ListAffix& suffix = parent.suffix;
-    const std::u16string_view shown =
-        suffix.text != 0 ? list_texts_.Get(suffix.text) : std::u16string_view(&suffix.character, 1);
-    entry->second = MakePrefix(WithoutOverlap(AfterLastPlaceholder(level.TextBeforeNumber()), shown));
-  }
-  return entry->second;
+std::u16string_view Numbering::AffixText(const ListAffix& affix) const {
+  if (affix.text != 0) return list_texts_.Get(affix.text);
+  return affix.character != 0 ? std::u16string_view(&affix.character, 1) : std::u16string_view();
 }
 
 bool Numbering::BeginAbstractNum(int32_t id) {
@@ -183,20 +148,17 @@ void Numbering::BeginOverrideLevel() {
 void Numbering::EndLevel() {
   NumLevel& level = current_level();
   if (level.format != NumberFormat::bullet) {
-    level.start = std::max(level.start, 1);
+    level.start = std::max(level.start, 0);
     if (!level.text.empty()) AnalyseLevelText(level);
   }
-  if (level.shown_format() == NumberFormat::none) {
-    level.label = LiteralLabel(level.text);
-  } else {
-    FindNumberOrBullet(level);
-  }
+  if (level.shown_format() != NumberFormat::none) FindNumberOrBullet(level);
 }
 
 void Numbering::AnalyseLevelText(NumLevel& level) {
   TextLayout layout = ScanLevelText(level.text, level.level);
   level.text = std::move(layout.text);
-  if (!layout.has_placeholder) {
+  // A text without any number is a bullet, unless the level asks for no number and so shows the text itself.
+  if (!layout.has_placeholder && level.format != NumberFormat::none) {
     level.format = NumberFormat::bullet;
     level.is_legal = false;
   }
@@ -234,10 +196,26 @@ void Numbering::EndNumbering() {
   }
   for (auto& [id, abstract] : abstracts_) {
     const auto lender = lenders.find(abstract.template_code);
-    if (lender != lenders.end() && !HasOwnLevels(abstract)) abstract = *lender->second;
+    if (lender == lenders.end() || HasOwnLevels(abstract)) continue;
+    std::u16string style_link = std::move(abstract.style_link);  // which the styles may still resolve
+    abstract = *lender->second;
+    abstract.style_link = std::move(style_link);
   }
   for (auto& [id, num] : nums_) {
     if (const auto found = abstracts_.find(num.abstract_id); found != abstracts_.end()) num.abstract = &found->second;
+  }
+}
+
+// A definition that links to a numbering style takes the levels of the list that the style refers to. That list's
+// definition names the style in turn, so a link is followed once and never to a definition that links on.
+void Numbering::FollowStyleLinks(const std::function<int32_t(std::u16string_view)>& num_id_of_style) {
+  for (auto& [id, abstract] : abstracts_) {
+    if (abstract.style_link.empty()) continue;
+    const NumRecord* styled = FindNum(num_id_of_style(abstract.style_link));
+    const AbstractNumRecord* target = styled != nullptr ? styled->abstract : nullptr;
+    if (target == nullptr || target == &abstract || !target->style_link.empty() || !HasOwnLevels(*target)) continue;
+    abstract.levels = target->levels;
+    abstract.is_multi_level = target->is_multi_level;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ namespace vzdocx::reader {
 
 constexpr bool IsListLevel(int32_t level) { return level >= 0 && static_cast<size_t>(level) < kListLevelCount; }
 
+constexpr size_t kPlaceholderLength = 2;
+
+// The level whose number a "%1" to "%9" at `index` stands for, if there is one.
+std::optional<size_t> PlaceholderAt(std::u16string_view text, size_t index);
+
 // What the host shows before or after a number: the character next to it and, if there are several, all of them.
 struct ListAffix {
   char16_t character = 0;
@@ -27,7 +33,7 @@ struct ListAffix {
 
 struct NumLevel {
   size_t level = 0;
-  int32_t start = 1;
+  int32_t start = 0;  // Word leaves it out when it is 0
   NumberFormat format = NumberFormat::decimal;
   int32_t restart_level = 0;  // restarts after a paragraph of this 1-based level or a higher one; 0: never
   HostListSeparator separator = HostListSeparator::kTabStop;
@@ -42,7 +48,7 @@ struct NumLevel {
   ListAffix prefix;
   ListAffix suffix;
   bool is_counted = false;  // its own placeholder comes before anything that ends the label
-  std::u16string label;     // the bullet, or the plain text of a level whose format is "none"
+  std::u16string label;     // the bullet
 
   NumberFormat shown_format() const { return is_legal ? NumberFormat::decimal : format; }
   std::u16string_view TextBeforeNumber() const { return std::u16string_view(text).substr(0, own_position.value_or(0)); }
@@ -50,6 +56,7 @@ struct NumLevel {
 
 struct AbstractNumRecord {
   uint32_t template_code = 0;  // one without levels borrows those of another with the same code
+  std::u16string style_link;   // a numbering style whose list stands in for this one
   bool is_multi_level = false;
   std::array<NumLevel*, kListLevelCount> levels{};  // null for one that is not defined
 
@@ -71,8 +78,8 @@ class Numbering {
  public:
   const NumRecord* FindNum(int32_t id) const;
   const StringPool& list_texts() const { return list_texts_; }
-  // The prefix of a compound number whose parent is not the level that it was defined under.
-  ListAffix PrefixUnder(const NumLevel& parent, const NumLevel& level);
+  std::u16string_view AffixText(const ListAffix& affix) const;
+  ListAffix MakePrefix(std::u16string_view text);
 
   // Reading. Each Begin makes its record the current one; it refuses an id or level that is invalid or taken.
   bool BeginAbstractNum(int32_t id);
@@ -86,9 +93,10 @@ class Numbering {
   NumLevel& current_level() { return levels_.back(); }
   void EndLevel();
   void EndNumbering();
+  // Once the styles are known: `num_id_of_style` gives the list of a numbering style by its id, 0 for none.
+  void FollowStyleLinks(const std::function<int32_t(std::u16string_view)>& num_id_of_style);
 
  private:
-  ListAffix MakePrefix(std::u16string_view text);
   void AnalyseLevelText(NumLevel& level);
   void FindMultiLevelPrefixes(AbstractNumRecord& abstract);
 
@@ -97,7 +105,6 @@ class Numbering {
   std::map<int32_t, AbstractNumRecord> abstracts_;
   std::map<int32_t, NumRecord> nums_;
   StringPool list_texts_;
-  std::map<std::pair<const NumLevel*, const NumLevel*>, ListAffix> prefixes_under_;  // by parent and level
 
   AbstractNumRecord* current_abstract_ = nullptr;
   NumRecord* current_num_ = nullptr;

@@ -63,6 +63,8 @@ void CFImport::OnAbstractNumElement() {
   } else if (element == Element::tmpl) {
     uint32_t& code = numbering_.current_abstract().template_code;
     code = ParseHexDigits(dispatch_.ReadWordVal().value_or(u""), kTemplateCodeDigits).value_or(code);
+  } else if (element == Element::numStyleLink) {
+    numbering_.current_abstract().style_link = dispatch_.ReadWordVal().value_or(u"");
   }
 }
 
@@ -88,8 +90,11 @@ void CFImport::OnLevelOverrideElement() {
 void CFImport::OnLevelElement() {
   const Element element = dispatch_.WordElement();
   if (element == Element::pPr || element == Element::rPr) return BeginPropRecording(&CFImport::EndLevelProps);
-  if (const std::optional<std::u16string_view> value = dispatch_.ReadWordVal()) {
+  const std::optional<std::u16string_view> value = dispatch_.ReadWordVal();
+  if (value) {
     SetLevelValue(numbering_.current_level(), element, *value);
+  } else if (element == Element::isLgl) {
+    numbering_.current_level().is_legal = true;  // an on/off element without a value is on
   }
 }
 

@@ -90,6 +90,14 @@ void CFImport::OnStyleElement() {
   }
 }
 
+void CFImport::EndStyles() {
+  styles_.ResolveInheritance();
+  numbering_.FollowStyleLinks([this](std::u16string_view id) {
+    const uint32_t style = styles_.FindStyleById(id);
+    return style != 0 && styles_[style].type == StyleType::numbering ? styles_[style].para_format.num_id : 0;
+  });
+}
+
 void CFImport::KeepRecordedProps(PropLists& lists) {
   recorder_.Compact();
   switch (dispatch_.WordElement()) {

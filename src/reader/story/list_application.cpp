@@ -37,7 +37,7 @@ void CFImport::ApplyNumbering() {
   ReplayParaProps(formats_.para, item.level->paragraph_props);
   ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
   font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);
-  const std::u16string_view label = item.level->label;
+  const std::u16string_view label = item.label;
   if (item.level->shown_format() == NumberFormat::bullet && !label.empty()) {
     const FontEntry& font = fonts_[ChooseFont(label.front(), formats_.run, fonts_)].font;
     SetBullet(item.record, SymbolCodeOf(label.front(), font), formats_.run.size, text_format.size);

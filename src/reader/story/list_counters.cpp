@@ -4,18 +4,55 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "core/error.h"
 #include "core/numeric.h"
+#include "hostdoc/host_values.h"
 
 namespace vzdocx::reader {
 namespace {
 
 constexpr int32_t kJustRestarted = std::numeric_limits<int32_t>::max();  // as a restart reference
 constexpr int32_t kFirstNonRoman = 4000;
+constexpr int32_t kLetterCount = 26;
+constexpr int32_t kLastLetterNumber = kLetterCount * 30;  // a letter repeated more often is no label
 
 bool ShowsNumber(NumberFormat format) { return format != NumberFormat::bullet && format != NumberFormat::none; }
+
+std::u16string RomanNumber(int32_t value, bool upper) {
+  static constexpr std::pair<int32_t, std::u16string_view> kDigits[] = {
+      {1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, u"cd"}, {100, u"c"}, {90, u"xc"}, {50, u"l"},
+      {40, u"xl"},  {10, u"x"},   {9, u"ix"},  {5, u"v"},    {4, u"iv"},  {1, u"i"}};
+  std::u16string text;
+  for (const auto& [worth, digits] : kDigits) {
+    for (; value >= worth; value -= worth) text += digits;
+  }
+  if (upper) {
+    std::ranges::transform(text, text.begin(), [](char16_t c) { return static_cast<char16_t>(c - u'a' + u'A'); });
+  }
+  return text;
+}
+
+// Word repeats the letter: y, z, aa, bb.
+std::u16string LetterNumber(int32_t value, bool upper) {
+  const auto letter = static_cast<char16_t>((upper ? u'A' : u'a') + (value - 1) % kLetterCount);
+  return std::u16string(static_cast<size_t>((value - 1) / kLetterCount + 1), letter);
+}
+
+// A number as the host would show it in a list; other formats than these it shows as decimals.
+std::u16string NumberText(int32_t value, NumberFormat format) {
+  const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
+  const bool is_letter = format == NumberFormat::upperLetter || format == NumberFormat::lowerLetter;
+  if (!ShowsNumber(format)) return {};
+  if (is_roman && value >= 1 && value < kFirstNonRoman) return RomanNumber(value, format == NumberFormat::upperRoman);
+  if (is_letter && value >= 1 && value <= kLastLetterNumber) {
+    return LetterNumber(value, format == NumberFormat::upperLetter);
+  }
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
 
 bool RestartsAfter(const NumLevel& level, int32_t used_level) {
   return level.restart_level != 0 && level.restart_level >= used_level;
@@ -33,7 +70,7 @@ HostNumberStyle NumberStyleOf(NumberFormat format) {
 
 void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat format) {
   const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
-  const bool can_show = value >= 1 && std::in_range<uint16_t>(value) && !(is_roman && value >= kFirstNonRoman);
+  const bool can_show = std::in_range<uint16_t>(value) && !(is_roman && (value == 0 || value >= kFirstNonRoman));
   record.style = NumberStyleOf(format);
   record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
 }
@@ -54,7 +91,6 @@ struct ListCounters::Application {
   size_t level = 0;
   DefinitionState* state = nullptr;  // null if the instance has no definition
   LevelCounter* counter = nullptr;
-  bool is_overridden = false;
   ListItem item = {};
 };
 
@@ -64,7 +100,6 @@ ListCounters::DefinitionState::DefinitionState(const AbstractNumRecord& definiti
 
 void ListCounters::DefinitionState::EnterLevel(const AbstractNumRecord& definition, size_t level) {
   const size_t first_skipped = std::exchange(levels_entered, level + 1);
-  std::ranges::fill(std::span(overrides_in_use).subspan(level), nullptr);
   for (size_t skipped = first_skipped; skipped < level; ++skipped) {
     LevelCounter& counter = counters[skipped];
     if (first_skipped == 0) {
@@ -132,17 +167,14 @@ void ListCounters::FindLevel(Application& list) {
 }
 
 void ListCounters::ApplyOverride(Application& list, const LevelOverride& given) {
-  const int32_t start = given.level != nullptr ? given.level->start : given.start.value_or(1);
+  // A start override counts even where the override gives the level anew.
+  const int32_t start = given.start.value_or(given.level != nullptr ? given.level->start : 1);
   OverrideState& state = overrides_.try_emplace(&given, OverrideState{.counter = {.value = start}}).first->second;
   if (list.state == nullptr) list.counter = &state.counter;
 
   if (given.level != nullptr) {
     list.item.level = given.level;
-    list.is_overridden = true;
-    if (list.state != nullptr) {
-      list.state->overrides_in_use[list.level] = given.level;
-      list.counter->numbered = false;
-    }
+    if (list.state != nullptr) list.counter->numbered = false;
   }
   if (given.start && !std::exchange(state.start_applied, true)) {
     list.item.record.flags.Set(HostListFlag::kRestart);
@@ -158,6 +190,7 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
 
   const bool is_numbered = ShowsNumber(level.shown_format());
   if (is_numbered) DescribeNumber(list, numbering, style_mode);
+  list.item.label = level.shown_format() == NumberFormat::none ? WithNumbersAbove(list, level.text) : level.label;
   if (list.state != nullptr && list.state->SettleCounter(*list.num.abstract, level, is_numbered)) {
     record.flags.Set(HostListFlag::kRestart);
   }
@@ -171,26 +204,69 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
 
 void ListCounters::DescribeNumber(Application& list, Numbering& numbering, bool style_mode) {
   const NumLevel& level = *list.item.level;
-  last_numbered_[list.level] = {list.num.abstract_id, &level};
-
-  const NumLevel* parent = level.shows_higher_levels && !style_mode ? FindParentLevel(list) : nullptr;
-  const bool has_other_parent = parent != nullptr && parent->own_position;
-  SetAffixes(list.item.record, has_other_parent ? numbering.PrefixUnder(*parent, level) : level.prefix, level.suffix);
-
   const bool heads_compound_list = list.level == 0 && list.state != nullptr && list.num.abstract->is_multi_level;
-  list.item.record.flags.Set(level.shows_higher_levels || heads_compound_list ? HostListFlag::kCompound
-                                                                              : HostListFlag::kOwnLevelOnly);
+  bool is_compound = level.shows_higher_levels || heads_compound_list;
+  ListAffix prefix = level.prefix;
+  if (level.shows_higher_levels && !style_mode) {
+    if (const std::optional<ListAffix> after_levels_above = PrefixAfterLevelsAbove(list, numbering)) {
+      prefix = *after_levels_above;
+    } else if (list.state != nullptr) {
+      prefix = numbering.MakePrefix(WithNumbersAbove(list, level.TextBeforeNumber()));
+      is_compound = false;
+    }
+  }
+  SetAffixes(list.item.record, prefix, level.suffix);
+  list.item.record.flags.Set(is_compound ? HostListFlag::kCompound : HostListFlag::kOwnLevelOnly);
+  last_numbered_[list.level] = {.identity = list.num.abstract_id, .level = &level, .is_compound = is_compound};
 }
 
-// Null where a level stands under its own parent: the prefix that the definition gave it is right then.
-const NumLevel* ListCounters::FindParentLevel(const Application& list) const {
-  if (list.level == 0) return nullptr;
-  const size_t parent = list.level - 1;
-  const LevelEntry& last = last_numbered_[parent];
-  if (last.level != nullptr && last.identity != list.num.abstract_id) return last.level;
-  if (list.state == nullptr) return nullptr;
-  if (const NumLevel* in_use = list.state->overrides_in_use[parent]) return in_use;
-  return list.is_overridden ? &list.num.abstract->level(parent) : nullptr;
+// The host shows before a compound number the number of the last paragraph of each level above, with that paragraph's
+// suffix. Nothing unless that is what the level's text shows; the prefix is then what the text adds to it.
+std::optional<ListAffix> ListCounters::PrefixAfterLevelsAbove(const Application& list, Numbering& numbering) const {
+  const NumLevel& level = *list.item.level;
+  std::u16string_view text = level.TextBeforeNumber();
+  for (size_t above = 0; above < list.level; ++above) {
+    const LevelEntry& shown = last_numbered_[above];
+    if (shown.level == nullptr || !shown.is_compound || shown.identity != list.num.abstract_id) return std::nullopt;
+    const NumberFormat format = level.is_legal ? NumberFormat::decimal : shown.level->format;
+    if (NumberStyleOf(format) != NumberStyleOf(shown.level->shown_format())) return std::nullopt;
+    if (PlaceholderAt(text, 0) != above) return std::nullopt;
+    text.remove_prefix(kPlaceholderLength);
+    const std::u16string_view suffix = numbering.AffixText(shown.level->suffix);
+    if (!text.starts_with(suffix)) return std::nullopt;
+    text.remove_prefix(suffix.size());
+  }
+  for (size_t index = 0; index < text.size(); ++index) {
+    if (PlaceholderAt(text, index)) return std::nullopt;
+  }
+  return numbering.MakePrefix(text);
+}
+
+// A piece of the level's text with the numbers of the levels above written out; the level's own shows nothing. Of the
+// characters that structure the host's text, XML can carry only one, and it is left out.
+std::u16string ListCounters::WithNumbersAbove(const Application& list, std::u16string_view text) {
+  const NumLevel& level = *list.item.level;
+  std::u16string shown;
+  for (size_t index = 0; index < text.size();) {
+    const std::optional<size_t> named = PlaceholderAt(text, index);
+    if (!named) {
+      if (text[index] != kParagraphMark) shown += text[index];
+      ++index;
+      continue;
+    }
+    if (*named < list.level && list.state != nullptr) {
+      const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *named).format;
+      shown += NumberText(list.state->counters[*named].value, format);
+    }
+    index += kPlaceholderLength;
+  }
+  return shown;
+}
+
+const NumLevel& ListCounters::LevelInUse(const Application& list, size_t level) {
+  const auto found = list.num.overrides.find(level);
+  if (found != list.num.overrides.end() && found->second.level != nullptr) return *found->second.level;
+  return list.num.abstract->level(level);
 }
 
 void ListCounters::Count(Application& list) {
@@ -211,13 +287,13 @@ void ListCounters::ContinueHostRun(HostListFormat& record, size_t level, int32_t
   const auto deeper_levels = std::span(host_runs_).subspan(level + 1);
   const uint16_t value = record.start;
   const bool continues =
-      run.identity == identity && !record.flags.Has(HostListFlag::kRestart) && (run.last == 0 || run.last + 1 == value);
+      run.identity == identity && !record.flags.Has(HostListFlag::kRestart) && (!run.last || *run.last + 1 == value);
   if (continues) {
-    if (run.last == 0) run.first = value;
+    if (!run.last) run.first = value;
     run.last = value;
     record.start = run.first;
     for (auto& runs : deeper_levels) {
-      for (HostRun& deeper : runs) deeper.last = 0;
+      for (HostRun& deeper : runs) deeper.last.reset();
     }
   } else {
     if (run.identity) record.flags.Set(HostListFlag::kRestart);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "hostdoc/para_format.h"
 #include "reader/formats/numbering.h"
@@ -16,6 +17,7 @@ namespace vzdocx::reader {
 struct ListItem {
   HostListFormat record;
   const NumLevel* level = nullptr;  // null if the paragraph is in no list after all
+  std::u16string label;             // the bullet, or the text of a level that shows no number of its own
 };
 
 class ListCounters {
@@ -43,7 +45,6 @@ class ListCounters {
     void NoteLevelUsed(size_t level);
 
     std::array<LevelCounter, kListLevelCount> counters;
-    std::array<const NumLevel*, kListLevelCount> overrides_in_use{};
     size_t levels_entered = 0;  // 1 + the level of the last paragraph
     size_t deepest_counted = 0;
   };
@@ -59,13 +60,14 @@ class ListCounters {
   struct LevelEntry {
     Identity identity;
     const NumLevel* level = nullptr;
+    bool is_compound = false;  // the host shows the numbers above it
   };
 
   // What the host's own counter holds for one level and number style.
   struct HostRun {
     Identity identity;
     uint16_t first = 0;
-    uint16_t last = 0;
+    std::optional<uint16_t> last;  // none while the level waits for the first number under a new parent
   };
 
   struct Application;
@@ -74,7 +76,9 @@ class ListCounters {
   void ApplyOverride(Application& list, const LevelOverride& given);
   void DescribeItem(Application& list, Numbering& numbering, bool style_mode);
   void DescribeNumber(Application& list, Numbering& numbering, bool style_mode);
-  const NumLevel* FindParentLevel(const Application& list) const;
+  std::optional<ListAffix> PrefixAfterLevelsAbove(const Application& list, Numbering& numbering) const;
+  static std::u16string WithNumbersAbove(const Application& list, std::u16string_view text);
+  static const NumLevel& LevelInUse(const Application& list, size_t level);
   static void Count(Application& list);
   void ContinueHostRun(HostListFormat& record, size_t level, int32_t identity);
 

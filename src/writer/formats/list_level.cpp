@@ -54,7 +54,7 @@ void SetNumber(ListLevelDef& level, const ListContext& context, StringPool& text
   const HostListFormat& list = context.paragraph.list;
   level.restart = list.flags.Has(HostListFlag::kRestart);
   level.compound = list.flags.Has(HostListFlag::kCompound);
-  if (context.style == nullptr) level.start = list.start;
+  level.start = list.start;
 
   ListLevelLook& look = level.look;
   look.type = list.style;
@@ -135,9 +135,12 @@ ListLevelDef ListLevelDef::Preset(uint32_t level, bool is_bullet, uint32_t dot_i
 
 std::u16string ListLevelDef::BuildText(const StringPool& texts) const {
   if (look.is_bullet()) return {look.bullet};
-  std::u16string text(texts.Get(look.prefix_id));
-  text += {u'%', static_cast<char16_t>(u'1' + look.level)};
-  text += texts.Get(look.suffix_id);
+  return std::u16string(texts.Get(look.prefix_id)) + BuildTextAbove(texts);
+}
+
+std::u16string ListLevelDef::BuildTextAbove(const StringPool& texts, std::optional<uint32_t> suffix_id) const {
+  std::u16string text = {u'%', static_cast<char16_t>(u'1' + look.level)};
+  text += texts.Get(suffix_id.value_or(look.suffix_id));
   return text;
 }
 
@@ -162,7 +165,7 @@ std::optional<ListLevelDef> MakeListLevel(const ListContext& context, StringPool
 
 void WriteListLevel(XmlNode& parent, const ListLevelDef& level, std::u16string_view text, const FontList& fonts) {
   XmlNode& element = parent.AddElement(Element::lvl).SetAttr(Attribute::ilvl, level.look.level);
-  element.AddVal(Element::start, level.defined && level.start != 0 ? level.start : 1);
+  element.AddVal(Element::start, level.defined && !level.look.is_bullet() ? level.start : 1);
   element.AddVal(Element::numFmt, KeywordText(NumFmtName(level.look.type)));
   if (level.style != nullptr) element.AddVal(Element::pStyle, level.style->id);
   element.AddVal(Element::suff, KeywordText(SuffixKeyword(level.look.separator)));

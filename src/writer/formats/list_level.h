@@ -1,6 +1,7 @@
 // One level of an exported list, made from the list format of a paragraph or a style.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,8 @@ struct ListLevelLook {
   bool italic = false;
   bool strike_out = false;
   HostUnderline underline = HostUnderline::kNone;
+  // Of a compound number, the suffixes that the host showed after the numbers above; none where the list's own go.
+  std::array<std::optional<uint32_t>, kListLevelCount> suffix_ids_above = {};
 
   bool is_bullet() const { return type == HostNumberStyle::kBullet; }
   auto operator<=>(const ListLevelLook&) const = default;
@@ -58,6 +61,8 @@ struct ListLevelDef {
   bool Matches(const ListLevelDef& stored) const { return stored.defined && look == stored.look; }
   // The bullet, or the placeholder of the number between its affixes.
   std::u16string BuildText(const StringPool& texts) const;
+  // What a deeper level of a compound list shows of this one: the number and a suffix, by default its own.
+  std::u16string BuildTextAbove(const StringPool& texts, std::optional<uint32_t> suffix_id = std::nullopt) const;
 
   ListLevelLook look;
   bool defined = false;

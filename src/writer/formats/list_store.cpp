@@ -9,13 +9,14 @@
 namespace vzdocx::writer {
 
 uint32_t ListCounterTable::Count(const ListLevelDef& level) {
-  uint32_t& last = counter(level.look);
-  last = level.restart || last == 0 ? level.start : last + 1;
+  std::optional<uint32_t>& last = counter(level.look);
+  last = level.restart || !last ? level.start : *last + 1;
   std::fill(counters.begin() + level.look.level + 1, counters.end(), Counters{});
-  return last;
+  return *last;
 }
 
-void ListCounterTable::Record(ListReference paragraph) {
+void ListCounterTable::Record(ListReference paragraph, uint32_t suffix_id) {
+  suffix_ids[paragraph.level] = suffix_id;
   for (uint32_t level = last_level + 1; level < paragraph.level; ++level) skipped[level] = true;
   for (uint32_t level = paragraph.level; level < kListLevelCount; ++level) {
     skipped[level] = false;
@@ -36,8 +37,10 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
 
   ListCounterTable& table = level->compound ? counters.compound : counters.plain;
   level->start = table.Count(*level);
+  // The host shows the numbers above as their last paragraphs did, so a list that shows them otherwise is no match.
+  if (level->compound) std::copy_n(table.suffix_ids.begin(), level->look.level, level->look.suffix_ids_above.begin());
   const ListReference reference = {CollectNumber(*level, table), level->look.level};
-  table.Record(reference);
+  table.Record(reference, level->look.suffix_id);
   return reference;
 }
 
@@ -101,7 +104,7 @@ uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& t
   const ListDef& previous = lists_[nums_[running - 1].list];
   for (uint32_t above = 0; above < level.look.level; ++above) {
     ListLevelDef& copy = list.levels[above] = previous.levels[above];
-    copy.start = std::max(table.counter(copy.look), 1U);
+    copy.start = table.counter(copy.look).value_or(1);
   }
   return list.first_num_id;
 }
@@ -156,7 +159,9 @@ uint32_t ListStore::AddNum(size_t list_index) {
 std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& level) {
   std::u16string text;
   if (list.compound) {
-    for (uint32_t above = 0; above < level.look.level; ++above) text += list.levels[above].BuildText(texts_);
+    for (uint32_t above = 0; above < level.look.level; ++above) {
+      text += list.levels[above].BuildTextAbove(texts_, level.look.suffix_ids_above[above]);
+    }
   }
   text += level.BuildText(texts_);
   allowance_.SpendOnText(text.size());

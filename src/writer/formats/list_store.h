@@ -18,16 +18,19 @@ class OutputPart;
 
 // How far the numbering of a story has come.
 struct ListCounterTable {
-  using Counters = std::array<uint32_t, static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1>;
+  using Counters = std::array<std::optional<uint32_t>, static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1>;
 
-  uint32_t& counter(const ListLevelLook& look) { return counters[look.level][static_cast<size_t>(look.type)]; }
+  std::optional<uint32_t>& counter(const ListLevelLook& look) {
+    return counters[look.level][static_cast<size_t>(look.type)];
+  }
   // The number that a paragraph of this level shows.
   uint32_t Count(const ListLevelDef& level);
-  void Record(ListReference paragraph);
+  void Record(ListReference paragraph, uint32_t suffix_id);
 
   std::array<Counters, kListLevelCount> counters = {};  // the last number given, by level and type
   std::array<uint32_t, kListLevelCount> num_ids = {};   // of the last paragraph at this level or a higher one
   std::array<bool, kListLevelCount> skipped = {};
+  std::array<std::optional<uint32_t>, kListLevelCount> suffix_ids = {};  // of the last paragraph at each level
   uint32_t last_level = 0;
 };
 

@@ -20,8 +20,10 @@ inline std::string Style(const std::string& type, const std::string& id, const s
          "</w:style>";
 }
 
+// Starting at 1, as Word's lists mostly do; a later w:start replaces it.
 inline std::string Level(int level, const std::string& text, const std::string& children = "") {
-  return "<w:lvl w:ilvl='" + std::to_string(level) + "'>" + Val("lvlText", text) + children + "</w:lvl>";
+  return "<w:lvl w:ilvl='" + std::to_string(level) + "'>" + Val("start", 1) + Val("lvlText", text) + children +
+         "</w:lvl>";
 }
 
 inline std::string Abstract(int id, const std::string& children) {

@@ -51,11 +51,14 @@ TEST(Lists, CountOnAndRestart) {
        "1 !5 5 5"},
       {"the start of an override's level",
        Abstract(1, kLevels) + Num(1, 1, Override(0, Val("startOverride", 5) + Level(0, "%1)", Val("start", 7)))),
-       Item() + Item(), "!7 7"},
+       Item() + Item(), "!5 5"},
       {"no definition", Num(1, 9, Override(0, Level(0, "%1.", Val("start", 3)))), Item() + Item(), "3 3"},
       {"beyond the host's range", List(Level(0, "%1.", Val("start", 65535))), Item() + Item(), "65535 !1"},
       {"the largest number", List(Level(0, "%1.", Val("start", INT32_MAX))), Item() + Item(), "1 !1"},
-      {"a start below 1", List(Level(0, "%1.", Val("start", 0))), Item() + Item(), "1 1"},
+      {"a start of 0", List(Level(0, "%1.", Val("start", 0))), Item() + Item(), "0 0"},
+      {"no start given", List("<w:lvl w:ilvl='0'>" + Val("lvlText", "%1.") + "</w:lvl>"), Item() + Item(), "0 0"},
+      {"a start below 0", List(Level(0, "%1.", Val("start", -3))), Item() + Item(), "0 0"},
+      {"a Roman 0", List(Level(0, "%1.", Val("start", 0) + Val("numFmt", "upperRoman"))), Item() + Item(), "1 !1"},
       {"beyond Roman numbers", List(Level(0, "%1.", Val("start", 3999) + Val("numFmt", "lowerRoman"))), Item() + Item(),
        "3999 !1"},
   };
@@ -85,6 +88,8 @@ TEST(Lists, NumberFormatsAndSeparatorsAreTheHosts) {
       {Val("numFmt", "ordinal"), 3, 9},
       {Val("numFmt", "odd"), 3, 9},
       {Val("numFmt", "upperRoman") + Val("isLgl", "1"), 3, 9},
+      {Val("numFmt", "upperRoman") + "<w:isLgl/>", 3, 9},
+      {Val("numFmt", "upperRoman") + Val("isLgl", "off"), 6, 9},
   };
   for (const auto& [children, style, separator] : cases) {
     const HostListFormat list = OneItem("%1.", children).list();
@@ -115,11 +120,16 @@ TEST(Lists, BulletsAreThoseOfTheSymbolFont) {
 
 TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView block = OneItem("Arti&#10;cle %1.", Val("numFmt", "none") + "<w:rPr><w:b/></w:rPr>");
-  EXPECT_EQ(block.text(), u"Article \tx\n");
+  EXPECT_EQ(block.text(), u"Article .\tx\n");
   EXPECT_EQ(block.font(1).weight, kBoldWeight);
   EXPECT_EQ(block.font(block.Find(u"x")).weight, kRegularWeight);
   EXPECT_FALSE(block.block().tables.Has(OptionalTable::kListFormats));
 
+  EXPECT_EQ(OneItem("Note:", Val("numFmt", "none")).text(), u"Note:\tx\n");
+  const std::string none = Val("numFmt", "none") + Val("suff", "space");
+  const BlockView below = Import(Package(Item(0) + Item(0) + Item(1))
+                                     .Numbering(List(Level(0, "%1.", Val("start", 4)) + Level(1, "(%1.%2)", none))));
+  EXPECT_EQ(below.text(), u"x\nx\n(5.) x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }

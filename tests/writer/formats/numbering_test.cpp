@@ -70,6 +70,21 @@ TEST(ExportedLists, ARestartTakesOverTheNumbersAboveIt) {
   EXPECT_EQ(list.Texts("w:lvl/w:start/@w:val"), (Texts{"2", "5", "1", "1", "1", "1", "1", "1", "1"}));
 }
 
+TEST(ExportedLists, StartWhereTheHostSaysEvenAtZero) {
+  HostListFormat zero = Item(1);
+  zero.start = 0;
+  const WrittenPackage package = Export(ListOf({zero, zero, Item(2), zero}));
+  EXPECT_EQ(References(package), "1/0 1/0 1/1 1/0");
+  EXPECT_EQ(package.numbering().Texts("w:abstractNum/w:lvl/w:start/@w:val"),
+            (Texts{"0", "1", "1", "1", "1", "1", "1", "1", "1"}));
+
+  HostListFormat four = Item(1);
+  four.start = 4;
+  Block block = {.story = {ListOf({Item(1)})}};
+  block.info.AddStyle({.font = PlainFont(), .paragraph = {.list = four}}, u"Steps");
+  EXPECT_EQ(Export(block).numbering().Text("w:abstractNum[1]/w:lvl/w:start/@w:val"), "4");
+}
+
 TEST(ExportedLists, LevelsSpellOutTheirLook) {
   HostTextBlock text = ListOf({Item(1, kLowerLetter, u')'), Item(1, kLowerLetter, u']'), Bullet(1, 0xA7)});
   text.formats[0].format = {.left_indent = 720, .first_line_indent = -360};
@@ -94,10 +109,46 @@ TEST(ExportedLists, LevelsSpellOutTheirLook) {
   EXPECT_EQ(bullet.Text("w:rPr/w:i/@w:val"), "off");
 }
 
-TEST(ExportedLists, ACompoundNumberShowsTheLevelsAbove) {
+// Of each level above, the number and what follows it; what comes before it belongs to that level alone.
+TEST(ExportedLists, ACompoundNumberShowsTheNumbersAbove) {
+  HostListFormat section = Item(1);
+  section.flags = HostListFlag::kCompound;
   HostListFormat item = Item(3, kDecimal, u')');
   item.flags = HostListFlag::kCompound;
-  EXPECT_EQ(Export(ListOf({item})).numbering().Text("w:abstractNum/w:lvl[3]/w:lvlText/@w:val"), "%1.%2.%3)");
+  HostTextBlock text = ListOf({section, item});
+  text.formats[0].list.prefix_text = text.AddBlockString(u"Section ");
+  const XmlView list = Export(text).numbering().Find("w:abstractNum");
+  EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(2), "%1.%2.%3)");
+  EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(3), "%1.%2.%3)%4.");
+}
+
+// The level text that each paragraph's list gives it.
+std::string LevelTexts(const WrittenPackage& package) {
+  const XmlView numbering = package.numbering();
+  std::string all;
+  for (const XmlView& list : package.body().FindAll("//w:numPr")) {
+    const std::string level = "[@w:ilvl='" + list.Text("w:ilvl/@w:val") + "']";
+    const XmlView num = numbering.Find("w:num[@w:numId='" + list.Text("w:numId/@w:val") + "']");
+    XmlView text = num.Find("w:lvlOverride" + level + "/w:lvl/w:lvlText");
+    if (!text) {
+      const std::string abstract = "w:abstractNum[@w:abstractNumId='" + num.Text("w:abstractNumId/@w:val") + "']";
+      text = numbering.Find(abstract + "/w:lvl" + level + "/w:lvlText");
+    }
+    all += (all.empty() ? "" : " ") + text.Text("@w:val");
+  }
+  return all;
+}
+
+// After the numbers above, the host shows the suffixes of their last paragraphs.
+TEST(ExportedLists, ACompoundNumberShowsTheSuffixesAboveAsTheyWereLastShown) {
+  HostListFormat top = Item(1);
+  HostListFormat plain = Item(2, kDecimal, u'\0');
+  HostListFormat dotted = Item(2);
+  HostListFormat deep = Item(3);
+  for (HostListFormat* item : {&top, &plain, &dotted, &deep}) item->flags = HostListFlag::kCompound;
+  EXPECT_EQ(LevelTexts(Export(ListOf({top, plain, deep, dotted, deep, plain, deep}))),
+            "%1. %1.%2 %1.%2%3. %1.%2. %1.%2.%3. %1.%2 %1.%2%3.");
+  EXPECT_EQ(LevelTexts(Export(ListOf({top, dotted, deep, plain, deep}))), "%1. %1.%2. %1.%2.%3. %1.%2 %1.%2%3.");
 }
 
 TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
