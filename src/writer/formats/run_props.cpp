@@ -34,10 +34,12 @@ std::optional<VerticalAlignRun> ScriptOf(const RunLook& look) {
   return std::nullopt;
 }
 
-// In half-points, as written: a superscript or a subscript at the size of the text around it.
+// In half-points, as written: a superscript or a subscript at the size of the text around it. Its height went through
+// the import's shares, which may lose a twip; sizes are whole half-points, so the nearest one is the size it came from.
 int32_t WrittenSize(const RunLook& look) {
   const int32_t height = std::abs(look.font.height);
-  return HalfPoints(ScriptOf(look) ? FullHeight(height) : height);
+  if (!ScriptOf(look)) return HalfPoints(height);
+  return (FullHeight(height) + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint;
 }
 
 // Semibold and the weights above bold look bold too.

@@ -207,6 +207,12 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
          s.text.runs[0].baseline_offset = -16;
        },
        "<w:vertAlign w:val='subscript'/>"},
+      // 9 pt comes back as 9 pt, though its smaller height is a twip short of the exact share.
+      {[](Styled& s) {
+         s.font().height = -104;
+         s.text.runs[0].baseline_offset = 59;
+       },
+       "<w:sz w:val='18'/><w:szCs w:val='18'/><w:vertAlign w:val='superscript'/>"},
       {[](Styled& s) {
          s.font().height = s.style.font.height = -116;
          s.text.runs[0].baseline_offset = 66;
