@@ -83,7 +83,7 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:group/>",
       "<w:picture/>",
       "<w:richText/>",
-      "<w:text/>",
+      "<w:text w:multiLine='1'/>",
       "<w:comboBox w:lastValue='2'>" + items + "</w:comboBox>",
       "<w:dropDownList>" + items + "</w:dropDownList>",
       "<w:date w:fullDate='2020-01-02T00:00:00Z'><w:dateFormat w:val='d'/><w:calendar w:val='thai'/></w:date>",
@@ -141,6 +141,12 @@ TEST(SdtWriter, PropertiesAreFiltered) {
        "<w:temporary w:val='false'/><w:showingPlcHdr w:val='0'/>"},
       {"<w:id w:val=''/><w:placeholder><w:docPart/></w:placeholder><w:tag w:val=''/>", "<w:tag w:val=''/>"},
       {"<w15:repeatingSection><w15:sectionTitle/></w15:repeatingSection>", "<w15:repeatingSection/>"},
+      {"<w15:repeatingSection><w15:sectionTitle w15:val='S'/><w15:doNotAllowInsertDeleteSection w15:val='off'/>"
+       "</w15:repeatingSection>",
+       "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
+       "</w15:repeatingSection>"},
+      {"<w15:webExtensionLinked w:val='off'/><w15:webExtensionCreated w:val='0'/><w:text w:multiLine='on'/>",
+       "<w15:webExtensionLinked w:val='false'/><w15:webExtensionCreated w:val='0'/><w:text w:multiLine='true'/>"},
       {"<w:alias w:val='" + std::string(65534, 'x') + "'/><w:text/>", "<w:text/>"},
       {"<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>", "<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>"},
       {"<w:rPr><w:rFonts w:ascii='A' w:hint='cs'/><w:b w:val='x'/><w:bdr w:val='apples'/></w:rPr>",
