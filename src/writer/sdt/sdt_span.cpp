@@ -34,6 +34,18 @@ bool HoldsTable(const SdtSpan& span, const FE_TABLE& table, const ExportTableCel
          (is_carried || span.end > first_cell.last);
 }
 
+// Rows of several tables can be held only as those tables.
+bool HoldsTables(const SdtSpan& span, const FE_TABLE& table) {
+  return span.kind == FieldKind::kSdtRow && span.start == table.first && span.end > table.last;
+}
+
+// The end of the last of the rows from `row` on that a control which ends at `end` holds whole.
+uint32_t EndOfWholeRows(const FE_TABLE& table, size_t row, uint32_t end) {
+  uint32_t last = table.Row(row).back().last;
+  for (++row; row < table.rows() && table.Row(row).back().last <= end; ++row) last = table.Row(row).back().last;
+  return last;
+}
+
 // A control that does not fill its row or cell becomes one of paragraphs, and none ends inside a table that it holds.
 void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   const FE_TABLE* outer = &root;
@@ -41,11 +53,11 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
     const CellPlace place = table->FindCell(span.start).value();
     const std::span<const ExportTableCell> row = table->Row(place.row);
     const ExportTableCell& cell = row[place.column];
-    if (HoldsTable(span, *table, cell, is_carried)) break;
+    if (HoldsTable(span, *table, cell, is_carried) || HoldsTables(span, *table)) break;
 
     ++span.table_depth;
     if (span.kind == FieldKind::kSdtRow && span.start == row.front().first && span.end >= row.back().last) {
-      span.end = row.back().last;
+      span.end = EndOfWholeRows(*table, place.row, span.end);
       return;
     }
     span.end = std::min(span.end, cell.last);

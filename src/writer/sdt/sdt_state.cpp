@@ -44,11 +44,13 @@ XmlNode& SdtState::OpenSdtContent(XmlNode& parent) {
   current_ = spans_[next_++];
   element_ = &properties_.value().Replay(parent);
   properties_.reset();
-  return element_->AddElement(Element::sdtContent);
+  content_ = &element_->AddElement(Element::sdtContent);
+  return *content_;
 }
 
 XmlNode& SdtState::ResetSdt() {
   current_ = {};
+  content_ = nullptr;
   return *std::exchange(element_, nullptr)->parent();
 }
 

@@ -28,6 +28,8 @@ class SdtState {
   XmlNode& ResetSdt();
 
   bool is_open() const { return element_ != nullptr; }
+  // The w:sdtContent of the open control.
+  XmlNode& content() const { return *content_; }
   bool IsOpen(FieldKind kind) const { return is_open() && current_.kind == kind; }
 
   // Of the open control. One that goes on in the next text block ends beyond every position.
@@ -45,6 +47,7 @@ class SdtState {
 
   SdtSpan current_;
   XmlNode* element_ = nullptr;  // its w:sdt
+  XmlNode* content_ = nullptr;
 };
 
 }  // namespace vzdocx::writer

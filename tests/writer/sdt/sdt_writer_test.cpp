@@ -48,6 +48,7 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
   const std::string a = Paragraph("a");
   const std::string b = Paragraph("b");
   const std::string row = RowOf(CellOf(a) + CellOf(b));
+  const std::string merged = RowOf(CellOf("<w:tcPr><w:vMerge w:val='restart'/></w:tcPr>" + a) + CellOf(b));
   const struct {
     std::string body;
     std::string path;
@@ -58,6 +59,9 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
       {Control(a + TableOf(row)), "w:sdt", "aab"},
       {Control(TableOf(row + row)), "w:sdt", "abab"},
       {TableOf(Control(row) + row), "w:tbl/w:sdt", "ab"},
+      {TableOf(row + Control(row + row) + row), "w:sdt", "abab"},
+      {TableOf(Control(merged + RowOf(CellOf("<w:tcPr><w:vMerge/></w:tcPr><w:p/>") + CellOf(b))) + row), "w:tbl/w:sdt",
+       "abb"},
       {TableOf(RowOf(CellOf(a) + Control(CellOf(b)))), "w:tbl/w:tr/w:sdt", "b"},
       {TableOf(RowOf(CellOf(Control(a)) + CellOf(b))), "w:tbl/w:tr/w:tc/w:sdt", "a"},
       {TableOf(RowOf(CellOf(a + Control(b) + a) + CellOf(a))), "w:tbl/w:tr/w:tc/w:sdt", "b"},
@@ -91,7 +95,8 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:docPartObj>" + gallery + "</w:docPartObj>",
       "<w14:checkbox><w14:checked w14:val='1'/><w14:checkedState w14:val='2612' w14:font='F'/></w14:checkbox>",
       "<w14:entityPicker/>",
-      "<w15:repeatingSection><w15:sectionTitle w15:val='S'/></w15:repeatingSection>",
+      "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
+      "</w15:repeatingSection>",
       "<w15:repeatingSectionItem/>",
   };
   for (const std::string& kind : kinds) {
