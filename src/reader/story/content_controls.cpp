@@ -50,7 +50,21 @@ void CFImport::BuildSdtField(std::u16string_view xml) {
 }
 
 void CFImport::EndSdt() {
-  if (controls_.depth > 0 && --controls_.depth == 0) marker_.Close();
+  if (controls_.depth == 0 || --controls_.depth != 0) return;
+  if (marker_.active()) MarkEmptyControl();
+  marker_.Close();
+}
+
+// A control without content keeps its place as an empty run, unless the position has one that marks something else.
+void CFImport::MarkEmptyControl() {
+  CommitRun();
+  const CharRun* last = collector_.last_run();
+  if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
+  if (last != nullptr && last->length == 0) {
+    if (last->attributes.property.id == 0) collector_.MarkLastRun(marker_.mark());
+    return;
+  }
+  CommitRun(true);
 }
 
 }  // namespace vzdocx::reader

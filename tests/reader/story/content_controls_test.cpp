@@ -70,11 +70,30 @@ TEST(ContentControls, TheLockGoesToTheRuns) {
   }
 }
 
-TEST(ContentControls, OneWithoutContentOrInsideALinkLeavesNoProperty) {
-  const BlockView view = ImportParagraph("<w:sdt><w:sdtPr/></w:sdt>" + TextRun("a") + "<w:hyperlink w:anchor='b'>" +
-                                         Control(TextRun("c")) + TextRun("d") + "</w:hyperlink>");
+TEST(ContentControls, OneInsideALinkLeavesNoProperty) {
+  const BlockView view = ImportParagraph(TextRun("a") + "<w:hyperlink w:anchor='b'>" + Control(TextRun("c")) +
+                                         TextRun("d") + "</w:hyperlink>");
   EXPECT_EQ(view.marked(), (std::vector<MarkedText>{{PropertyKind::kLocationLink, u"b", u"cd"}}));
   EXPECT_EQ(view.block().properties.size(), 1U);
+}
+
+TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
+  const auto empty = [](const std::string& tag, const std::string& content) {
+    return "<w:sdt><w:sdtPr><w:tag w:val='" + tag + "'/></w:sdtPr>" + content + "</w:sdt>";
+  };
+  const std::string body =
+      Paragraph("x") + empty("block", "<w:sdtContent/>") + InParagraph(TextRun("y") + empty("run", "") + TextRun("z"));
+
+  const BlockView view = ImportBody(body);
+  const std::vector<MarkedText> marks = view.marked();
+  ASSERT_EQ(marks.size(), 2U);
+  for (const MarkedText& mark : marks) EXPECT_EQ(mark.text, u"");
+  EXPECT_EQ(view.text(), u"x\nyz\n");
+
+  const XmlView written = Convert(body).body();
+  EXPECT_EQ(written.Texts("//w:sdt/w:sdtPr/w:tag/@w:val"), (Texts{"block", "run"}));
+  EXPECT_EQ(written.Texts("//w:sdtContent"), (Texts{"", ""}));
+  EXPECT_EQ(written.Text(), "xyz");
 }
 
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
