@@ -55,6 +55,17 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
 }
 
+TEST(InlinePicture, IsWhatItsBytesSayUnderAMetafilesName) {
+  const std::pair<ByteBuffer, std::string> kFiles[] = {{FrameEmf(), "emf"},
+                                                       {ByteBuffer{0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'}, "jpg"}};
+  for (const auto& [file, format] : kFiles) {
+    const BlockView view =
+        Import(RunPackage(Inline(Extent() + Picture("r:embed='p'"))).Image("p", "media/b.wmf", file));
+    EXPECT_EQ(view.object().picture().format, format);
+    EXPECT_EQ(view.object().picture_file(), file) << format;
+  }
+}
+
 TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
   const std::pair<std::string, ObjectKind> kCases[] = {{"val='barcode'", ObjectKind::kBarcode},
                                                        {"val='32777'", ObjectKind::kChart},
