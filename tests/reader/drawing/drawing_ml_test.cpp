@@ -183,6 +183,24 @@ TEST(TextBox, KeepsItsTextAndInlinePictureThroughAConversion) {
   }
 }
 
+TEST(TextBox, KeepsTheVmlAndAnchoredPicturesOfItsStory) {
+  const std::string vml = "<w:pict><v:shape style='width:2pt;height:2pt'><v:imagedata r:id='png'/></v:shape></w:pict>";
+  const std::string box =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+              "<wps:wsp><wps:txbx><w:txbxContent><w:p><w:r><w:t>Inside</w:t>" + vml +
+                  Anchor(Extent(30, 30) + Picture()) + "</w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
+  const Package source = RunPackage(Anchor(Extent() + box));
+  const BlockView frame = Import(source).floating().frame();
+  ASSERT_EQ(frame.object_count(), 1U);
+  EXPECT_EQ(frame.object().picture_file(), kPngBytes);
+  EXPECT_EQ(+frame.object().placement().width, 40);
+  ASSERT_EQ(frame.floating_count(), 1U);
+  EXPECT_EQ(frame.floating().picture_file(), kPngBytes);
+
+  const XmlView story = Convert(source).body().Find("//w:txbxContent");
+  EXPECT_EQ(story.Texts("//wp:extent/@cx"), (std::vector<std::string>{Emu(30), Emu(40)}));
+}
+
 TEST(TextBox, InTheLineStandsAtItsOwnPlaceInALaterBlock) {
   const BlockView view = ImportBody(Repeat(Paragraph(std::string(999, 'x')), 70) + "<w:p><w:r><w:t>a</w:t>" +
                                     Inline(Extent() + TextBox("Inside")) + "<w:t>b</w:t></w:r></w:p>");
