@@ -69,6 +69,18 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   if (last_table != nullptr && span.end != last_table->last) span.end = last_table->first - 1;
 }
 
+// An empty control stands before the paragraph whose first position it has, if it held paragraphs; else in the text.
+void FitEmpty(SdtSpan& span, const TextBlockContent& block, const FE_TABLE& root) {
+  const TextParagraph* paragraph = block.ParagraphAt(span.start);
+  if (span.kind != FieldKind::kSdtBlock || paragraph == nullptr || paragraph->first != span.start) {
+    span.kind = FieldKind::kSdtRun;
+    return;
+  }
+  for (const FE_TABLE* table = root.FindChild(span.start); table != nullptr; table = table->FindChild(span.start)) {
+    ++span.table_depth;
+  }
+}
+
 }  // namespace
 
 std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE& tables, uint16_t carried_id) {
@@ -80,22 +92,36 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     if (IsContentControl(kind)) unplaced.try_emplace(field.id, SdtSpan{field.id, &field, kind});
   }
 
-  std::vector<SdtSpan> spans;
+  // The runs of a control may be interrupted by those of the controls nested in it.
   const std::vector<TextRun>& runs = block.runs;
+  std::unordered_map<uint16_t, size_t> last_runs;
+  for (size_t run = 0; run < runs.size(); ++run) {
+    if (unplaced.contains(runs[run].property_id)) last_runs[runs[run].property_id] = run;
+  }
+
+  std::vector<SdtSpan> spans;
   for (size_t run = 0; run < runs.size() && !unplaced.empty(); ++run) {
     const auto control = unplaced.extract(runs[run].property_id);
     if (control.empty() || runs[run].first > block.text.size()) continue;
     SdtSpan& span = control.mapped();
+    const size_t last = last_runs[span.field_id];
     span.start = runs[run].first;
-    while (run + 1 < runs.size() && runs[run + 1].property_id == span.field_id) ++run;
-    span.end = std::max(span.start, uint32_t{runs[run].first} + runs[run].length - 1);
-    span.reaches_block_end = run + 1 == runs.size();
+    span.end = std::max(span.start, uint32_t{runs[last].first} + runs[last].length) - 1;
+    span.reaches_block_end = last + 1 == runs.size();
 
-    FitToParagraphs(span, block);
-    if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
-    // Empty controls in front of it would keep it from being opened before its first paragraph.
-    while (span.kind != FieldKind::kSdtRun && !spans.empty() && spans.back().start == span.start) spans.pop_back();
-    spans.push_back(span);
+    if (span.is_empty()) {
+      FitEmpty(span, block, tables);
+    } else {
+      FitToParagraphs(span, block);
+      if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
+    }
+    // An empty control of runs at its first position waits inside it.
+    auto place = spans.end();
+    while (span.kind != FieldKind::kSdtRun && place != spans.begin() && std::prev(place)->start == span.start &&
+           std::prev(place)->kind == FieldKind::kSdtRun && std::prev(place)->is_empty()) {
+      --place;
+    }
+    spans.insert(place, span);
   }
   return spans;
 }

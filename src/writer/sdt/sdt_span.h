@@ -13,12 +13,13 @@ namespace vzdocx::writer {
 struct SdtSpan {
   // Whether it holds whole paragraphs outside all tables, as only those do that span text blocks.
   bool is_outermost_block() const { return kind == FieldKind::kSdtBlock && table_depth == 0; }
+  bool is_empty() const { return end < start; }
 
   uint16_t field_id = 0;
   const TextProperty* field = nullptr;
   FieldKind kind = FieldKind::kUnknown;
   uint32_t start = 0;
-  uint32_t end = 0;        // its last character
+  uint32_t end = 0;        // its last character; one before `start` when it has none
   size_t table_depth = 0;  // the number of tables around it
   bool reaches_block_end = false;
 };

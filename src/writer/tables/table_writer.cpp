@@ -67,7 +67,7 @@ void CFExport::WriteCellStart() {
 bool CFExport::WriteNextCell() {
   // A control of rows may hold several.
   const auto close_control = [this](FieldKind kind, uint32_t last_written) {
-    if (sdt_.IsOpen(kind) && sdt_.table_depth() == tables_.depth() && sdt_.end() <= last_written) sdt_.ResetSdt();
+    while (sdt_.IsOpen(kind) && sdt_.table_depth() == tables_.depth() && sdt_.end() <= last_written) sdt_.ResetSdt();
   };
   OpenTable& open = tables_.current();
   close_control(FieldKind::kSdtCell, open.cell().last);

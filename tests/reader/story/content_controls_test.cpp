@@ -90,10 +90,42 @@ TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
   for (const MarkedText& mark : marks) EXPECT_EQ(mark.text, u"");
   EXPECT_EQ(view.text(), u"x\nyz\n");
 
+  // Each at its own level: the control of paragraphs between the two paragraphs, that of runs inside the second.
   const XmlView written = Convert(body).body();
-  EXPECT_EQ(written.Texts("//w:sdt/w:sdtPr/w:tag/@w:val"), (Texts{"block", "run"}));
+  EXPECT_EQ(written.Children(), "w:p w:sdt w:p w:p w:sectPr");
+  EXPECT_EQ(written.Text("w:sdt/w:sdtPr/w:tag/@w:val"), "block");
+  EXPECT_EQ(written.Texts("w:p[2]/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"run"});
   EXPECT_EQ(written.Texts("//w:sdtContent"), (Texts{"", ""}));
   EXPECT_EQ(written.Text(), "xyz");
+}
+
+TEST(ContentControls, ANestedOneSurvivesConversionInsideTheOther) {
+  const auto outer = [](const std::string& content) { return Control(content, "<w:tag w:val='outer'/>"); };
+  const std::string inner = Control(TextRun("b"), "<w:tag w:val='inner'/>");
+  const std::string inner_block = Control(Paragraph("b"), "<w:tag w:val='inner'/>");
+  const struct {
+    std::string body;
+    std::string outer;
+    std::string inner;  // inside the outer one
+    std::string outer_text;
+  } kCases[] = {
+      {InParagraph(outer(TextRun("a") + inner + TextRun("c"))), "w:p/w:sdt", "w:sdtContent/w:sdt", "abc"},
+      {InParagraph(outer(inner + TextRun("c"))), "w:p/w:sdt", "w:sdtContent/w:sdt", "bc"},
+      {outer(InParagraph(inner) + Paragraph("c")), "w:sdt", "w:sdtContent/w:p[1]/w:sdt", "bc"},
+      {outer(inner_block + Paragraph("c")), "w:sdt", "w:sdtContent/w:sdt", "bc"},
+      {outer(Paragraph("a") + inner_block), "w:sdt", "w:sdtContent/w:sdt", "ab"},
+      {TableOf(RowOf("<w:tc>" + outer(InParagraph(inner)) + "</w:tc>")), "w:tbl/w:tr/w:tc/w:sdt",
+       "w:sdtContent/w:p/w:sdt", "b"},
+  };
+  for (const auto& [body, outer_path, inner_path, outer_text] : kCases) {
+    SCOPED_TRACE(outer_path + "/" + inner_path);
+    const XmlView written = Convert(Paragraph("x") + body + Paragraph("y")).body();
+    EXPECT_EQ(written.Count("//w:sdt"), 2U);
+    EXPECT_EQ(written.Text(outer_path + "/w:sdtPr/w:tag/@w:val"), "outer");
+    EXPECT_EQ(written.Text(outer_path + "/w:sdtContent"), outer_text);
+    EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtPr/w:tag/@w:val"), "inner");
+    EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtContent"), "b");
+  }
 }
 
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
