@@ -110,7 +110,7 @@ ContentType SniffPictureType(ContentType declared, std::span<const uint8_t> file
   if (start.starts_with("\xFF\xD8\xFF")) return ContentType::kJpeg;
   if (start.starts_with("GIF8")) return ContentType::kGif;
   if (IsEnhancedMetafile(file)) return ContentType::kEmf;
-  if (declared == ContentType::kUnknownImage && HasPlaceableHeader(file)) return ContentType::kWmf;
+  if (HasPlaceableHeader(file)) return ContentType::kWmf;
   return declared;
 }
 

@@ -56,11 +56,17 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
 }
 
 TEST(InlinePicture, IsWhatItsBytesSayUnderAMetafilesName) {
-  const std::pair<ByteBuffer, std::string> kFiles[] = {{FrameEmf(), "emf"},
-                                                       {ByteBuffer{0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'}, "jpg"}};
-  for (const auto& [file, format] : kFiles) {
-    const BlockView view =
-        Import(RunPackage(Inline(Extent() + Picture("r:embed='p'"))).Image("p", "media/b.wmf", file));
+  const ByteBuffer placeable = Join(
+      {DoubleWords({0x9AC6CDD7}), Words({0, 0, 0, 100, 100, 1440}), DoubleWords({0}), Words({0}), FrameWmf(100, 100)});
+  const struct {
+    ByteBuffer file;
+    std::string name;
+    std::string format;
+  } kFiles[] = {{FrameEmf(), "media/b.wmf", "emf"},
+                {ByteBuffer{0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'}, "media/b.wmf", "jpg"},
+                {placeable, "media/b.emf", "wmf"}};
+  for (const auto& [file, name, format] : kFiles) {
+    const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='p'"))).Image("p", name, file));
     EXPECT_EQ(view.object().picture().format, format);
     EXPECT_EQ(view.object().picture_file(), file) << format;
   }
