@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "hostdoc/field_data.h"
 
@@ -69,15 +70,42 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   if (last_table != nullptr && span.end != last_table->last) span.end = last_table->first - 1;
 }
 
-// An empty control stands before the paragraph whose first position it has, if it held paragraphs; else in the text.
+// An empty control stands before the paragraph, row or cell whose first position it has, if it held such; else it
+// stands in the text. One of rows or cells belongs to the outermost table that has one there.
 void FitEmpty(SdtSpan& span, const TextBlockContent& block, const FE_TABLE& root) {
+  const FieldKind kind = std::exchange(span.kind, FieldKind::kSdtRun);
   const TextParagraph* paragraph = block.ParagraphAt(span.start);
-  if (span.kind != FieldKind::kSdtBlock || paragraph == nullptr || paragraph->first != span.start) {
-    span.kind = FieldKind::kSdtRun;
-    return;
-  }
+  if (kind == FieldKind::kSdtRun || paragraph == nullptr || paragraph->first != span.start) return;
+  size_t depth = 0;
   for (const FE_TABLE* table = root.FindChild(span.start); table != nullptr; table = table->FindChild(span.start)) {
-    ++span.table_depth;
+    ++depth;
+    const CellPlace place = table->FindCell(span.start).value();
+    const std::span<const ExportTableCell> row = table->Row(place.row);
+    const bool fits =
+        kind == FieldKind::kSdtRow ? row.front().first == span.start : row[place.column].first == span.start;
+    if (kind != FieldKind::kSdtBlock && fits) {
+      span.kind = kind;
+      span.table_depth = depth;
+      return;
+    }
+  }
+  if (kind == FieldKind::kSdtBlock) {
+    span.kind = kind;
+    span.table_depth = depth;
+  }
+}
+
+// At one position the writer meets, from the outside in: the paragraphs around a table, its rows, its cells, the
+// paragraphs in a cell, and last the runs.
+size_t LevelRank(const SdtSpan& span) {
+  constexpr size_t kLevels = 3;  // in each table: rows, cells, paragraphs
+  constexpr size_t kRowLevel = 1;
+  constexpr size_t kCellLevel = 2;
+  switch (span.kind) {
+    case FieldKind::kSdtRow: return (span.table_depth - 1) * kLevels + kRowLevel;
+    case FieldKind::kSdtCell: return (span.table_depth - 1) * kLevels + kCellLevel;
+    case FieldKind::kSdtBlock: return span.table_depth * kLevels;
+    default: return SIZE_MAX;
   }
 }
 
@@ -115,14 +143,10 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
       FitToParagraphs(span, block);
       if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
     }
-    // An empty control of runs at its first position waits inside it.
-    auto place = spans.end();
-    while (span.kind != FieldKind::kSdtRun && place != spans.begin() && std::prev(place)->start == span.start &&
-           std::prev(place)->kind == FieldKind::kSdtRun && std::prev(place)->is_empty()) {
-      --place;
-    }
-    spans.insert(place, span);
+    spans.push_back(span);
   }
+  // Those that begin at one position are opened from the outside in, as the writer reaches their levels.
+  std::ranges::stable_sort(spans, {}, [](const SdtSpan& span) { return std::pair(span.start, LevelRank(span)); });
   return spans;
 }
 

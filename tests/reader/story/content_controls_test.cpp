@@ -97,6 +97,13 @@ TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
   EXPECT_EQ(written.Texts("w:p[2]/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"run"});
   EXPECT_EQ(written.Texts("//w:sdtContent"), (Texts{"", ""}));
   EXPECT_EQ(written.Text(), "xyz");
+
+  const XmlView table = Convert(TableOf(RowOf(CellOf("a") + CellOf("b")) + empty("row", "<w:sdtContent/>") +
+                                        RowOf(CellOf("c") + empty("cell", "") + CellOf("d"))))
+                            .body();
+  EXPECT_EQ(table.Texts("w:tbl/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"row"});
+  EXPECT_EQ(table.Texts("w:tbl/w:tr/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"cell"});
+  EXPECT_EQ(table.Text(), "abcd");
 }
 
 TEST(ContentControls, ANestedOneSurvivesConversionInsideTheOther) {
