@@ -32,7 +32,6 @@ class SdtState {
   bool IsOpen(FieldKind kind) const { return is_open() && current().kind == kind; }
 
   // Of the innermost open control. One that goes on in the next text block ends beyond every position.
-  uint16_t field_id() const { return is_open() ? current().field_id : uint16_t{0}; }
   uint32_t end() const { return current().end; }
   size_t table_depth() const { return current().table_depth; }
 

@@ -153,6 +153,7 @@ TEST(StoryFields, ANestedContentControlIsAFieldOfItsOwn) {
   ASSERT_EQ(marks.size(), 3U);  // the outer control goes on after the inner one
   EXPECT_EQ(marks[0].text + marks[1].text + marks[2].text, u"abc");
   EXPECT_EQ(marks[2].data, marks[0].data);
+  EXPECT_EQ(view.block().properties.size(), 2U);  // the outer one keeps its id on both sides of the inner one
   using testing::HasSubstr;
   EXPECT_THAT(ToUtf8(marks[0].data), testing::AllOf(testing::StartsWith("SDTRUN|<w:sdt"), HasSubstr("outer"),
                                                     testing::Not(HasSubstr("inner"))));
