@@ -93,14 +93,28 @@ void ReadFromBackslash(TextScanner& in, TokenWriter& out) {
   }
 }
 
+// The text up to the closing mark, as written: a backslash before the mark or before another backslash escapes it.
+std::u16string_view TakeQuoted(TextScanner& in, char16_t mark) {
+  size_t length = 0;
+  while (length < in.rest().size() && in.Peek(length) != mark) {
+    const bool escape = in.Peek(length) == u'\\' && (in.Peek(length + 1) == mark || in.Peek(length + 1) == u'\\');
+    length += escape ? 2 : 1;
+  }
+  const std::u16string_view taken = in.Take(std::min(length, in.rest().size()));
+  in.Accept(mark);
+  return taken;
+}
+
 std::u16string ReadLinkArgument(TextScanner& in) {
   const bool quoted = in.Peek() == u'"' || in.Peek() == u'\'';
   const char16_t end = quoted ? in.Take(1).front() : u' ';
-  const std::u16string_view written = in.TakeUntil(end);
+  const std::u16string_view written = quoted ? TakeQuoted(in, end) : in.TakeUntil(end);
   std::u16string value;
   for (size_t i = 0; i < written.size(); ++i) {
+    const bool escape =
+        written[i] == u'\\' && i + 1 < written.size() && (written[i + 1] == u'\\' || written[i + 1] == end);
+    if (escape) ++i;
     value += written[i];
-    if (written.substr(i).starts_with(u"\\\\")) ++i;
   }
   return value;
 }
@@ -112,7 +126,7 @@ std::u16string BuildFieldData(FieldKind kind, std::u16string_view arguments) {
   TextScanner in(arguments);
   for (in.SkipBlanks(); !in.at_end(); in.SkipBlanks()) {
     if (in.Accept(u'"')) {
-      out.AddArgument(in.TakeUntil(u'"'), true);
+      out.AddArgument(TakeQuoted(in, u'"'), true);
     } else if (in.Peek() == u'\\') {
       ReadFromBackslash(in, out);
     } else {
@@ -161,10 +175,18 @@ HyperlinkInstruction ParseHyperlinkInstruction(std::u16string_view arguments) {
   TextScanner in(arguments);
   in.SkipSpaces();
   if (in.Peek() != u'\\') link.target = ReadLinkArgument(in);
-  in.SkipSpaces();
-  if (in.Accept(u'\\') && (in.Accept(u'l') || in.Accept(u'L'))) {
+  // Of the switches, with their arguments in any order, only \l matters here.
+  for (in.SkipSpaces(); !in.at_end(); in.SkipSpaces()) {
+    if (!in.Accept(u'\\')) {
+      ReadLinkArgument(in);
+      continue;
+    }
+    const char16_t name = in.Peek();
+    in.Take(1);
     in.SkipSpaces();
-    link.location = ReadLinkArgument(in);
+    if (in.at_end() || in.Peek() == u'\\') continue;
+    std::u16string argument = ReadLinkArgument(in);
+    if ((name == u'l' || name == u'L') && link.location.empty()) link.location = std::move(argument);
   }
   return link;
 }

@@ -66,6 +66,7 @@ constexpr bool HasUnderlineBit(HostUnderline underline, HostUnderline bit) {
 }
 
 inline constexpr int16_t kRegularWeight = 400;
+inline constexpr int16_t kSemiboldWeight = 600;
 inline constexpr int16_t kBoldWeight = 700;
 inline constexpr uint8_t kProofQuality = 2;
 inline constexpr size_t kFaceNameSize = 32;  // with the NUL

@@ -79,6 +79,28 @@ static_assert(sizeof(HostCharRun) == 20);
 
 inline constexpr int16_t kMaxBaselineOffset = 960;
 
+// The host has no superscript or subscript, but smaller text raised or lowered by a share of its height looks the same.
+// The shares are those that layouts commonly use, and exact enough for the export to recognise them again.
+struct ScriptShares {
+  static constexpr int32_t kHeight = 58;  // percent of the text's own height
+  static constexpr int32_t kRise = 33;    // of that own height, for a superscript
+  static constexpr int32_t kDrop = 8;     // for a subscript
+  static constexpr int32_t kWhole = 100;
+};
+
+// In twips, all of them.
+constexpr int32_t ScriptHeight(int32_t full_height) {
+  return (full_height * ScriptShares::kHeight + ScriptShares::kWhole / 2) / ScriptShares::kWhole;
+}
+constexpr int32_t FullHeight(int32_t script_height) {
+  return (script_height * ScriptShares::kWhole + ScriptShares::kHeight / 2) / ScriptShares::kHeight;
+}
+constexpr int32_t ScriptOffset(int32_t script_height, bool superscript) {
+  const int32_t share = superscript ? ScriptShares::kRise : -ScriptShares::kDrop;
+  const int32_t rounding = (share < 0 ? -1 : 1) * ScriptShares::kHeight / 2;
+  return (script_height * share + rounding) / ScriptShares::kHeight;
+}
+
 struct HostParaRun {
   uint16_t format = 0;  // 1-based
   uint16_t first = 0;

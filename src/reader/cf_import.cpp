@@ -31,6 +31,7 @@ void CFImport::ImportDocument(void* slot, HostFilterParams* params) {
   ReadFontTable();
   ReadThemePart();
   ReadSettingsPart();  // rearranges the theme's colours
+  ResolveThemeScriptFonts();
 
   ReadMainDocument();
   ReadHeadersAndFooters();

@@ -40,6 +40,7 @@
 #include "reader/story/bookmark_list.h"
 #include "reader/story/content_control.h"
 #include "reader/story/field_stack.h"
+#include "reader/story/host_para_format.h"
 #include "reader/story/list_counters.h"
 #include "reader/story/run_marker.h"
 #include "reader/story/section_list.h"
@@ -191,6 +192,8 @@ class CFImport final : private platform::SaxHandler {
   void OnColorSchemeElement();
   void OnFontSchemeElement();
   void OnThemeFontElement();
+  void ReadScriptFace(bool is_major);
+  void ResolveThemeScriptFonts();  // after the settings
 
   // formats/color_reader.cpp
   void OnColorElement();
@@ -265,6 +268,8 @@ class CFImport final : private platform::SaxHandler {
   void OnScanPPrElement();
   void OnScanRunElement();
   void OnScanText(std::u16string_view text);
+  void OnScanReferenceElement();
+  void OnScanInstrText(std::u16string_view text) { bookmarks_.AppendInstruction(text); }
   void EndScanTc() { outlines_.EndCell(paragraph_.number); }
   void EndScanTr() { outlines_.EndRow(); }
   void EndScanTbl() { outlines_.EndTable(); }
@@ -284,10 +289,13 @@ class CFImport final : private platform::SaxHandler {
   void OnTableContentElement();
   void OnRowContentElement();
   void OnParagraphContentElement();
+  void BeginDirection();
+  void EndDirection();
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();
   void OnBreakElement();
+  void OnPtabElement();
   void OnSymElement();
 
   // story/paragraphs.cpp
@@ -297,10 +305,13 @@ class CFImport final : private platform::SaxHandler {
   bool CarriesOnlySectionBreak() const;
   void EndParaProps();
   void BuildHostParaFormat(bool for_style);
+  ParagraphPlace ParagraphPlaceOf(bool for_style) const;
+  void AddPositionalTabStop(TabJc kind, bool from_indents);
   void EndParagraph();
   bool IsDroppedParagraph();
   bool IsBareSectionBreak() const;
   void WriteParagraphEnd(bool closing);
+  void AddParagraph();
   uint16_t ParagraphStyleNumber() const;
 
   // story/list_application.cpp
@@ -330,7 +341,7 @@ class CFImport final : private platform::SaxHandler {
   void ProcessFieldInstruction(FieldRecord& field);
   void OpenHostField(FieldRecord& field, std::u16string_view arguments);
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);
-  void InsertSymbolField(std::u16string_view arguments);
+  bool InsertSymbolField(std::u16string_view arguments);  // false where it has no character
   void EndField();
   void MarkEmptyResult();
 
@@ -344,6 +355,10 @@ class CFImport final : private platform::SaxHandler {
   // story/page_markers.cpp
   bool AddPageMarker(FieldKind kind, std::u16string_view arguments);  // false where there can be none
   void RefreshFieldMarker(FieldRecord& field);
+  // Whether the open property is that of the content control being read, which a page marker may interrupt.
+  bool InsideControlOnly() const;
+  // Closes the open property, and gives it back.
+  std::optional<PropertyMark> SuspendControl();
 
   // story/form_fields.cpp
   void OnFldCharElement();
@@ -454,6 +469,7 @@ class CFImport final : private platform::SaxHandler {
   void OnGroupDataElement();
   void OnGroupMemberElement();
   void OnGrpSpPrElement();
+  void OnGroupXfrmElement();
   void EndGroupXfrm();
   void EndGroupPicture();
 
@@ -487,8 +503,8 @@ class CFImport final : private platform::SaxHandler {
   InlineObject EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block);
 
   // result/anchored_objects.cpp
-  std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records);
-  void PlaceAnchoredObjects(TextBlockRecord& record);
+  std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top);
+  void PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top);
   void EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block);
   void EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,
                      std::vector<ObjectInsertion>& inline_frames);

@@ -8,6 +8,7 @@
 #include "hostdoc/host_params.h"
 #include "writer/drawing/export_object.h"
 #include "writer/export_sections.h"
+#include "writer/formats/default_tabs.h"
 #include "writer/formats/font_list.h"
 #include "writer/formats/list_store.h"
 #include "writer/formats/style_list.h"
@@ -28,6 +29,7 @@ struct ExportDocument {
   // What the host gave
   const HostDocBlock block;
   const std::vector<DecodedTextBlock> body;
+  const uint32_t default_tab_width = FindDefaultTabWidth(body);
   const DocumentInfo info;
   const LinkBase links{info.path};
   SectionList sections = BuildSections(info, body);
@@ -37,7 +39,7 @@ struct ExportDocument {
   ObjectNames names;
   uint32_t next_bookmark_id = 0;
   FontList fonts;
-  const StyleList styles{info.styles};
+  const StyleList styles{info.styles, default_tab_width};
   ListStore lists{fonts.symbol_font()};
   DocumentObjects objects;
 };

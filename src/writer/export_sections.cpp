@@ -54,9 +54,12 @@ std::vector<StoryBytes> ResolveStories(std::span<const HostSectionInfo> hosts, H
   return stories;
 }
 
+// A section that inherits its headers, or shows none, still says where they would stand.
 int32_t StoryDistance(Flags<SectionPart> parts, const StoryFamily& family, int16_t usual, int16_t first_page) {
   const bool has_usual = parts.HasAny({StoryPart(family.usual), StoryPart(family.even)});
-  if (!has_usual && !parts.Has(StoryPart(family.first))) return ExportSection::kDefaultStoryDistance;
+  if (!has_usual && !parts.Has(StoryPart(family.first))) {
+    return usual < 0 ? ExportSection::kDefaultStoryDistance : usual;
+  }
   const int32_t distance = has_usual ? usual : first_page;
   return distance < 0 ? kUnsetStoryDistance : distance;
 }
@@ -158,11 +161,13 @@ void CompleteStories(ExportSection& section, std::span<ExportSection> later, con
     if (!IsEmptyHeaderFooterRef(even)) StopInheritance(next, family.even);
   }
 
-  if (section.title_page && has_usual && IsEmptyHeaderFooterRef(section.slots[family.first])) {
-    section.slots[family.first] = usual;
-    const auto next_title = std::ranges::find_if(later, &ExportSection::title_page);
-    if (next_title != later.end()) StopInheritance(&*next_title, family.first);
-  }
+  if (!section.title_page) return;
+  HeaderFooterSlot& first = section.slots[family.first];
+  if (has_usual && IsEmptyHeaderFooterRef(first)) first = usual;
+  // Word passes a first page's story on to the next section with a title page, however far away.
+  if (IsEmptyHeaderFooterRef(first)) return;
+  const auto next_title = std::ranges::find_if(later, &ExportSection::title_page);
+  if (next_title != later.end()) StopInheritance(&*next_title, family.first);
 }
 
 void CompleteHeadersAndFooters(SectionList& list) {

@@ -30,6 +30,7 @@ TEST(FieldData, ASwitchSharesItsTokenWithItsArguments) {
       {R"(\# \h \p \! \@)", R"(REF|\h|\p|\!||)"},
       {R"(C:\\dir\"x \1 \f \1 \)", R"(REF|C:\\dir\"x|\1|\f 1||)"},
       {"a\1b \"unclosed\n", R"(REF|ab|"unclosed"||)"},
+      {R"("a\"b" \o "c\\" d)", R"(REF|"a\"b"|\o "c\\" d||)"},
       {"", "REF||"},
   };
   for (const auto& [arguments, data] : cases)
@@ -61,9 +62,14 @@ TEST(FieldData, FormatSwitchesAreKnownInOtherCasesAndLanguages) {
     EXPECT_EQ(GetFieldNumberFormat(FromUtf8(arguments), kHex), format) << arguments;
 }
 
-TEST(FieldData, ALinkHasATargetAndOnlyTheSwitchThatFollowsIt) {
+TEST(FieldData, ALinkHasATargetAndALocationAmongItsSwitches) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"( "C:\\a b" \l 'x y')", R"(C:\a b#x y)"}, {R"(\L top \o tip)", "#top"}, {R"(page \o tip \l top)", "page#"}};
+      {R"( "C:\\a b" \l 'x y')", R"(C:\a b#x y)"},
+      {R"(\L top \o tip)", "#top"},
+      {R"(page \o tip \l top)", "page#top"},
+      {R"("url" \o "tip" \h \l "loc" \t "_blank")", "url#loc"},
+      {R"("a\"b" \o "x\" \l y" \l "c\"d")", R"(a"b#c"d)"},
+  };
   for (const auto& [arguments, expected] : cases) {
     const HyperlinkInstruction link = ParseHyperlinkInstruction(FromUtf8(arguments));
     EXPECT_EQ(ToUtf8(link.target + u'#' + link.location), expected);

@@ -7,7 +7,7 @@
 #define VZDOCX_ATTRIBUTE_NAMES                                                                                         \
   ContentType, DrawAspect, Extension, Id, Ignorable, MustUnderstand, ObjectID, PartName, PreserveAttributes,           \
       PreserveElements, ProcessContent, ProgID, Requires, ShapeID, Target, TargetMode, Type, abstractNumId, accent1,   \
-      accent2, accent3, accent4, accent5, accent6, adj, after, afterAutospacing, afterLines, allowOverlap,             \
+      accent2, accent3, accent4, accent5, accent6, adj, after, afterAutospacing, afterLines, alignment, allowOverlap,  \
       allowincell, allowoverlap, alt, althref, anchor, arcsize, ascii, asciiTheme, aspectratio, author, b, bIns,       \
       before, beforeAutospacing, beforeLines, behindDoc, bg1, bg2, bidi, bilevel, blacklevel, borderbottomcolor,       \
       borderleftcolor, borderrightcolor, bordertopcolor, bottom, bullet, button, bwMode, bwmode, bwnormal, bwpure,     \
@@ -25,12 +25,12 @@
       legacySpace, line, lineRule, link, locked, lum, movie, multiLine, name, noHBand, noMove, noResize, noVBand, num, \
       numId, oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily,  \
       pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,           \
-      relativeFrom, relativeHeight, relid, right, rotation, sat, script, selection, sep, shadow, shapeId, simplePos,   \
-      space, spid, spt, src, start, startChars, storeItemID, strokecolor, stroked, strokeweight, style, styleId, sz,   \
-      t, t1, t2, tIns, tablelimits, tableproperties, target, tentative, text, tgtFrame, themeColor, themeFill,         \
-      themeFillShade, themeFillTint, themeShade, themeTint, title, tooltip, top, txBox, type, typeface, uri, usb0,     \
-      usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w, width, wrap, wrapText,      \
-      wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
+      relativeFrom, relativeHeight, relativeTo, relid, right, rotation, sat, script, selection, sep, shadow, shapeId,  \
+      simplePos, space, spid, spt, src, start, startChars, storeItemID, strokecolor, stroked, strokeweight, style,     \
+      styleId, sz, t, t1, t2, tIns, tablelimits, tableproperties, target, tentative, text, tgtFrame, themeColor,       \
+      themeFill, themeFillShade, themeFillTint, themeShade, themeTint, title, tooltip, top, txBox, type, typeface,     \
+      uri, usb0, usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w, width, wrap,     \
+      wrapText, wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
 
 namespace vzdocx {
 

@@ -34,6 +34,17 @@ void ParagraphCollector::AddParagraph(const ParaFormatEntry& format, uint16_t st
   story_.paragraphs.push_back({last_paragraph_end() + 1, length(), story_.formats.FindOrAdd(format), style});
 }
 
+const ParaFormatEntry& ParagraphCollector::last_paragraph_format() const {
+  Require(!story_.paragraphs.empty(), FilterErrorCode::kInternalError);
+  return story_.formats.Get(story_.paragraphs.back().format);
+}
+
+// The format it had stays in the set until the flush passes it over.
+void ParagraphCollector::SetLastParagraphFormat(const ParaFormatEntry& format) {
+  Require(!story_.paragraphs.empty(), FilterErrorCode::kInternalError);
+  story_.paragraphs.back().format = story_.formats.FindOrAdd(format);
+}
+
 // Only an empty last run matters to what is read next; the others wait for the flush, which passes them anyway.
 void ParagraphCollector::TakeBookmarkByName(std::u16string_view name) {
   const uint32_t id = story_.properties.FindBookmark(name);

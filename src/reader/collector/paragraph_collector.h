@@ -46,6 +46,10 @@ class ParagraphCollector {
   bool HasOpenParagraphText() const { return length() > last_paragraph_end(); }
   // Covers the text since the last paragraph, whose last character is its mark.
   void AddParagraph(const ParaFormatEntry& format, uint16_t style);
+  size_t paragraph_count() const { return story_.paragraphs.size(); }
+  // Both need a paragraph.
+  const ParaFormatEntry& last_paragraph_format() const;
+  void SetLastParagraphFormat(const ParaFormatEntry& format);
 
   // Extended properties. The flush numbers them afresh and leaves out those that no run carries.
   void AddExtProperty(ExtProperty property) { story_.properties.Add(std::move(property)); }
@@ -58,6 +62,8 @@ class ParagraphCollector {
   std::span<PictureRecord> pictures() { return story_.pictures; }
   std::vector<ShapeAnchor>& anchors() { return story_.anchors; }
   bool HasAnchorIn(TextRange range) const;
+  // A bookmark, or another property that marks a position rather than text.
+  bool HasPointMarkIn(TextRange range) const;
 
   // Tables, handed over when the outermost one has ended: each row group with its cells, then the tables nested in it.
   uint32_t InternCellBorders(const CellBorders& borders) { return story_.cell_borders.FindOrAdd(borders); }

@@ -114,6 +114,13 @@ bool ParagraphCollector::HasAnchorIn(TextRange range) const {
   return anchor != story_.anchors.end() && anchor->position <= range.last;
 }
 
+bool ParagraphCollector::HasPointMarkIn(TextRange range) const {
+  const auto start = std::ranges::lower_bound(story_.runs, range.first, {}, &CharRun::first);
+  return std::any_of(start, story_.runs.end(), [range](const CharRun& run) {
+    return run.first <= range.last && run.length == 0 && run.attributes.property.id != 0;
+  });
+}
+
 void ParagraphCollector::DeleteRanges(std::span<const TextRange> ranges) {
   const std::vector<TextRange> checked = CheckedRanges(ranges, length());
   if (!checked.empty()) Deletion(checked).ApplyTo(story_);

@@ -211,16 +211,48 @@ void CFImport::OnGrpSpPrElement() {
   ShapeProps* group = shapes_.current();
   if (group == nullptr || !group->is_group) return;
   group->child_space = group->rect;  // for EndGroupXfrm: where its frame puts the group
-  PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndGroupXfrm);
+  drawing_.child_offset_given = false;
+  drawing_.child_extent_given = false;
+  PushHandlers(&CFImport::OnGroupXfrmElement, &CFImport::EndGroupXfrm);
 }
 
-// The members keep their size, whatever a:chOff and a:chExt say. They are measured from the group's a:off, and so
-// move with its frame.
+void CFImport::OnGroupXfrmElement() {
+  Rect& space = drawing_.child_space;
+  switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
+    case Element::chOff:
+      if (const CoordinatePair offset = ReadPoint(dispatch_); offset.IsValid()) {
+        space.left = *offset.x;
+        space.top = *offset.y;
+        drawing_.child_offset_given = true;
+      }
+      return;
+    case Element::chExt:
+      if (const CoordinatePair size = ReadExtent(dispatch_); size.IsValid() && *size.x > 0 && *size.y > 0) {
+        space.width = *size.x;
+        space.height = *size.y;
+        drawing_.child_extent_given = true;
+      }
+      return;
+    default: return OnXfrmElement();
+  }
+}
+
+// The members are measured in the group's own coordinates, which a:chOff and a:chExt lay onto the frame that a:off
+// and a:ext give. Without them the members are measured from the frame.
 void CFImport::EndGroupXfrm() {
   ShapeProps& group = shapes_.Current();
   const Rect frame = group.child_space;
-  group.child_space = {SaturatingSub(group.rect.left, frame.left), SaturatingSub(group.rect.top, frame.top),
-                       group.rect.width, group.rect.height};
+  Rect& space = group.child_space;
+  space = {SaturatingSub(group.rect.left, frame.left), SaturatingSub(group.rect.top, frame.top), group.rect.width,
+           group.rect.height};
+  if (drawing_.child_offset_given) {
+    space.left = drawing_.child_space.left;
+    space.top = drawing_.child_space.top;
+  }
+  if (drawing_.child_extent_given) {
+    space.width = drawing_.child_space.width;
+    space.height = drawing_.child_space.height;
+  }
   if (!group.rect.HasArea()) group.dropped = true;
 }
 

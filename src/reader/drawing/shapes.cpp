@@ -52,7 +52,9 @@ void CFImport::FinishShapeProps() {
   ShapeProps& shape = shapes_.Current();
   const bool at_character =
       shape.horizontal.relative_to == RelativeTo::kCharacter && shape.vertical.relative_to == RelativeTo::kCharacter;
-  if (!shape.is_member() && shape.rect.left == 0 && shape.rect.top == 0) {
+  // An alignment places the shape, whatever its offsets say.
+  const bool aligned = shape.horizontal.alignment != Alignment::kNone || shape.vertical.alignment != Alignment::kNone;
+  if (!shape.is_member() && !aligned && shape.rect.left == 0 && shape.rect.top == 0) {
     shape.is_inline = at_character || (shape.may_be_inline && !shape.wrap_given);
   }
   if (story_.is_header_footer() && !settings_.written_by_this_filter) shape.wrap = Wrap::kNone;

@@ -13,10 +13,10 @@
 namespace vzdocx::reader {
 namespace {
 
-VZDOCX_KEYWORDS(StyleProperty, 15, height, left, margin_left, margin_top, mso_position_horizontal,
+VZDOCX_KEYWORDS(StyleProperty, 16, height, left, margin_left, margin_top, mso_position_horizontal,
                 mso_position_horizontal_relative, mso_position_vertical, mso_position_vertical_relative,
-                mso_wrap_distance_bottom, mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top, top,
-                width, z_index);
+                mso_wrap_distance_bottom, mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top,
+                position, top, width, z_index);
 VZDOCX_KEYWORDS(StyleValue, 16, absolute, auto_, bottom, center, char_, from_left, from_top, inside, left, line, margin,
                 outside, page, right, text, top);
 
@@ -192,6 +192,10 @@ void VmlAttributeReader::ApplyStyleProperty(std::u16string_view name, std::u16st
     case mso_wrap_distance_top: return set_distance(Side::kTop, dpi_.vertical);
     case mso_wrap_distance_right: return set_distance(Side::kRight, dpi_.horizontal);
     case mso_wrap_distance_bottom: return set_distance(Side::kBottom, dpi_.vertical);
+    case position:
+      // Placed by its margins, even at 0 and without w10:wrap: it floats.
+      if (value == StyleValue::absolute && !shape_.is_member()) shape_.may_be_inline = false;
+      return;
     case z_index: return SetZIndex(ParseInt(text), shape_);
     case kUnknown: return;
   }

@@ -1,6 +1,10 @@
 // Storing run properties in a character format, and replaying recorded ones.
 #include "reader/formats/char_format.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "reader/formats/prop_token_list.h"
 
 namespace vzdocx::reader {
@@ -34,7 +38,23 @@ void ApplyFont(CharFormat& format, Attribute attribute, int32_t value) {
     case Attribute::cstheme: format.font(FontSlot::kComplexScript).theme = theme; break;
     case Attribute::hint: format.hint = KeywordOr(value, Hint::default_); break;
     default:
-      if (const auto slot = FontSlotNamedBy(attribute)) format.font(*slot).font = static_cast<uint32_t>(value);
+      // A face named later takes the place of a theme font named before, by a base style for instance.
+      if (const auto slot = FontSlotNamedBy(attribute)) format.font(*slot) = {.font = static_cast<uint32_t>(value)};
+  }
+}
+
+bool IsThemeFontAttribute(Attribute attribute) {
+  return attribute == Attribute::asciiTheme || attribute == Attribute::eastAsiaTheme ||
+         attribute == Attribute::hAnsiTheme || attribute == Attribute::cstheme;
+}
+
+// Within one w:rFonts a theme font wins over the face beside it, whatever their order.
+void ApplyFonts(CharFormat& format, const RecordedProp& prop) {
+  for (const PropToken& token : prop.attributes) {
+    if (!IsThemeFontAttribute(token.attribute)) format.Apply(prop.element, token.attribute, token.value);
+  }
+  for (const PropToken& token : prop.attributes) {
+    if (IsThemeFontAttribute(token.attribute)) format.Apply(prop.element, token.attribute, token.value);
   }
 }
 
@@ -43,11 +63,37 @@ void ReplaySize(int32_t& size, int32_t value, ReplayMode mode) {
   if (!yields || size == CharFormat::kDefaultSize) size = value;
 }
 
-void ReplaySwitch(CharFormat& format, const RecordedProp& prop, ReplayMode mode) {
+constexpr size_t kToggleCount = 7;  // as IsToggleProperty counts them
+
+// A list holds a style with its bases, and there a later value replaces an earlier one. What the style comes to then
+// inverts what the formats beneath it say, when it is on; off, it leaves them.
+class Toggles {
+ public:
+  void Set(bool CharFormat::*member, bool on) {
+    const auto known = std::ranges::find(values_.begin(), values_.begin() + count_, member, &Value::first);
+    if (known != values_.begin() + count_) {
+      known->second = on;
+    } else if (count_ < values_.size()) {
+      values_[count_++] = {member, on};
+    }
+  }
+  void ApplyTo(CharFormat& format) const {
+    for (size_t i = 0; i < count_; ++i) {
+      if (values_[i].second) format.*values_[i].first = !(format.*values_[i].first);
+    }
+  }
+
+ private:
+  using Value = std::pair<bool CharFormat::*, bool>;
+  std::array<Value, kToggleCount> values_{};
+  size_t count_ = 0;
+};
+
+void ReplaySwitch(CharFormat& format, const RecordedProp& prop, ReplayMode mode, Toggles& toggles) {
   const auto member = RunSwitchOf(prop.element);
   if (member == nullptr) return;
-  const bool inverts = mode != ReplayMode::kAssign && IsToggleProperty(prop.element);
-  format.*member = prop.value != 0 && !(inverts && format.*member);
+  if (mode != ReplayMode::kAssign && IsToggleProperty(prop.element)) return toggles.Set(member, prop.value != 0);
+  format.*member = prop.value != 0;
 }
 
 }  // namespace
@@ -103,6 +149,7 @@ bool IsToggleProperty(Element element) {
 }
 
 void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mode) {
+  Toggles toggles;
   for (PropTokenCursor prop(list); prop.Next();) {
     switch (prop->element) {
       case Element::highlight: format.highlight = static_cast<ColorRef>(prop->value); break;
@@ -111,15 +158,16 @@ void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mo
       case Element::szCs: ReplaySize(format.complex_script_size, prop->value, mode); break;
       case Element::vertAlign: format.vertical_align = KeywordOr(prop->value, VerticalAlignRun::baseline); break;
       case Element::shd: format.shading = ReadShadingAttrs(*prop); break;
+      case Element::rFonts: ApplyFonts(format, *prop); break;
       case Element::color:
       case Element::lang:
-      case Element::rFonts:
       case Element::u:
         for (const PropToken& token : prop->attributes) format.Apply(prop->element, token.attribute, token.value);
         break;
-      default: ReplaySwitch(format, *prop, mode);
+      default: ReplaySwitch(format, *prop, mode, toggles);
     }
   }
+  toggles.ApplyTo(format);
 }
 
 }  // namespace vzdocx::reader

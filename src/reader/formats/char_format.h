@@ -56,6 +56,8 @@ struct CharFormat {
   FontReference& font(FontSlot slot) { return fonts[static_cast<size_t>(slot)]; }
   const FontReference& font(FontSlot slot) const { return fonts[static_cast<size_t>(slot)]; }
   void SetAllFonts(uint32_t index) { fonts.fill({.font = index}); }
+  // Right-to-left text takes the complex-script face, size, bold and italic as well.
+  bool IsComplexScript() const { return complex_script || right_to_left; }
 
   // Stores one parsed attribute of w:color, w:lang, w:rFonts or w:u.
   void Apply(Element element, Attribute attribute, int32_t value);

@@ -94,6 +94,7 @@ void Transform(ThemeColorSlot& slot, Element transform, std::u16string_view valu
 }
 
 void ReadHslColor(Dispatcher& dispatch, ThemeColorSlot& slot) {
+  slot.SetRgb(kBlack);  // what the attributes change
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
     if (attribute->name == Attribute::hue) Transform(slot, Element::hue, attribute->value);
     if (attribute->name == Attribute::sat) Transform(slot, Element::sat, attribute->value);

@@ -78,7 +78,7 @@ bool FollowsHint(char16_t c, Rule rule, const CharFormat& format, const FontTabl
 }
 
 FontSlot SlotOf(char16_t c, const CharFormat& format, const FontTable& fonts) {
-  if (format.complex_script || format.right_to_left) return FontSlot::kComplexScript;
+  if (format.IsComplexScript()) return FontSlot::kComplexScript;
   if (c <= kLastAscii) return FontSlot::kAscii;
   if (FontIn(FontSlot::kEastAsian, format, fonts) == fonts.default_font() &&
       FontIn(FontSlot::kAscii, format, fonts) == FontIn(FontSlot::kHighAnsi, format, fonts)) {

@@ -34,10 +34,12 @@ void FontRecord::Realize() {
   signature = platform::InstalledFontSignature(request).value_or(signature);
 }
 
-uint32_t FontTable::FindOrAddFont(std::u16string_view face_name) {
+uint32_t FontTable::FindOrAddFont(std::u16string_view face_name, Charset charset) {
   if (const Face* face = FindFace(face_name)) return face->first_of_each_charset.front();
   if (const auto known = renamed_.find(face_name); known != renamed_.end()) return known->second;
-  const uint32_t index = Add(FontRecord(face_name));
+  FontRecord record(face_name);
+  record.font.charset = charset;
+  const uint32_t index = Add(record);
   if (!EqualsNoCase(fonts_[index].font.face(), face_name)) renamed_.emplace(face_name, index);
   return index;
 }
@@ -71,6 +73,16 @@ void FontTable::AddDefaultFont() {
   working_font_.font.pitch_and_family = PitchAndFamily(HostFontPitch::kVariable, HostFontFamily::kRoman);
   default_font_ = FindOrAddWorkingFont();
   theme_fonts_.fill(default_font_);
+}
+
+void FontTable::AddScriptFace(bool major, std::u16string_view script, std::u16string_view face) {
+  script_faces_.push_back({major, std::u16string(script), std::u16string(face)});
+}
+
+std::u16string_view FontTable::ScriptFace(bool major, std::u16string_view script) const {
+  const auto found = std::ranges::find_if(
+      script_faces_, [&](const ScriptFaceEntry& entry) { return entry.major == major && entry.script == script; });
+  return found != script_faces_.end() ? std::u16string_view(found->face) : std::u16string_view();
 }
 
 uint32_t FontTable::Add(FontRecord record) {

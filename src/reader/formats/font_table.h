@@ -34,8 +34,8 @@ class FontTable {
   const FontRecord& operator[](uint32_t font) const { return fonts_.at(font); }
   uint32_t default_font() const { return default_font_; }
 
-  // Face names are compared without regard to ASCII case.
-  uint32_t FindOrAddFont(std::u16string_view face_name);
+  // Face names are compared without regard to ASCII case. A face that is new takes the character set.
+  uint32_t FindOrAddFont(std::u16string_view face_name, Charset charset = Charset::kAnsi);
   // Prefers an entry with the symbol character set.
   uint32_t FindOrAddSymbolFont(std::u16string_view face_name);
 
@@ -47,11 +47,18 @@ class FontTable {
   // Until the theme says otherwise, this is every theme font too.
   void AddDefaultFont();
 
+  // A theme font may have no face, and then a reference to it keeps the face beside it.
+  static constexpr uint32_t kNoFace = UINT32_MAX;
   uint32_t theme_font(ThemeFont font) const { return theme_fonts_[static_cast<size_t>(font)]; }
   void SetThemeFont(ThemeFont font, uint32_t index) { theme_fonts_[static_cast<size_t>(font)] = index; }
   uint32_t EffectiveFont(FontReference reference) const {
-    return reference.theme == ThemeFont::kUnknown ? reference.font : theme_font(reference.theme);
+    const uint32_t themed = reference.theme == ThemeFont::kUnknown ? kNoFace : theme_font(reference.theme);
+    return themed == kNoFace ? reference.font : themed;
   }
+
+  // The faces that the theme gives each script, for the theme fonts that have none of their own.
+  void AddScriptFace(bool major, std::u16string_view script, std::u16string_view face);
+  std::u16string_view ScriptFace(bool major, std::u16string_view script) const;
 
  private:
   // The entries that share a face name.
@@ -70,6 +77,12 @@ class FontTable {
   FontRecord working_font_;
   uint32_t default_font_ = 0;
   std::array<uint32_t, ThemeFontValues.size()> theme_fonts_{};
+  struct ScriptFaceEntry {
+    bool major = false;
+    std::u16string script;
+    std::u16string face;
+  };
+  std::vector<ScriptFaceEntry> script_faces_;
 };
 
 }  // namespace vzdocx::reader

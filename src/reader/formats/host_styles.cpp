@@ -44,7 +44,7 @@ void DescribeIdentity(const StyleRecord& style, const StyleTable& styles, HostSt
 }  // namespace
 
 void CFImport::BuildHostStyleRecords() {
-  styles_.AssignHostNumbers();
+  styles_.AssignHostNumbers(formats_.default_para, formats_.default_run);
   for (const StyleRecord& style : styles_.records()) {
     if (!style.is_exported) continue;
     paragraph_ = {};

@@ -47,14 +47,6 @@ class EffectFilter {
   std::set<std::pair<Element, int32_t>> keywords_;
 };
 
-// What all the occurrences of one toggle property come to.
-struct ToggleSum {
-  bool cleared = false;
-  int inversions = 0;  // since then; two do not cancel out, as a replay that assigns takes them for "on"
-
-  void Add(int32_t value) { *this = value == 0 ? ToggleSum{true, 0} : ToggleSum{cleared, inversions % 2 + 1}; }
-};
-
 // The others replace all that an earlier one said.
 bool SetsAttributesSingly(Element element) {
   return element == Element::color || element == Element::lang || element == Element::rFonts || element == Element::u ||
@@ -77,11 +69,6 @@ std::vector<PropToken> EffectiveTokens(std::span<const RecordedProp> props) {
   return {reversed.rbegin(), reversed.rend()};
 }
 
-void RecordToggle(PropTokenList& list, Element element, ToggleSum sum) {
-  if (sum.cleared) list.RecordProp(element, 0);
-  for (int i = 0; i < sum.inversions; ++i) list.RecordProp(element, 1);
-}
-
 // A paragraph keeps only its leftmost stops. The clearing comes first, as it makes room for them.
 void RecordTabChanges(PropTokenList& list, const std::map<int32_t, TabJc>& kinds_by_position) {
   const auto record = [&](bool clearing, size_t room) {
@@ -99,12 +86,12 @@ void RecordTabChanges(PropTokenList& list, const std::map<int32_t, TabJc>& kinds
 
 void PropTokenList::Compact() {
   if (tokens_.size() <= kShortListLength) return;
-  std::map<Element, ToggleSum> toggles;
+  std::map<Element, int32_t> toggles;  // the last value of each, as a replay takes only that
   std::map<int32_t, TabJc> tab_changes;
   std::vector<RecordedProp> others;
   for (PropTokenCursor prop(*this); prop.Next();) {
     if (IsToggleProperty(prop->element)) {
-      toggles[prop->element].Add(prop->value);
+      toggles[prop->element] = prop->value;
     } else if (prop->element != Element::tabs) {
       others.push_back(*prop);
     } else if (const TabStop stop = ReadTabStopAttrs(*prop); stop.IsUsable()) {
@@ -116,7 +103,7 @@ void PropTokenList::Compact() {
   // The others go last, as one of them may end the replay.
   const std::vector<PropToken> rest = EffectiveTokens(others);
   tokens_ = std::vector<PropToken>();
-  for (const auto& [element, sum] : toggles) RecordToggle(*this, element, sum);
+  for (const auto& [element, value] : toggles) RecordProp(element, value);
   RecordTabChanges(*this, tab_changes);
   tokens_.insert(tokens_.end(), rest.begin(), rest.end());
 }

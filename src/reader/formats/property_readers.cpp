@@ -12,9 +12,6 @@ void ReadRunAttributes(Dispatcher& dispatch, CharFormat& format, FontTable& font
     const std::optional<int32_t> value = ParseRunAttribute(element, *attribute, fonts);
     if (!value) continue;
     format.Apply(element, attribute->name, *value);
-    if (element != Element::rFonts) continue;
-    // A face that the run names takes the place of the theme font that it inherits.
-    if (const auto slot = FontSlotNamedBy(attribute->name)) format.font(*slot).theme = ThemeFont::kUnknown;
   }
 }
 

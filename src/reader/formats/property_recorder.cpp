@@ -101,8 +101,8 @@ Flags<CharProperty> CharPropertyOf(const PropToken& token) {
     case Element::u: return CharProperty::kUnderline;
     case Element::strike:
     case Element::dstrike: return CharProperty::kStrikeOut;
-    case Element::position:
-    case Element::vertAlign: return CharProperty::kBaselineOffset;
+    case Element::position: return CharProperty::kBaselineOffset;
+    case Element::vertAlign: return {CharProperty::kBaselineOffset, CharProperty::kSize};  // smaller in the host
     case Element::color: return CharProperty::kTextColor;
     case Element::highlight:
     case Element::shd: return CharProperty::kBackground;
@@ -126,6 +126,7 @@ void CFImport::BeginPropRecording(Handler end) {
 
 void CFImport::RecordPPrElement() {
   switch (dispatch_.WordElement()) {
+    case Element::bidi:
     case Element::contextualSpacing:
     case Element::keepLines:
     case Element::keepNext:

@@ -98,9 +98,9 @@ void StyleTable::ResolveBaseChain(uint32_t style, std::vector<Resolution>& state
   }
 }
 
-void StyleTable::AssignHostNumbers() {
+void StyleTable::AssignHostNumbers(const ParaFormat& default_para, const CharFormat& default_run) {
   uint32_t reference = default_paragraph_style_ != 0 ? default_paragraph_style_ : normal_style_;
-  if (reference == 0) reference = AddNormalStyle();
+  if (reference == 0) reference = AddNormalStyle(default_para, default_run);
 
   size_t exported = 0;
   for (StyleRecord& style : styles_) {
@@ -111,11 +111,13 @@ void StyleTable::AssignHostNumbers() {
   }
 }
 
-uint32_t StyleTable::AddNormalStyle() {
+uint32_t StyleTable::AddNormalStyle(const ParaFormat& default_para, const CharFormat& default_run) {
   StringSet names;
   for (const StyleRecord& style : styles_) names.insert(style.name);
 
   StyleRecord normal;
+  normal.para_format = default_para;
+  normal.char_format = default_run;
   normal.id = normal.name = kNormalStyleName;
   for (uint32_t counter = 1; names.contains(normal.name); ++counter) normal.name = normal.id + FormatInt(counter);
   normal.is_exported = true;

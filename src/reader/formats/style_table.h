@@ -77,14 +77,15 @@ class StyleTable {
   PropLists& current_condition() { return current().conditions[static_cast<size_t>(current_condition_)]; }
   void EndStyle();
   void ResolveInheritance();
-  void AssignHostNumbers();
+  // A "Normal" style that has to be added takes the document's defaults.
+  void AssignHostNumbers(const ParaFormat& default_para, const CharFormat& default_run);
 
  private:
   enum class Resolution : uint8_t { kPending, kVisiting, kDone };
 
   uint32_t last_style() const { return static_cast<uint32_t>(styles_.size()); }
   void ResolveBaseChain(uint32_t style, std::vector<Resolution>& states);
-  uint32_t AddNormalStyle();
+  uint32_t AddNormalStyle(const ParaFormat& default_para, const CharFormat& default_run);
 
   std::vector<StyleRecord> styles_;
   StringMap<uint32_t> by_id_;

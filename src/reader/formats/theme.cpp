@@ -46,7 +46,7 @@ void ThemeColorSlot::SetRgb(ColorRef color) {
 }
 
 void ThemeColorSlot::UpdateRgbFromHsl() {
-  rgb = hsl.hue == 0 && hsl.saturation == 0 && hsl.lightness == 0 ? AutoColor : HslToRgb(hsl);
+  if (rgb != AutoColor) rgb = HslToRgb(hsl);
 }
 
 Theme::Theme() : window_text_color_(ParseSystemColor(u"windowText").value_or(kBlack)) {}

@@ -18,7 +18,7 @@ struct ThemeColorSlot {
   int32_t alpha = kHundredPercent;  // opacity
 
   void SetRgb(ColorRef color);
-  // All zeros mean no colour, not black.
+  // A transform changes a colour, black included; it does not make one where there is none.
   void UpdateRgbFromHsl();
 };
 

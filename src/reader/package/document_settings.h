@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/xml/language_parsers.h"
 #include "hostdoc/para_format.h"
 
 namespace vzdocx::reader {
@@ -15,12 +16,15 @@ struct DocumentSettings {
   bool hanging_indent_tab = true;  // a left indent is a tab stop too
   bool html_auto_spacing = true;   // automatic spacing overrides what a paragraph states
   bool even_and_odd_headers = false;
+  bool gutter_at_top = false;
   bool borders_surround_header = true;
   bool borders_surround_footer = true;
   bool written_by_this_filter = false;
   bool half_border_inset = true;  // a row's left cell margin is at least half its left border
 
   std::u16string hyperlink_base;
+  Lcid theme_east_asian_language = kUnknownLanguage;  // which of the theme's faces East Asian text takes
+  Lcid theme_bidi_language = kUnknownLanguage;
   uint32_t default_tab_width = kDefaultTabWidth;
   HostTabSlots default_tabs = DefaultTabStops(kDefaultTabWidth);
 

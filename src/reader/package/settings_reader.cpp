@@ -55,9 +55,18 @@ void CFImport::OnSettingsElement() {
         settings_.SetDefaultTabStops(ParseTwipsMeasure(*width).value_or(DocumentSettings::kDefaultTabWidth));
       }
       break;
+    case Element::themeFontLang:
+      while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+        if (attribute->WordName() == Attribute::eastAsia) {
+          settings_.theme_east_asian_language = ParseLanguage(attribute->value);
+        }
+        if (attribute->WordName() == Attribute::bidi) settings_.theme_bidi_language = ParseLanguage(attribute->value);
+      }
+      break;
     case Element::evenAndOddHeaders:
       if (dispatch_.ReadValBool()) settings_.even_and_odd_headers = true;
       break;
+    case Element::gutterAtTop: settings_.gutter_at_top = dispatch_.ReadValBool(); break;
     default: break;
   }
 }

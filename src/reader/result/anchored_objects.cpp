@@ -69,18 +69,21 @@ void Grow(int32_t growth, ShapeProps& shape, int32_t Rect::*size, Side side) {
 
 }  // namespace
 
-std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records) {
+std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top) {
   AssignZOrder(shapes_, records);
   for (TextBlockRecord& record : records) {
-    if (!record.anchors.empty()) PlaceAnchoredObjects(record);
+    if (!record.anchors.empty()) PlaceAnchoredObjects(record, &record == records.data() ? top : StoryTop::kUnknown);
   }
   return TakeBlocks(records);
 }
 
-void CFImport::PlaceAnchoredObjects(TextBlockRecord& record) {
-  const auto page_of = [this](uint32_t index) {
+void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
+  const auto page_of = [this, top](uint32_t index) {
     const SectionProps& section = sections_[index];
-    return PageGeometry{section.page_width, section.page_height, section.margins};
+    std::optional<int64_t> story_top;  // taken by value: the margins are packed
+    if (top == StoryTop::kTopMargin) story_top = static_cast<int64_t>(section.margins.top);
+    if (top == StoryTop::kHeaderDistance) story_top = static_cast<int64_t>(section.header_distance);
+    return PageGeometry{section.page_width, section.page_height, section.margins, story_top};
   };
   std::vector<ObjectInsertion> inline_frames;
   for (const ShapePosition& position : PositionAnchoredShapes(shapes_, record, page_of)) {
@@ -108,7 +111,7 @@ void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, H
   const ByteBuffer record =
       doc_info_.WriteFrameRecord(ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()));
   package_.allowance().Spend(record.size());  // every frame repeats the styles
-  ByteBuffer frame_block = HostDocBlockWriter(CompleteTextBlocks(shape.story), record).ToBuffer();
+  ByteBuffer frame_block = HostDocBlockWriter(CompleteTextBlocks(shape.story, StoryTop::kUnknown), record).ToBuffer();
   FitFrameToContent(shape, frame_block);
 
   if (shape.is_inline_frame()) {

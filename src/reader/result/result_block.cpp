@@ -8,7 +8,7 @@
 namespace vzdocx::reader {
 
 GlobalBlock CFImport::WriteResultBlock() {
-  std::vector<HostTextBlock> main_story = CompleteTextBlocks(main_story_);
+  std::vector<HostTextBlock> main_story = CompleteTextBlocks(main_story_, StoryTop::kTopMargin);
   std::vector<ByteBuffer> headers_and_footers;
   const std::vector<HostSectionInfo> sections = PrepareSectionTable(headers_and_footers);
   shapes_.ClearObjects();
@@ -27,7 +27,8 @@ std::vector<HostSectionInfo> CFImport::PrepareSectionTable(std::vector<ByteBuffe
     SectionProps& section = sections_[index];
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
       if (!section.stories[kind]) continue;
-      story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}).front().Serialize());
+      const StoryTop top = IsHeader(kind) ? StoryTop::kHeaderDistance : StoryTop::kUnknown;
+      story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}, top).front().Serialize());
       section.host.stories[kind].text_block = story_bytes.back();
     }
   }

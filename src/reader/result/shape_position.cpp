@@ -60,8 +60,13 @@ Flags<ObjectFlag> AlignmentFlags(Alignment alignment) {
 class Placer {
  public:
   Placer(const ShapeProps& shape, const ShapeExtent& extent, const PageGeometry& page, const HostParaFormat& paragraph,
-         const std::optional<EnclosingCell>& cell)
-      : shape_(shape), extent_(extent), page_(page), paragraph_(paragraph), cell_(cell) {}
+         const std::optional<EnclosingCell>& cell, std::optional<int64_t> paragraph_top)
+      : shape_(shape),
+        extent_(extent),
+        page_(page),
+        paragraph_(paragraph),
+        cell_(cell),
+        paragraph_top_(paragraph_top) {}
 
   void PlaceHorizontally(ShapePosition& position) const {
     const RelativeTo relative_to = shape_.horizontal.relative_to;
@@ -93,7 +98,13 @@ class Placer {
     const int64_t top = from_page ? 0 : page_.margins.top;
     const int64_t bottom = from_page ? 0 : page_.margins.bottom;
     const int64_t room = page_.height - extent_.height;
-    return extent_.dy + Aligned(alignment, shape_.rect.top + top, top, (room - bottom - top) / 2, room - bottom);
+    // An offset places the frame, an alignment all that the shape covers.
+    const int64_t on_page = Aligned(alignment, shape_.rect.top + top, top, (room - bottom - top) / 2, room - bottom);
+    if (paragraph_top_) {
+      position.y = on_page - *paragraph_top_ + (alignment == Alignment::kNone ? 0 : extent_.dy);
+      return std::nullopt;
+    }
+    return extent_.dy + on_page;
   }
 
  private:
@@ -158,6 +169,7 @@ class Placer {
   const PageGeometry& page_;
   const HostParaFormat& paragraph_;
   const std::optional<EnclosingCell>& cell_;
+  std::optional<int64_t> paragraph_top_;  // on the page
 };
 
 struct PlacedShape {
@@ -208,7 +220,9 @@ std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextB
 
     ShapeExtent extent = ComputeExtent(shapes, anchor.shape);
     const PageGeometry page = page_of(anchor.section);
-    const Placer placer(shape, extent, page, format, cells[i]);
+    // Only the first paragraph of a story is known to begin where the page says.
+    const bool first_paragraph = paragraph != nullptr && paragraph->first == 1 && !cells[i];
+    const Placer placer(shape, extent, page, format, cells[i], first_paragraph ? page.story_top : std::nullopt);
     PlacedShape& result = placed.emplace_back();
     result.position.anchor = shape.is_inline_frame() || paragraph == nullptr ? anchor.position : paragraph->first;
     placer.PlaceHorizontally(result.position);

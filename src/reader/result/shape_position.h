@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "hostdoc/object_records.h"
@@ -13,10 +14,16 @@
 
 namespace vzdocx::reader {
 
+// Where the first paragraph of a story lies, as far as the page tells: the body's at the top margin, a header's at
+// its distance from the top edge. A footer ends at its distance from the bottom edge, and so begins where its text
+// puts it.
+enum class StoryTop : uint8_t { kUnknown, kTopMargin, kHeaderDistance };
+
 struct PageGeometry {
   int64_t width = 0;
   int64_t height = 0;
   Sides<int32_t> margins;
+  std::optional<int64_t> story_top;  // of a record that begins its story
 };
 
 struct ShapePosition {

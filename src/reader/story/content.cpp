@@ -1,7 +1,7 @@
 // The content of a story in the main pass, from blocks down to runs.
 //
-// Whatever is not named here is skipped with all it holds: tracked changes, notes, comments, math, w:altChunk, and
-// the runs in w:bdo and w:dir.
+// Whatever is not named here is skipped with all it holds: deleted and moved-away text, notes, comments, math and
+// w:altChunk.
 #include <optional>
 #include <string>
 
@@ -9,6 +9,13 @@
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
+namespace {
+
+VZDOCX_KEYWORDS(Direction, 2, ltr, rtl);
+VZDOCX_KEYWORDS(PTabAlignment, 3, center, left, right);
+VZDOCX_KEYWORDS(PTabBase, 2, indent, margin);
+
+}  // namespace
 
 void CFImport::OnBlockContentElement() {
   switch (dispatch_.WordElement()) {
@@ -47,10 +54,29 @@ void CFImport::OnParagraphContentElement() {
     case Element::fldSimple: return OnFldSimple();
     case Element::hyperlink: return OnHyperlink();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRun, &CFImport::OnSdtRunElement);
+    // What a tracked change inserts, or moves here, is the document's text as it now reads.
+    case Element::ins:
+    case Element::moveTo:
     case Element::customXml:
     case Element::smartTag: return PushHandler(&CFImport::OnParagraphContentElement);
+    case Element::dir:
+    case Element::bdo: return BeginDirection();
     default: return OnMarkerElement();
   }
+}
+
+// The runs inside take the direction, unless their own properties say otherwise.
+void CFImport::BeginDirection() {
+  const auto direction = KeywordOrUnknown<Direction>(dispatch_.ReadWordVal().value_or(u""));
+  paragraph_.outer_directions.push_back(formats_.saved_run.right_to_left);
+  if (direction != Direction::kUnknown) formats_.saved_run.right_to_left = direction == Direction::rtl;
+  PushHandlers(&CFImport::OnParagraphContentElement, &CFImport::EndDirection);
+}
+
+void CFImport::EndDirection() {
+  if (paragraph_.outer_directions.empty()) return;
+  formats_.saved_run.right_to_left = paragraph_.outer_directions.back();
+  paragraph_.outer_directions.pop_back();
 }
 
 // The host's bookmarks are positions, so their ends are of no use.
@@ -70,6 +96,7 @@ void CFImport::OnRunElement() {
     case Element::softHyphen: return EmitChar(kSoftHyphen);
     case Element::noBreakHyphen: return EmitChar(u'-');
     case Element::br: return OnBreakElement();
+    case Element::ptab: return OnPtabElement();
     case Element::sym: return OnSymElement();
     case Element::fldChar: return OnFldChar();
     case Element::instrText: return BeginTextCollection();
@@ -97,6 +124,19 @@ void CFImport::OnBreakElement() {
     case BrType::textWrapping: return EmitChar(kLineBreak);
     default: return;
   }
+}
+
+void CFImport::OnPtabElement() {
+  auto alignment = PTabAlignment::kUnknown;
+  auto base = PTabBase::kUnknown;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->WordName() == Attribute::alignment) alignment = KeywordOrUnknown<PTabAlignment>(attribute->value);
+    if (attribute->WordName() == Attribute::relativeTo) base = KeywordOrUnknown<PTabBase>(attribute->value);
+  }
+  if (!IsOutputEnabled()) return;
+  EmitChar(kTab);
+  if (alignment == PTabAlignment::center) AddPositionalTabStop(TabJc::center, base == PTabBase::indent);
+  if (alignment == PTabAlignment::right) AddPositionalTabStop(TabJc::right, base == PTabBase::indent);
 }
 
 void CFImport::OnSymElement() {

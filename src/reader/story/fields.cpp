@@ -40,7 +40,7 @@ void CFImport::OpenTextProperty(PropertyKind kind, std::u16string_view text) {
 }
 
 bool CFImport::IsFieldKindImported(FieldKind kind) const {
-  return host_.fields.IsFieldKindImported(kind, story_.is_header_footer());
+  return host_.fields.IsFieldKindImported(kind, story_.takes_page_markers());
 }
 
 FieldRecord& CFImport::BeginField(FieldState state) {
@@ -124,17 +124,19 @@ void CFImport::ReplaceField(FieldRecord& field, std::u16string_view arguments) {
       field.owns_marker = field.state == FieldState::kResult && StartHyperlinkField(arguments);
       return;
     case FieldKind::kSymbol:
-      if (collector_.length() == field.result_start) InsertSymbolField(arguments);
+      // The result is the character again, as the field last showed it.
+      if (collector_.length() == field.result_start) field.result_hidden = InsertSymbolField(arguments);
       return;
     default: return;
   }
 }
 
-void CFImport::InsertSymbolField(std::u16string_view arguments) {
+bool CFImport::InsertSymbolField(std::u16string_view arguments) {
   const std::optional<SymbolInstruction> symbol = ParseSymbolInstruction(arguments);
-  if (!symbol) return;
+  if (!symbol) return false;
   const auto font = symbol->font.empty() ? std::nullopt : std::optional(fonts_.FindOrAddSymbolFont(symbol->font));
   EmitSymbol(symbol->code, font, symbol->size);
+  return true;
 }
 
 void CFImport::EndField() {

@@ -43,8 +43,24 @@ void CFImport::OnScanTrElement() {
 
 void CFImport::OnScanParagraphElement() {
   const Element element = dispatch_.WordElement();
-  if (element == Element::pPr) PushHandler(&CFImport::OnScanPPrElement);
-  if (element == Element::r && paragraph_.has_section_break) PushHandler(&CFImport::OnScanRunElement);
+  if (element == Element::pPr) return PushHandler(&CFImport::OnScanPPrElement);
+  if (element == Element::r && paragraph_.has_section_break) return PushHandler(&CFImport::OnScanRunElement);
+  OnScanReferenceElement();
+}
+
+// A table of contents links to bookmarks further on, so the names that links and fields lead to are known first.
+void CFImport::OnScanReferenceElement() {
+  switch (dispatch_.WordElement()) {
+    case Element::hyperlink: bookmarks_.Refer(dispatch_.ReadWordAttribute(Attribute::anchor).value_or(u"")); break;
+    case Element::fldSimple: bookmarks_.ReferFrom(dispatch_.ReadWordAttribute(Attribute::instr).value_or(u"")); break;
+    case Element::fldChar: return bookmarks_.EndInstruction();
+    case Element::instrText:
+      SetEndHandler(&CFImport::EndText);
+      return dispatch_.SetTextHandler(&CFImport::OnScanInstrText);
+    case Element::t: return;
+    default: break;
+  }
+  PushHandler(&CFImport::OnScanReferenceElement);
 }
 
 void CFImport::OnScanPPrElement() {
@@ -54,11 +70,12 @@ void CFImport::OnScanPPrElement() {
 void CFImport::OnScanRunElement() {
   switch (dispatch_.WordElement()) {
     case Element::tab:
+    case Element::ptab:
     case Element::cr:
     case Element::noBreakHyphen:
     case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
     case Element::t: SetEndHandler(&CFImport::EndText); return dispatch_.SetTextHandler(&CFImport::OnScanText);
-    default: return;
+    default: return OnScanReferenceElement();
   }
 }
 
@@ -67,6 +84,7 @@ void CFImport::OnScanText(std::u16string_view text) {
 }
 
 void CFImport::ScanEnd() {
+  bookmarks_.EndInstruction();
   story_.last_paragraph = paragraph_.number;
   paragraph_ = {};
   if (!story_.is_main()) return;

@@ -12,6 +12,9 @@
 namespace vzdocx::reader {
 namespace {
 
+// What Word and LibreOffice give a paragraph whose spacing is automatic: 14 points.
+constexpr int32_t kAutomaticSpacing = 280;
+
 // The host's sides are those of the page, whichever way the text runs.
 HostAlignment AlignmentOf(const ParaFormat& format) {
   if (format.justification == Jc::both) return HostAlignment::kJustified;
@@ -48,15 +51,17 @@ void SetBorderLine(const BorderLine& line, HostParaFormat& host) {
   host.border_distance = static_cast<uint16_t>(HostLength(line.space));
 }
 
+bool HasLine(const BorderLine& line) { return line.style != Border::none && line.style != Border::nil; }
+
 // The first side that has a line decides the look of all.
 void SetBorders(const BorderSet& borders, HostParaFormat& host) {
   for (const Side side : kSidesInSchemaOrder) {
     const BorderLine& line = borders[side];
-    if (line.style == Border::none || line.style == Border::nil) continue;
+    if (!HasLine(line)) continue;
     if (host.borders.empty()) SetBorderLine(line, host);
     host.borders.Set(ParaBorderOf(side));
   }
-  if (!host.borders.empty() && borders[BorderSide::kInsideHorizontal].style == Border::none) {
+  if (!host.borders.empty() && !HasLine(borders[BorderSide::kInsideHorizontal])) {
     host.borders.Set(HostParaBorder::kNoneBetween);
   }
 }
@@ -72,8 +77,9 @@ HostParaFormat ToHostParaFormat(const ParaFormat& format, const ParagraphPlace& 
   host.flags.Set(HostParaFlag::kWidowControl, format.widow_control);
   SetIndents(format, host);
   const bool automatic_counts = place.settings.html_auto_spacing;
-  if (!(format.auto_space_before && automatic_counts)) host.space_before = HostLength(format.space_before);
-  if (!(format.auto_space_after && automatic_counts)) host.space_after = HostLength(format.space_after);
+  host.space_before =
+      HostLength(format.auto_space_before && automatic_counts ? kAutomaticSpacing : format.space_before);
+  host.space_after = HostLength(format.auto_space_after && automatic_counts ? kAutomaticSpacing : format.space_after);
   SetLineSpacing(format, host);
   SetBorders(format.borders, host);
   host.tabs = BuildTabSlots(format, host, place);

@@ -49,7 +49,10 @@ std::optional<Hyperlink> ReadHyperlink(Dispatcher& dispatch, PackageIndex& packa
 void AppendArgument(std::u16string& arguments, std::u16string_view lead, std::u16string_view value) {
   if (value.empty()) return;
   arguments.append(lead).push_back(u'"');
-  for (const char16_t c : value) arguments.append(c == u'\\' ? 2 : 1, c);
+  for (const char16_t c : value) {
+    if (c == u'"') arguments += u'\\';
+    arguments.append(c == u'\\' ? 2 : 1, c);
+  }
   arguments.push_back(u'"');
 }
 
@@ -84,7 +87,7 @@ void CFImport::OpenHyperlink(FieldRecord& field) {
   if (!link->target.empty()) {
     if (!link->anchor.empty() && link->target.find(u'#') == std::u16string::npos) link->target += u'#' + link->anchor;
     field.owns_marker = OpenUrlLink(link->target);
-  } else if (!link->anchor.empty() && !IsHiddenBookmarkName(link->anchor)) {
+  } else if (!link->anchor.empty()) {
     OpenTextProperty(PropertyKind::kLocationLink, link->anchor);
     field.owns_marker = true;
   }
@@ -117,7 +120,7 @@ void CFImport::BeginBookmark() {
     if (attribute->WordName() == Attribute::name) name = attribute->value;
   }
   if (!id || name.empty() || !bookmarks_.Add(*id, name)) return;
-  if (marker_.active() || IsHiddenBookmarkName(name)) return;
+  if (marker_.active() || (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name))) return;
 
   CommitRun();
   // A position has room for one empty run, and that for one property.

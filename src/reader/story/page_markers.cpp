@@ -1,4 +1,6 @@
 // The empty runs in a header or footer at which the host shows the number of the page or the count of pages.
+#include <optional>
+
 #include "core/numeric.h"
 #include "hostdoc/format_switch.h"
 #include "reader/cf_import.h"
@@ -28,6 +30,8 @@ HostNumberStyle StyleOfField(std::u16string_view arguments, HostNumberStyle with
   }
 }
 
+bool IsPageMarker(PropertyKind kind) { return kind == PropertyKind::kPageNumber || kind == PropertyKind::kPageCount; }
+
 uint32_t MarkerValue(HostNumberStyle style, int32_t first_page_number) {
   return TextProperty::PageValue(style, Saturate<uint16_t>(first_page_number));
 }
@@ -46,11 +50,16 @@ void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
 
 }  // namespace
 
+// A page number is what the common page-number blocks put in a content control. It wins over the control, which goes
+// on after it, and over any other empty run where it stands, as the host has room for one there.
 bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
-  if (!story_.is_header_footer() || marker_.active()) return false;
+  if (!story_.takes_page_markers() || (marker_.active() && !InsideControlOnly())) return false;
   CommitRun();
-  if (const CharRun* last = collector_.last_run(); last != nullptr && last->length == 0) return false;
+  const CharRun* last = collector_.last_run();
+  const bool takes_last_run = last != nullptr && last->length == 0;
+  if (takes_last_run && IsPageMarker(last->attributes.property.kind)) return false;
 
+  const std::optional<PropertyMark> control = SuspendControl();
   if (kind == FieldKind::kPage) {
     if (!collector_.HasOpenParagraphText()) AlignLikeFrame(formats_.para, paragraph_.entry.format);
     const SectionProps& section = sections_.current();
@@ -59,8 +68,13 @@ bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
   } else {
     OpenProperty(PropertyKind::kPageCount, {}, MarkerValue(StyleOfField(arguments, HostNumberStyle::kDecimal), 0));
   }
-  CommitRun(true);
+  if (takes_last_run) {
+    collector_.MarkLastRun(marker_.mark());
+  } else {
+    CommitRun(true);
+  }
   marker_.Close();
+  if (control) marker_.Reopen(*control);
   return true;
 }
 
@@ -68,13 +82,27 @@ bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
 void CFImport::RefreshFieldMarker(FieldRecord& field) {
   field.page_marker_unformatted = false;
   const CharRun* last = collector_.last_run();
-  if (marker_.active() || last == nullptr || last->attributes.property.id == 0 || collector_.HasUncommittedText()) {
+  if ((marker_.active() && !InsideControlOnly()) || last == nullptr || !IsPageMarker(last->attributes.property.kind) ||
+      collector_.HasUncommittedText()) {
     return;
   }
+  const std::optional<PropertyMark> control = SuspendControl();
   marker_.Reopen(last->attributes.property);
   CommitRun(true);
   marker_.Close();
   collector_.JoinLastRuns();
+  if (control) marker_.Reopen(*control);
+}
+
+bool CFImport::InsideControlOnly() const {
+  return controls_.current.depth > 0 && marker_.mark() == controls_.current.mark;
+}
+
+std::optional<PropertyMark> CFImport::SuspendControl() {
+  if (!marker_.active()) return std::nullopt;
+  const PropertyMark control = marker_.mark();
+  marker_.Close();
+  return control;
 }
 
 }  // namespace vzdocx::reader

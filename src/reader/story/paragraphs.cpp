@@ -1,4 +1,6 @@
 // A paragraph from its start to its end: when its style and numbering take effect, and how it is ended.
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "reader/cf_import.h"
@@ -60,13 +62,35 @@ void CFImport::EndParaProps() {
 }
 
 void CFImport::BuildHostParaFormat(bool for_style) {
+  paragraph_.entry.format = ToHostParaFormat(formats_.para, ParagraphPlaceOf(for_style));
+}
+
+ParagraphPlace CFImport::ParagraphPlaceOf(bool for_style) const {
   const bool in_columns = story_.is_main() && sections_.current().columns.count > 1;
-  paragraph_.entry.format = ToHostParaFormat(formats_.para, {.settings = settings_,
-                                                             .text_width = in_columns ? 0 : story_.text_width,
-                                                             .for_style = for_style,
-                                                             .in_list = paragraph_.list_applied,
-                                                             .in_table = tables_.IsOpen(),
-                                                             .in_header_or_footer = story_.is_header_footer()});
+  return {.settings = settings_,
+          .text_width = in_columns ? 0 : story_.text_width,
+          .for_style = for_style,
+          .in_list = paragraph_.list_applied,
+          .in_table = tables_.IsOpen(),
+          .in_header_or_footer = story_.is_header_footer()};
+}
+
+// A positional tab goes to the centre or the end of the line whatever the stops are, so the host needs a stop there.
+// One of its kind close by is taken to be meant for it, as the stops of a header often are.
+void CFImport::AddPositionalTabStop(TabJc kind, bool from_indents) {
+  const ParagraphPlace place = ParagraphPlaceOf(false);
+  if (place.text_width <= 0 || place.in_table) return;
+  const int32_t start = from_indents ? formats_.para.left_indent : 0;
+  const int32_t end = place.text_width - (from_indents ? formats_.para.right_indent : 0);
+  const int32_t position = kind == TabJc::center ? start + (end - start) / 2 : end;
+  const int32_t tolerance = place.text_width / 10;
+  const bool has_stop = std::ranges::any_of(formats_.para.tab_stops, [&](const TabStop& stop) {
+    const bool same_kind = stop.kind == kind || (kind == TabJc::right && stop.kind == TabJc::end);
+    return same_kind && std::abs(stop.position - position) <= tolerance;
+  });
+  if (has_stop || position <= 0) return;
+  formats_.para.AddTabStop({kind, position});
+  paragraph_.entry.format.tabs = BuildTabSlots(formats_.para, paragraph_.entry.format, place);
 }
 
 void CFImport::EndParagraph() {
@@ -103,8 +127,25 @@ void CFImport::WriteParagraphEnd(bool closing) {
   if (!closing) collector_.Append(kParagraphMark);
   CommitRun(closing);
   if (closing) collector_.Append(kStoryEnd);
-  collector_.AddParagraph(paragraph_.entry, ParagraphStyleNumber());
+  AddParagraph();
   story_.closed = closing;
+}
+
+// Between two paragraphs of one style, either may do without its space on that side.
+void CFImport::AddParagraph() {
+  const uint16_t style = ParagraphStyleNumber();
+  const bool contextual_spacing = formats_.para.contextual_spacing;
+  const NeighbourParagraph& before = story_.neighbour;
+  if (before.count != 0 && before.count == collector_.paragraph_count() && before.style == style) {
+    if (contextual_spacing) paragraph_.entry.format.space_before = 0;
+    if (before.contextual_spacing) {
+      ParaFormatEntry previous = collector_.last_paragraph_format();
+      previous.format.space_after = 0;
+      collector_.SetLastParagraphFormat(previous);
+    }
+  }
+  collector_.AddParagraph(paragraph_.entry, style);
+  story_.neighbour = {.count = collector_.paragraph_count(), .style = style, .contextual_spacing = contextual_spacing};
 }
 
 uint16_t CFImport::ParagraphStyleNumber() const {

@@ -36,9 +36,14 @@ std::u16string HostText(std::u16string_view text, bool caps) {
   return result;
 }
 
+bool IsRaisedOrLowered(const CharFormat& format) {
+  return format.vertical_align == VerticalAlignRun::superscript || format.vertical_align == VerticalAlignRun::subscript;
+}
+
 int16_t FontHeight(const CharFormat& format) {
-  const int32_t size = format.complex_script ? format.complex_script_size : format.size;
-  return Saturate<int16_t>(int64_t{size} * kTwipsPerHalfPoint);
+  const int32_t size = format.IsComplexScript() ? format.complex_script_size : format.size;
+  const int16_t height = Saturate<int16_t>(int64_t{size} * kTwipsPerHalfPoint);
+  return IsRaisedOrLowered(format) ? static_cast<int16_t>(ScriptHeight(height)) : height;
 }
 
 HostUnderline UnderlineOf(Underline underline) {
@@ -52,10 +57,10 @@ HostUnderline UnderlineOf(Underline underline) {
 }
 
 int16_t BaselineOffset(const CharFormat& format) {
-  const int32_t script_shift = FontHeight(format) / 4;
   int64_t offset = int64_t{format.position} * kTwipsPerHalfPoint;
-  if (format.vertical_align == VerticalAlignRun::superscript) offset += script_shift;
-  if (format.vertical_align == VerticalAlignRun::subscript) offset -= script_shift;
+  if (IsRaisedOrLowered(format)) {
+    offset += ScriptOffset(FontHeight(format), format.vertical_align == VerticalAlignRun::superscript);
+  }
   return static_cast<int16_t>(std::clamp<int64_t>(offset, -kMaxBaselineOffset, kMaxBaselineOffset));
 }
 
@@ -96,9 +101,9 @@ FontEntry CFImport::BuildRunFont() const {
   if (font.charset == Charset::kAnsi && font_slot_.charset != Charset::kNone) font.charset = font_slot_.charset;
   if (font.charset == Charset::kMac) font.charset = Charset::kAnsi;
 
-  const bool bold = format.complex_script ? format.complex_script_bold : format.bold;
-  font.weight = bold ? kBoldWeight : kRegularWeight;
-  font.italic = format.complex_script ? format.complex_script_italic : format.italic;
+  const bool complex_script = format.IsComplexScript();
+  font.weight = (complex_script ? format.complex_script_bold : format.bold) ? kBoldWeight : kRegularWeight;
+  font.italic = complex_script ? format.complex_script_italic : format.italic;
   font.height = static_cast<int16_t>(-FontHeight(format));
   font.underline = UnderlineOf(format.underline);
   font.strike_out = format.strike || format.double_strike;

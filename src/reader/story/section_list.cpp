@@ -74,6 +74,9 @@ HostPageBorders PackPageBorders(const PageBorders& borders, const DocumentSettin
 }  // namespace
 
 void SectionProps::Normalize(const DocumentSettings& settings) {
+  // The host has no gutter; it widens the margin at the side of the binding.
+  const Side binding = settings.gutter_at_top ? Side::kTop : rtl_gutter ? Side::kRight : Side::kLeft;
+  margins.Set(binding, SaturatingAdd(margins[binding], gutter));
   FitMargins(margins, Side::kLeft, Side::kRight, page_width);
   FitMargins(margins, Side::kTop, Side::kBottom, page_height);
   header_distance = FitDistance(header_distance, page_height);

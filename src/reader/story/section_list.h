@@ -47,6 +47,8 @@ struct SectionProps {
   int32_t page_height = kDefaultPageHeight;
   PageOrientation orientation = PageOrientation::portrait;
   Sides<int32_t> margins = Sides<int32_t>::All(kDefaultMargin);
+  int32_t gutter = 0;
+  bool rtl_gutter = false;  // the gutter is at the right
   int32_t header_distance = kDefaultHeaderDistance;
   int32_t footer_distance = kDefaultHeaderDistance;
   SectionColumns columns;

@@ -45,6 +45,7 @@ void ReadMargins(Dispatcher& dispatch, SectionProps& section) {
       case Attribute::bottom: set_margin(Side::kBottom); break;
       case Attribute::header: section.header_distance = ParseTwipsMeasure(value).value_or(0); break;
       case Attribute::footer: section.footer_distance = ParseTwipsMeasure(value).value_or(0); break;
+      case Attribute::gutter: section.gutter = ParseTwipsMeasure(value).value_or(0); break;
       default: break;
     }
   }
@@ -112,6 +113,7 @@ void CFImport::OnSectPrElement() {
     case Element::pgMar: return ReadMargins(dispatch_, section);
     case Element::pgNumType: return ReadPageNumbering(dispatch_, section);
     case Element::pgSz: return ReadPageSize(dispatch_, section);
+    case Element::rtlGutter: section.rtl_gutter = dispatch_.ReadValBool(); return;
     case Element::titlePg: section.title_page = dispatch_.ReadValBool(); return;
     case Element::type: return TakeKeyword(dispatch_.ReadWordVal().value_or(u""), section.type);
     default: return;

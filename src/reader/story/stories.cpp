@@ -41,7 +41,10 @@ void CFImport::ReadBackground() {
 void CFImport::OnBackgroundChild() { story_.page_background.pattern = Shd::kUnknown; }
 
 void CFImport::EndBackground() {
-  const ColorRef color = theme_.ResolveShadingColor(story_.page_background, kNoPageColor);
+  Shading background = story_.page_background;
+  // An automatic page colour is the reader's own, which is white, not that of automatic text.
+  if (background.color == AutoColor) background.color = kNoPageColor;
+  const ColorRef color = theme_.ResolveShadingColor(background, kNoPageColor);
   doc_info_.header().page_color = IsRealColor(color) ? color : kNoPageColor;
 }
 
@@ -59,6 +62,7 @@ void CFImport::OnTextBoxRoot() {
 
 void CFImport::EnterStory() {
   paragraph_ = {};
+  story_.neighbour = {};
   if (phase_ == Phase::kFirstPass) {
     outlines_.Clear();
     PushHandlers(story_.is_main() ? &CFImport::OnScanBodyElement : &CFImport::OnScanBlockElement, &CFImport::ScanEnd);
@@ -72,6 +76,8 @@ void CFImport::EndStory() {
   fields_.Abandon();
   marker_.Close();
   if (!story_.closed) {
+    // The host's own paragraph, which the document does not have.
+    story_.neighbour = {};
     paragraph_.entry = ClosingFormat(paragraph_.entry);
     WriteParagraphEnd(true);
   }
@@ -100,11 +106,13 @@ void CFImport::EndMainStory() {
 }
 
 void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
+  story_.box_in_header_footer = story_.is_header_footer();
   const StoryMode outer_mode = std::exchange(story_.mode, StoryMode::kTextBox);
   for (const ShapeAnchor& anchor : piece.anchors) {
     for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape);
   }
   story_.mode = outer_mode;
+  story_.box_in_header_footer = false;
 }
 
 // The lists of the story around it count on, so nothing is reset.

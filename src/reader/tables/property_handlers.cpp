@@ -118,7 +118,8 @@ void CFImport::OnTcPrElement() {
 }
 
 void CFImport::EndTblBorders() { tables_.current().table_props().borders = formats_.working_borders; }
-void CFImport::EndTblPrExBorders() { tables_.current().row_props().borders = formats_.working_borders; }
+// A row's exceptions replace the table's lines only on the sides that they name.
+void CFImport::EndTblPrExBorders() { MergeBorderSet(tables_.current().row_props().borders, formats_.working_borders); }
 void CFImport::EndTcBorders() { tables_.current().cell_props().borders = formats_.working_borders; }
 void CFImport::EndTblCellMar() { tables_.current().table_props().cell_margins = formats_.working_margins; }
 void CFImport::EndTblPrExCellMar() { tables_.current().row_props().cell_margins = formats_.working_margins; }

@@ -54,24 +54,33 @@ void TableBuilder::SetRowLook(Flags<TableLook> look) {
 }
 
 void TableBuilder::BeginRow() {
-  const bool is_first = table_.rows.empty();
-  if (is_first) {
+  if (rows_begun_ == 0) {
     table_para_ = context_.formats.para;
     table_run_ = context_.formats.run;
     saved_props_ = props_;
     saved_row_ = row_;
     saved_cell_ = cell_;
   } else {
-    LayoutRow(/*is_last=*/false);
+    FinishRow(/*is_last=*/false);
     props_ = saved_props_;
     row_ = saved_row_;
   }
+  ++rows_begun_;
   table_.rows.emplace_back();
   current_row().cells.reserve(ExpectedCells());
   column_bands_ = {};
   row_.InitFromTable(props_);
-  FindRowConditions(is_first, table_.rows.size() == outline_.row_count);
+  FindRowConditions(table_.rows.size() == 1, rows_begun_ == outline_.row_count);
   ApplyRowConditionalFormats();
+}
+
+// A row without cells shows nothing, and the host cannot hold it.
+void TableBuilder::FinishRow(bool is_last) {
+  if (current_row().cells.empty()) {
+    table_.rows.pop_back();
+  } else {
+    LayoutRow(is_last);
+  }
 }
 
 void TableBuilder::FindRowConditions(bool is_first, bool is_last) {
@@ -98,7 +107,7 @@ void TableBuilder::ApplyRowConditionalFormats() {
 }
 
 size_t TableBuilder::ExpectedCells() const {
-  const auto group = std::ranges::lower_bound(outline_.row_groups, table_.rows.size(), {}, &RowGroup::last_row);
+  const auto group = std::ranges::lower_bound(outline_.row_groups, rows_begun_, {}, &RowGroup::last_row);
   return group == outline_.row_groups.end() ? 0 : group->cells_per_row;
 }
 
@@ -153,12 +162,14 @@ void TableBuilder::AddNestedTable(CTbl nested) {
   nested_table_end_ = context_.collector.length();
 }
 
-// The format demands a paragraph after a nested table. Word does not show it if it is empty.
+// The format demands a paragraph after a nested table. Word does not show it if it is empty, but a shape or a bookmark
+// in it would go with it.
 void TableBuilder::DropParagraphAfterNestedTable() {
   ParagraphCollector& collector = context_.collector;
   const uint32_t table_end = std::exchange(nested_table_end_, 0);
   const TextRange mark = {table_end + 1, table_end + 1};
-  if (table_end != 0 && collector.length() == mark.last && !collector.HasAnchorIn(mark)) collector.DeleteRange(mark);
+  if (table_end == 0 || collector.length() != mark.last) return;
+  if (!collector.HasAnchorIn(mark) && !collector.HasPointMarkIn(mark)) collector.DeleteRange(mark);
 }
 
 void TableBuilder::EndCell() {
@@ -171,8 +182,7 @@ void TableBuilder::EndCell() {
 // The host finds a row by its text, so it cannot hold one in which no cell has a paragraph.
 void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
   TableRow& row = current_row();
-  Require(!row.cells.empty(), FilterErrorCode::kInternalError);
-  if (KeepsTextWhenMerged(row)) return;
+  if (row.cells.empty() || KeepsTextWhenMerged(row)) return;
   ParagraphCollector& collector = context_.collector;
   collector.DeleteRange(row.text());
   for (TableCell& cell : row.cells) {
@@ -184,7 +194,7 @@ void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
 }
 
 CTbl TableBuilder::Close() {
-  if (!table_.rows.empty()) LayoutRow(/*is_last=*/true);
+  if (!table_.rows.empty()) FinishRow(/*is_last=*/true);
   table_.grid.ScaleColumns(PreferredWidth());
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);

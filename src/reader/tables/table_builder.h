@@ -70,6 +70,7 @@ class TableBuilder {
   size_t ExpectedCells() const;
   int32_t PreferredWidth() const { return PreferredWidthToTwips(props_.preferred_width, context_.text_width); }
   void DropParagraphAfterNestedTable();
+  void FinishRow(bool is_last);
   TableRow& current_row() { return table_.rows.back(); }
   TableCell& current_cell() { return current_row().cells.back(); }
 
@@ -110,6 +111,7 @@ class TableBuilder {
 
   Banding row_bands_;
   Banding column_bands_;
+  size_t rows_begun_ = 0;           // as the first pass counts them
   size_t cell_count_ = 0;           // begun in the whole table
   uint32_t nested_table_end_ = 0;   // of the last one in the current cell
   int32_t first_cell_margin_ = -1;  // negative until a row has set it

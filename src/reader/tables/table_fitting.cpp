@@ -108,11 +108,14 @@ void NarrowRow(TableRow& row, int32_t excess) {
     const bool has_margin = cell.borders.margins.left != 0 || cell.borders.margins.right != 0;
     if (has_margin) cell.ClearCellSides({Side::kLeft, Side::kRight});
   }
-  if (const int32_t rest = TakeShares(row.cells, excess); rest > 0) {
-    TableCell& cell = row.cells.front();
-    Require(row.cells.size() == 1 && cell.width > rest, FilterErrorCode::kInternalError);
-    cell.width -= rest;
-    cell.ClearBorderLines({Side::kLeft, Side::kRight});
+  // What no share could take, the cells give from their whole width, and with it their side lines.
+  int32_t rest = TakeShares(row.cells, excess);
+  for (auto cell = row.cells.begin(); rest > 0 && cell != row.cells.end(); ++cell) {
+    const int32_t taken = std::min(std::max(cell->width, 0), rest);
+    if (taken == 0) continue;
+    cell->width -= taken;
+    rest -= taken;
+    cell->ClearBorderLines({Side::kLeft, Side::kRight});
   }
   int32_t edge = 0;
   for (TableCell& cell : row.cells) {

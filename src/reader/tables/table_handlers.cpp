@@ -29,6 +29,7 @@ void CFImport::OnTblGridElement() {
 
 void CFImport::EndTbl() {
   tables_.EndTable();
+  story_.neighbour = {};
   if (story_.is_main()) sections_.FitRanges(collector_.length());
 }
 
@@ -55,6 +56,7 @@ void CFImport::EndTr() {
 
 void CFImport::BeginTc() {
   tables_.current().BeginCell();
+  story_.neighbour = {};
   PushHandlers(&CFImport::OnTcElement, &CFImport::EndTc);
 }
 
@@ -66,6 +68,9 @@ void CFImport::OnTcElement() {
   }
 }
 
-void CFImport::EndTc() { tables_.current().EndCell(); }
+void CFImport::EndTc() {
+  tables_.current().EndCell();
+  story_.neighbour = {};
+}
 
 }  // namespace vzdocx::reader

@@ -22,8 +22,9 @@ void AddEntry(std::u16string& style, std::u16string_view key, std::u16string_vie
   style.append(key).append(u":").append(value).append(u";");
 }
 
+// Written even when 0: a reader that misses one takes its own default, which is not 0.
 void AddWrapDistance(std::u16string& style, std::u16string_view key, int32_t twips) {
-  if (twips > 0) AddEntry(style, key, FormatInt(TwipsToEmu(twips)));
+  AddEntry(style, key, Points(std::max(twips, 0)));
 }
 
 void AddPositionBase(std::u16string& style, std::u16string_view horizontal, std::u16string_view vertical) {
@@ -38,7 +39,9 @@ std::u16string_view HorizontalAlignName(Flags<ObjectFlag> alignment) {
 
 int32_t TakeZIndex(const ExportObject& object, ShapeRole role, ObjectStacking& stacking) {
   if (stacking.is_explicit) return object.stacking_height - (object.placement.z_order < 0 ? kBehindTextOffset : 0);
-  return role == ShapeRole::kFrame ? stacking.next_shape_number++ : stacking.next_drawing_id++;
+  const int32_t number = role == ShapeRole::kFrame ? stacking.next_shape_number++ : stacking.next_drawing_id++;
+  // Without z-orders the host tells by a flag what lies behind the text.
+  return object.placement.flags.Has(ObjectFlag::kBehindText) ? number - kBehindTextOffset : number;
 }
 
 void AddFloatingEntries(std::u16string& style, const ExportObject& object, const ShapeBox& box, int32_t z_index) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/vocabulary/keywords.h"
-#include "platform/code_page.h"
+#include "writer/formats/style_list.h"
 
 namespace vzdocx::writer {
 namespace {
@@ -65,17 +65,14 @@ uint32_t FontList::AddFont(Font font) {
   return entry->second;
 }
 
-uint32_t FontList::AddFontFromHead(const FontEntry& font, bool has_tail) {
-  std::u16string face =
-      has_tail ? std::u16string(font.face()) : platform::DecodeText(platform::kDefaultCodePage, font.ansi_face());
-  return AddFont({std::move(face), font.pitch(), font.family(), font.charset});
+uint32_t FontList::AddFontFromHead(const FontEntry& font) {
+  return AddFont({FaceOf(font), font.pitch(), font.family(), font.charset});
 }
 
 std::vector<uint32_t> FontList::MapBlockFonts(const TextBlockContent& block) {
-  const bool has_tails = block.tables.Has(OptionalTable::kFontTails);
   std::vector<uint32_t> ids;
   ids.reserve(block.fonts.size());
-  for (const FontEntry& font : block.fonts) ids.push_back(AddFontFromHead(font, has_tails));
+  for (const FontEntry& font : block.fonts) ids.push_back(AddFontFromHead(font));
   return ids;
 }
 

@@ -18,8 +18,8 @@ class FontList {
   // Starts with the three fonts that every document has.
   FontList();
 
-  // Without `has_tail` the face is the 8-bit one. A font without a face gives 0.
-  uint32_t AddFontFromHead(const FontEntry& font, bool has_tail);
+  // The face is the 8-bit one where there is no other. A font without a face gives 0.
+  uint32_t AddFontFromHead(const FontEntry& font);
   // The id of each of the block's fonts, in their order.
   std::vector<uint32_t> MapBlockFonts(const TextBlockContent& block);
 

@@ -25,7 +25,7 @@ std::optional<ListReference> CollectListOf(const ExportStyle& style, uint32_t fo
 }
 
 void WriteStyle(XmlNode& styles, const ExportStyle& style, ExportDocument& document) {
-  const uint32_t font_id = document.fonts.AddFontFromHead(style.record.font, /*has_tail=*/true);
+  const uint32_t font_id = document.fonts.AddFontFromHead(style.record.font);
   const StyleType type = style.is_paragraph_style() ? StyleType::paragraph : StyleType::character;
   XmlNode& element = styles.AddElement(Element::style);
   element.SetAttr(Attribute::type, KeywordText(type)).SetAttr(Attribute::styleId, style.id);

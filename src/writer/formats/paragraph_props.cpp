@@ -55,7 +55,8 @@ class ParagraphPropsWriter {
     WriteFlag(Element::keepNext, HostParaFlag::kKeepWithNext);
     WriteFlag(Element::keepLines, HostParaFlag::kKeepLines);
     WriteFlag(Element::pageBreakBefore, HostParaFlag::kPageBreakBefore);
-    if (Toggles(HostParaFlag::kAnyWidowControl)) {
+    // Word keeps widows and orphans away where nothing says otherwise, which a style without a base must say.
+    if (base_ == nullptr || Toggles(HostParaFlag::kAnyWidowControl)) {
       WriteOnOff(out_, Element::widowControl, format_.flags.Has(HostParaFlag::kAnyWidowControl));
     }
     WriteList();
@@ -111,6 +112,8 @@ class ParagraphPropsWriter {
     }
     if (!(own.Has(kAnySide) ? own : inherited).Has(kNoneBetween)) {
       WriteBorder(borders, Element::between, own.HasAny({kTop, kBottom}), Border::nil);
+    } else if (own.Has(kAnySide) && inherited.Has(kAnySide) && !inherited.Has(kNoneBetween)) {
+      borders.AddVal(Element::between, KeywordText(Border::nil));  // or the style's line comes back
     }
   }
 

@@ -50,7 +50,7 @@ void WriteOnOff(XmlNode& parent, Element name, bool on);
 void SetFirstLineIndent(XmlNode& indents, int32_t indent);
 void WriteTab(XmlNode& tabs, TabJc kind, int32_t position);
 // Gives a w:rFonts one face for all scripts.
-void SetFaces(XmlNode& fonts, std::u16string_view face);
+XmlNode& SetFaces(XmlNode& fonts, std::u16string_view face);
 
 // The w:sz and the w:space of a border.
 uint32_t TwipsToEighthPoints(uint32_t twips);

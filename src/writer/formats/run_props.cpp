@@ -1,5 +1,6 @@
 // The children of w:rPr, for runs and for styles.
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "core/units.h"
@@ -24,6 +25,24 @@ RunLook LookOf(const ExportStyle& style) {
 
 int32_t HalfPoints(int32_t height) { return std::abs(height) / kTwipsPerHalfPoint; }
 
+// Smaller text raised or lowered by the shares of the import is a superscript or a subscript.
+std::optional<VerticalAlignRun> ScriptOf(const RunLook& look) {
+  const int32_t height = std::abs(look.font.height);
+  if (look.baseline_offset == 0) return std::nullopt;
+  if (look.baseline_offset == ScriptOffset(height, true)) return VerticalAlignRun::superscript;
+  if (look.baseline_offset == ScriptOffset(height, false)) return VerticalAlignRun::subscript;
+  return std::nullopt;
+}
+
+// In half-points, as written: a superscript or a subscript at the size of the text around it.
+int32_t WrittenSize(const RunLook& look) {
+  const int32_t height = std::abs(look.font.height);
+  return HalfPoints(ScriptOf(look) ? FullHeight(height) : height);
+}
+
+// Semibold and the weights above bold look bold too.
+bool IsBold(const HostFontHead& font) { return font.weight >= kSemiboldWeight; }
+
 Underline UnderlineKeyword(HostUnderline underline) {
   if (HasUnderlineBit(underline, HostUnderline::kWordsOnly)) return Underline::words;
   switch (underline) {
@@ -41,11 +60,11 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
   if (base != nullptr && base->is_paragraph_style()) {
     const RunLook inherited = LookOf(*base);
     differences.Set(kFont, look.face != inherited.face);
-    differences.Set(kBold, look.font.weight != inherited.font.weight);
+    differences.Set(kBold, IsBold(look.font) != IsBold(inherited.font));
     differences.Set(kItalic, look.font.italic != inherited.font.italic);
     differences.Set(kStrikeOut, look.font.strike_out != inherited.font.strike_out);
     differences.Set(kTextColor, look.text_color != inherited.text_color);
-    differences.Set(kSize, HalfPoints(look.font.height) != HalfPoints(inherited.font.height));
+    differences.Set(kSize, WrittenSize(look) != WrittenSize(inherited));
     differences.Set(kUnderline, look.font.underline != inherited.font.underline);
     differences.Set(kBackground, look.background_color != inherited.background_color);
   }
@@ -54,23 +73,38 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
   return differences;
 }
 
-void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which) {
+void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, const ExportStyle* base) {
   using enum CharProperty;
-  if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face);
-  if (which.Has(kBold)) WriteOnOff(out, Element::b, look.font.weight == kBoldWeight);
-  if (which.Has(kItalic)) WriteOnOff(out, Element::i, look.font.italic != 0);
+  const std::optional<VerticalAlignRun> script = ScriptOf(look);
+  const bool base_is_script = base != nullptr && base->is_paragraph_style() && ScriptOf(LookOf(*base)).has_value();
+  // The host has one look for all scripts, so the complex-script twins say the same.
+  if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face).SetAttr(Attribute::cs, look.face);
+  if (which.Has(kBold)) {
+    WriteOnOff(out, Element::b, IsBold(look.font));
+    WriteOnOff(out, Element::bCs, IsBold(look.font));
+  }
+  if (which.Has(kItalic)) {
+    WriteOnOff(out, Element::i, look.font.italic != 0);
+    WriteOnOff(out, Element::iCs, look.font.italic != 0);
+  }
   if (which.Has(kStrikeOut)) WriteOnOff(out, Element::strike, look.font.strike_out != 0);
   if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
-  if (which.Has(kBaselineOffset)) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
-  if (which.Has(kSize)) out.AddVal(Element::sz, HalfPoints(look.font.height));
+  if (which.Has(kBaselineOffset) && !script) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
+  if (which.Has(kSize)) {
+    out.AddVal(Element::sz, WrittenSize(look));
+    out.AddVal(Element::szCs, WrittenSize(look));
+  }
   if (which.Has(kUnderline)) out.AddVal(Element::u, KeywordText(UnderlineKeyword(look.font.underline)));
   if (which.Has(kBackground)) WriteShading(out, look.background_color);
+  if (which.Has(kBaselineOffset) && (script || base_is_script)) {
+    out.AddVal(Element::vertAlign, KeywordText(script.value_or(VerticalAlignRun::baseline)));
+  }
 }
 
 }  // namespace
 
-void SetFaces(XmlNode& fonts, std::u16string_view face) {
-  fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
+XmlNode& SetFaces(XmlNode& fonts, std::u16string_view face) {
+  return fonts.SetAttr(Attribute::ascii, face).SetAttr(Attribute::hAnsi, face).SetAttr(Attribute::eastAsia, face);
 }
 
 void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun& run, const ExportStyle& style,
@@ -78,13 +112,15 @@ void WriteRunProps(XmlNode& properties, const FontEntry& font, const HostCharRun
   RunLook look = {font, font.face(), run.baseline_offset, run.text_color, run.background_color};
   std::u16string widened_face;  // only the rare font without a UTF-16 face needs a copy
   if (look.face.empty()) look.face = widened_face = FaceOf(font);
-  WriteLook(properties, look, Differences(look, &style) | always);
+  WriteLook(properties, look, Differences(look, &style) | always, &style);
 }
 
 void WriteStyleRunProps(XmlNode& properties, const ExportStyle& style) {
   const RunLook look = LookOf(style);
-  const Flags<CharProperty> defined = style.is_paragraph_style() ? CharProperty::kAll : style.record.char_properties;
-  WriteLook(properties, look, Differences(look, style.base) & defined);
+  Flags<CharProperty> defined = style.is_paragraph_style() ? CharProperty::kAll : style.record.char_properties;
+  // A character style's superscript is smaller text in the host, but the size is that of the text it marks.
+  if (!style.is_paragraph_style() && ScriptOf(look)) defined.Clear(CharProperty::kSize);
+  WriteLook(properties, look, Differences(look, style.base) & defined, style.base);
 }
 
 void WriteParagraphEndSize(XmlNode& properties, int32_t height) {

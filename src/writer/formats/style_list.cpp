@@ -5,6 +5,8 @@
 #include "core/strings.h"
 #include "core/units.h"
 #include "hostdoc/builtin_styles.h"
+#include "platform/code_page.h"
+#include "writer/formats/default_tabs.h"
 
 namespace vzdocx::writer {
 namespace {
@@ -30,10 +32,13 @@ bool CanBeId(std::u16string_view name) {
   return !name.empty() && name.size() <= kMaxIdLength;
 }
 
-ExportStyle MakeStyle(const HostStyle& host) {
+ExportStyle MakeStyle(const HostStyle& host, uint32_t default_tab_width) {
   const HostStyleKind kind = host.record.kind;
   Require(kind == HostStyleKind::kParagraph || kind == HostStyleKind::kCharacter, FilterErrorCode::kInternalError);
-  return {.record = host.record, .name = host.name, .id = {}, .face = FaceOf(host.record.font)};
+  ExportStyle style = {.record = host.record, .name = host.name, .id = {}, .face = FaceOf(host.record.font)};
+  HostParaFormat& format = style.record.paragraph.format;
+  format.tabs = WithoutDefaultTabStops(format, {}, default_tab_width);
+  return style;
 }
 
 // "1", "11", "111" and so on; then plain numbers, or the ids of many namesakes would grow without bounds.
@@ -45,17 +50,15 @@ std::u16string IdSuffix(uint32_t attempt) {
 }  // namespace
 
 std::u16string FaceOf(const FontEntry& font) {
-  std::u16string face(font.face());
-  if (face.empty()) {
-    for (const char byte : font.ansi_face()) face += static_cast<char16_t>(static_cast<uint8_t>(byte));
-  }
-  return face;
+  // The font table lists it by the same name.
+  return font.face().empty() ? platform::DecodeText(platform::kDefaultCodePage, font.ansi_face())
+                             : std::u16string(font.face());
 }
 
-StyleList::StyleList(std::span<const HostStyle> host_styles) {
+StyleList::StyleList(std::span<const HostStyle> host_styles, uint32_t default_tab_width) {
   styles_.reserve(host_styles.size());
-  for (const HostStyle& host : host_styles) styles_.push_back(MakeStyle(host));
-  if (styles_.empty()) styles_.push_back(MakeStyle(DefaultStyle()));
+  for (const HostStyle& host : host_styles) styles_.push_back(MakeStyle(host, default_tab_width));
+  if (styles_.empty()) styles_.push_back(MakeStyle(DefaultStyle(), default_tab_width));
   AssignIds();
   LinkBases();
 }

@@ -30,8 +30,9 @@ struct ExportStyle {
 // Never empty: a document without styles gets a default one. No chain of bases runs in a circle.
 class StyleList {
  public:
-  // A style that is neither for paragraphs nor for characters gives kInternalError.
-  explicit StyleList(std::span<const HostStyle> host_styles);
+  // A style that is neither for paragraphs nor for characters gives kInternalError. The styles' formats lose the
+  // default tab stops of that width.
+  StyleList(std::span<const HostStyle> host_styles, uint32_t default_tab_width);
   StyleList(const StyleList&) = delete;
   StyleList& operator=(const StyleList&) = delete;
 

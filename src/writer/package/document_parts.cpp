@@ -10,14 +10,6 @@ namespace vzdocx::writer {
 namespace {
 
 constexpr std::u16string_view kFallbackApplicationName = u"VZ_WDF";
-constexpr uint32_t kHostDefaultTabWidth = 1134;
-
-// The host stores its default stops in every format, so a format without any stop shows that they are switched off.
-uint32_t CheckDefaultTabStops(const DecodedTextBlock& first_block) {
-  const auto has_no_stop = [](const ParaFormatEntry& entry) { return entry.format.tabs.front().is_free(); };
-  const bool switched_off = first_block.formats.size() > 1 && std::ranges::any_of(first_block.formats, has_no_stop);
-  return switched_off ? 0 : kHostDefaultTabWidth;
-}
 
 // The host says for each section whether its borders surround the header and the footer, Word only once. The first
 // borders that are measured from the text decide, and without those the first of any kind.
@@ -57,7 +49,7 @@ void WriteSettingsPart(ExportDocument& document) {
   const Flags<PageBorderFlag> borders = DecidingBorderFlags(document.sections);
   if (!borders.Has(PageBorderFlag::kSurroundHeader)) settings.AddElement(Element::bordersDoNotSurroundHeader);
   if (!borders.Has(PageBorderFlag::kSurroundFooter)) settings.AddElement(Element::bordersDoNotSurroundFooter);
-  settings.AddVal(Element::defaultTabStop, CheckDefaultTabStops(document.body.front()));
+  settings.AddVal(Element::defaultTabStop, document.default_tab_width);
   if (document.sections.has_even_pages) settings.AddElement(Element::evenAndOddHeaders);
   settings.AddElement(Element::compat).AddElement(Element::noExtraLineSpacing);
 }

@@ -70,6 +70,11 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   if (last_table != nullptr && span.end != last_table->last) span.end = last_table->first - 1;
 }
 
+bool IsPageMarker(const TextRun& run) {
+  return run.length == 0 &&
+         (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount);
+}
+
 // An empty control stands before the paragraph, row or cell whose first position it has, if it held such; else it
 // stands in the text. One of rows or cells belongs to the outermost table that has one there.
 void FitEmpty(SdtSpan& span, const TextBlockContent& block, const FE_TABLE& root) {
@@ -135,7 +140,10 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     const size_t last = last_runs[span.field_id];
     span.start = runs[run].first;
     span.end = std::max(span.start, uint32_t{runs[last].first} + runs[last].length) - 1;
-    span.reaches_block_end = last + 1 == runs.size();
+    // The closing character of a header is in no run, so a page number can end one.
+    size_t after = last + 1;
+    while (after < runs.size() && IsPageMarker(runs[after])) ++after;
+    span.reaches_block_end = after == runs.size();
 
     if (span.is_empty()) {
       FitEmpty(span, block, tables);

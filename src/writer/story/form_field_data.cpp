@@ -14,6 +14,14 @@ void WriteSwitch(XmlNode& parent, Element name, bool on) {
   if (!on) element.SetAttr(Attribute::val, 0);
 }
 
+// w:helpText and w:statusText. A text that is not literal names an AutoText entry.
+void WriteInfoText(XmlNode& parent, Element name, const std::u16string& text, bool is_literal) {
+  if (text.empty()) return;
+  XmlNode& element = parent.AddElement(name);
+  if (!is_literal) element.SetAttr(Attribute::type, u"autoText");
+  element.SetAttr(Attribute::val, text);
+}
+
 void WriteTextInput(XmlNode& input, const FormFieldRecord& field) {
   if (field.text_type != TextInputType::kNone && field.text_type != TextInputType::kRegular) {
     input.AddVal(Element::type, TextInputTypeName(field.text_type));
@@ -49,6 +57,10 @@ void WriteFormFieldData(XmlNode& begin, FieldKind kind, std::u16string_view data
   properties.AddVal(Element::name, CutText(field.name, kMaxNameLength));
   WriteSwitch(properties, Element::enabled, field.enabled);
   WriteSwitch(properties, Element::calcOnExit, field.calc_on_exit);
+  if (!field.entry_macro.empty()) properties.AddVal(Element::entryMacro, field.entry_macro);
+  if (!field.exit_macro.empty()) properties.AddVal(Element::exitMacro, field.exit_macro);
+  WriteInfoText(properties, Element::helpText, field.help_text, field.literal_help_text);
+  WriteInfoText(properties, Element::statusText, field.status_text, field.literal_status_text);
   switch (field.type) {
     case FormFieldType::kText: return WriteTextInput(properties.AddElement(Element::textInput), field);
     case FormFieldType::kCheckBox: return WriteCheckBox(properties.AddElement(Element::checkBox), field);

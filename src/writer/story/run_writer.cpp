@@ -91,11 +91,8 @@ void CFExport::WriteSurrogatePair(char16_t high) {
   const char16_t pair[] = {high, at_.block->text[at_.position - 1]};
   if (at_.position == at_.paragraph_last || !IsLowSurrogate(pair[1])) return;
   AppendText({pair, std::size(pair)});
-  // A pair that is split between two runs stays with the first; a space takes its place in the second.
-  if (at_.position == runs_.boundary()) {
-    ChangeRuns();
-    if (!field_.hides_text) AppendText(u" ");
-  }
+  // A pair that is split between two runs stays whole with the first, and the second begins after it.
+  if (at_.position == runs_.boundary()) ChangeRuns();
   ++at_.position;
 }
 

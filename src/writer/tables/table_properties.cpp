@@ -29,16 +29,18 @@ void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_
   WriteWidth(properties, width_name, SaturatingSub(to, from));
 }
 
-// The line that the table draws at that side of a cell; nothing where another table touches it.
+// Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
+bool TouchesAnotherTable(const FE_TABLE& table) { return table.follows_table || table.precedes_table; }
+
+// The line that the table draws at that side of a cell.
 std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
+  if (TouchesAnotherTable(table)) return std::nullopt;
   switch (side) {
     case Side::kTop:
       if (place.row != 0) return table.inside_horizontal;
-      if (table.follows_table) return std::nullopt;
       break;
     case Side::kBottom:
       if (place.row + 1 != table.rows()) return table.inside_horizontal;
-      if (table.precedes_table) return std::nullopt;
       break;
     case Side::kLeft:
       if (place.column != 0) return table.inside_vertical;
@@ -124,7 +126,9 @@ void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
 
   XmlNode& margins = properties.AddElement(Element::tcMar);
   for (const Side side : kSidesInSchemaOrder) {
-    if (cell.Margin(side) != table.cell_margins[side]) WriteWidth(margins, ElementOf(side), cell.Margin(side));
+    if (TouchesAnotherTable(table) || cell.Margin(side) != table.cell_margins[side]) {
+      WriteWidth(margins, ElementOf(side), cell.Margin(side));
+    }
   }
   margins.DiscardIfEmpty();
 

@@ -130,12 +130,48 @@ TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
             600);
 }
 
-TEST(AnchoredPicture, HighestOnThePageStartsAtItsParagraph) {
-  const auto at = [](int32_t top) { return Anchor(Position("V", "page", Offset(top)) + Extent() + Picture()); };
-  const BlockView view = Import(RunPackage("<w:t>text</w:t>" + at(2880) + at(1440)));
+std::string AtPageTop(const std::string& from, const std::string& child) {
+  return Anchor(Position("V", from, child) + Extent() + Picture());
+}
+
+// The body's first paragraph begins at the top margin, a header's at its distance from the top edge.
+TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
+  const std::tuple<std::string, std::string, int32_t> kCases[] = {
+      {"page", Offset(2880), 1440},
+      {"page", Offset(720), -720},
+      {"margin", Offset(500), 500},
+      {"page", Align("center"), (15840 - 500) / 2 - 1440},
+      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
+  for (const auto& [from, child, y] : kCases) {
+    const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
+    EXPECT_EQ(+view.floating().placement().y, y) << from << child;
+
+    const TextView header =
+        Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgMar w:header='600'/>"
+                       "</w:sectPr>")
+                   .Header("h", "<w:p><w:r>" + AtPageTop(from, child) + "</w:r></w:p>")
+                   .Image("png", "media/a.png", kPngBytes, "h"))
+            .header();
+    EXPECT_EQ(+header.floating().placement().y, y + 1440 - 600) << "header " << from << child;
+  }
+}
+
+// Elsewhere, and in footers, which end where the page says, the paragraph's place on the page is not known.
+TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
+  const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
+  const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
+                                        "</w:r></w:p><w:p><w:r>" + at(300) + "</w:r></w:p><w:sectPr/>")
+                                    .Image("png", "media/a.png", kPngBytes));
   EXPECT_EQ(+view.floating(0).placement().y, 1440);
   EXPECT_EQ(+view.floating(1).placement().y, 0);
-  EXPECT_EQ(+view.floating(1).placement().anchor, 1);
+  EXPECT_EQ(+view.floating(1).placement().anchor, 2);
+  EXPECT_EQ(+view.floating(2).placement().y, 0);
+
+  const TextView footer = Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                                     .Footer("f", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
+                                     .Image("png", "media/a.png", kPngBytes, "f"))
+                              .footer();
+  EXPECT_EQ(+footer.floating().placement().y, 0);
 }
 
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
@@ -250,20 +286,24 @@ TEST(TextBox, GrowsToWhatTheHostsWindowAsksFor) {
   EXPECT_EQ(+MeasuredByHost(false).width, 1000);
 }
 
-TEST(Group, IsFlattenedWithoutScalingAndMovesWithItsFrame) {
+// A group of 2000 x 1000 twips whose members measure in a space of 1000 x 500 that begins at 1000, 1000.
+TEST(Group, MapsItsMembersFromTheirSpaceOntoItsFrame) {
   const std::string group = Graphic(
       "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
-      "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='635000' cy='635000'/><a:chExt cx='6350' "
-      "cy='6350'/></a:xfrm></wpg:grpSpPr>"
-      "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='63500' y='127000'/>"
-      "<a:ext cx='190500' cy='190500'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
+      "<wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='" + Emu(2000) + "' cy='" + Emu(1000) + "'/><a:chOff x='" + Emu(1000) +
+          "' y='" + Emu(1000) + "'/><a:chExt cx='" + Emu(1000) + "' cy='" + Emu(500) +
+          "'/></a:xfrm></wpg:grpSpPr><pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm>"
+          "<a:off x='" +
+          Emu(1500) + "' y='" + Emu(1250) + "'/><a:ext cx='" + Emu(200) + "' cy='" + Emu(100) +
+          "'/></a:xfrm></pic:spPr></pic:pic></wpg:wgp>");
   // What follows the group in its frame finds no shape any more.
   const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
   const BlockView view = Import(RunPackage(Anchor(position + Extent() + group + Extent(5, 5))));
   const ObjectPlacement member = view.floating().placement();
-  EXPECT_EQ(member.x + member.distances.left, 3100);
-  EXPECT_EQ(member.y + member.distances.top, 4200);
-  EXPECT_EQ(+member.width, 300);
+  EXPECT_EQ(member.x + member.distances.left, 3000 + 1000);
+  EXPECT_EQ(member.y + member.distances.top, 4000 + 500);
+  EXPECT_EQ(+member.width, 400);
+  EXPECT_EQ(+member.height, 200);
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ TEST(VmlShape, StyleDecidesBetweenInlineFloatingAndDropped) {
   const std::tuple<std::string, size_t, size_t> kCases[] = {{kSize, 1, 0},
                                                             {" width : '100pt' ; height:50pt;", 1, 0},
                                                             {"margin-left:10pt;" + kSize, 0, 1},
+                                                            {"position:absolute;margin-left:0;" + kSize, 0, 1},
+                                                            {"position:static;" + kSize, 1, 0},
+                                                            {"mso-position-horizontal:center;" + kSize, 0, 1},
+                                                            {"mso-position-vertical:bottom;" + kSize, 0, 1},
                                                             {kSize + ";left:auto;broken", 1, 0},
                                                             {"width:100pt;top:;height:50pt", 0, 0},
                                                             {"width:100;height:50", 0, 0}};
@@ -39,6 +43,10 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   EXPECT_EQ(+placement.y, 100);
   EXPECT_EQ(+placement.width, 2000);
   EXPECT_EQ(+placement.z_order, -1);
+
+  const ObjectPlacement centred = ImportPict(Shape("mso-position-horizontal:center;" + kSize)).floating().placement();
+  EXPECT_EQ(centred.flags.bits(), 8);
+  EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
 }
 
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "reader/formats/format_markup.h"
@@ -40,9 +41,28 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
     EXPECT_EQ(read("<w:cs/><w:bCs/><w:szCs w:val='30'/>").font().height, -300);
     EXPECT_EQ(read("<w:u w:val='odd'/>").font().underline, HostUnderline::kSingle);
     EXPECT_EQ(read("<w:u w:val='words'/><w:u/>").font().underline, HostUnderline::kWords);
-    EXPECT_EQ(+read("<w:vertAlign w:val='superscript'/>").run().baseline_offset, 50);
+    for (const auto& [script, offset] : {std::pair("superscript", 66), std::pair("subscript", -16)}) {
+      const BlockView block = read(std::string("<w:vertAlign w:val='") + script + "'/>");
+      EXPECT_EQ(block.font().height, -116) << script;  // smaller, and raised or lowered by a share of that
+      EXPECT_EQ(+block.run().baseline_offset, offset) << script;
+    }
     EXPECT_EQ(+read("<w:shd w:val='pct25' w:color='000000' w:fill='auto'/>").run().background_color, 0xBFBFBFU);
     EXPECT_EQ(read("<w:caps/>").text(), u"X\n");
+  }
+}
+
+TEST(RunProperties, OfComplexScriptsApplyToRightToLeftRuns) {
+  const std::string properties =
+      "<w:rFonts w:ascii='Latin' w:cs='Complex'/><w:b w:val='0'/><w:bCs/><w:i/><w:iCs w:val='0'/>"
+      "<w:sz w:val='20'/><w:szCs w:val='24'/>";
+  for (const auto read : {RunWith, RunStyledWith}) {
+    for (const std::string kind : {"<w:rtl/>", "<w:cs/>"}) {
+      const FontEntry font = read(properties + kind).font();
+      EXPECT_EQ(std::u16string(font.face()), u"Complex") << kind;
+      EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kBoldWeight, 0, -240)) << kind;
+    }
+    const FontEntry font = read(properties).font();
+    EXPECT_EQ(std::tuple(font.weight, font.italic, font.height), std::tuple(kRegularWeight, 1, -200));
   }
 }
 
@@ -111,6 +131,63 @@ TEST(ParagraphProperties, DifferInTheirDetailsDirectlyAndInAStyle) {
   EXPECT_EQ(FormatOf(bottom + top, "").borders.bits(), 0xAC);
 }
 
+TEST(ParagraphProperties, RightToLeftMeansTheSameDirectlyAndInAStyle) {
+  const std::string properties = "<w:bidi/><w:jc w:val='start'/><w:ind w:start='720'/>";
+  for (const HostParaFormat& format : {FormatOf(properties, ""), FormatOf("", properties)}) {
+    EXPECT_EQ(format.alignment(), HostAlignment::kRight);
+    EXPECT_EQ(std::tuple(format.left_indent, format.right_indent), std::tuple(0, 720));
+  }
+}
+
+TEST(ParagraphProperties, AutomaticSpacingIsFourteenPoints) {
+  const std::string properties =
+      "<w:spacing w:before='50' w:after='60' w:beforeAutospacing='1' w:afterAutospacing='on'/>";
+  for (const HostParaFormat& format : {FormatOf(properties, ""), FormatOf("", properties)}) {
+    EXPECT_EQ(std::tuple(format.space_before, format.space_after), std::tuple(280, 280));
+  }
+  EXPECT_EQ(FormatOf(properties, "<w:spacing w:afterAutospacing='0'/>").space_after, 60);
+}
+
+// Word draws one line between paragraphs that have the same borders, and none for "nil" as for "none".
+TEST(ParagraphProperties, NoLineBetweenIsNilOrNone) {
+  const std::string lines = "<w:top w:val='single'/><w:bottom w:val='single'/>";
+  const std::string between = "<w:pBdr>" + lines + "<w:between w:val='single'/></w:pBdr>";
+  for (const char* none : {"nil", "none"}) {
+    const std::string no_line = "<w:pBdr>" + lines + "<w:between w:val='" + none + "'/></w:pBdr>";
+    EXPECT_TRUE(FormatOf(between, no_line).borders.Has(HostParaBorder::kNoneBetween)) << none;
+    EXPECT_TRUE(FormatOf(between + no_line, "").borders.Has(HostParaBorder::kNoneBetween)) << none;
+  }
+  EXPECT_FALSE(FormatOf(between, "").borders.Has(HostParaBorder::kNoneBetween));
+}
+
+TEST(ParagraphProperties, ContextualSpacingDropsTheSpaceBetweenParagraphsOfOneStyle) {
+  const std::string spaced = "<w:spacing w:before='100' w:after='200'/>";
+  const std::string styles = Style("paragraph", "Item", "<w:pPr><w:contextualSpacing/>" + spaced + "</w:pPr>") +
+                             Style("paragraph", "Body", "<w:pPr>" + spaced + "</w:pPr>", "w:default='1'");
+  const auto item = [](const std::string& properties = "") {
+    return Paragraph("i", Val("pStyle", "Item") + properties);
+  };
+  const auto cell = [](const std::string& content) { return "<w:tc>" + content + "</w:tc>"; };
+  using Spacing = std::vector<std::tuple<uint16_t, uint16_t>>;
+  const auto spacing = [&](const std::string& body) {
+    const BlockView block = Import(Package(body).Styles(styles));
+    Spacing result;
+    for (const TextParagraph& paragraph : block.block().paragraphs) {
+      const HostParaFormat format = block.block().formats.at(paragraph.format - 1U).format;
+      result.emplace_back(format.space_before, format.space_after);
+    }
+    return result;
+  };
+  EXPECT_EQ(spacing(Paragraph("b") + item() + item() + item() + Paragraph("b") + Paragraph("b")),
+            (Spacing{{100, 200}, {100, 0}, {0, 0}, {0, 200}, {100, 200}, {100, 200}, {100, 200}}));
+  // Only the paragraph that has it does without. The last one is the host's own, which looks like the one before.
+  EXPECT_EQ(spacing(item() + item("<w:contextualSpacing w:val='0'/>") + item()),
+            (Spacing{{100, 0}, {100, 200}, {0, 200}, {0, 200}}));
+  // Paragraphs in other cells, or on the other side of a table's edge, are no neighbours.
+  EXPECT_EQ(spacing(item() + "<w:tbl><w:tr>" + cell(item() + item()) + cell(item()) + "</w:tr></w:tbl>" + item()),
+            (Spacing{{100, 200}, {100, 0}, {0, 200}, {100, 200}, {100, 200}, {100, 200}}));
+}
+
 TEST(ParagraphProperties, StrictKnowsNoLeftIndent) {
   const HostParaFormat format = Import(Package(Paragraph("x", "<w:ind w:left='100' w:end='200'/>")).Strict()).format();
   EXPECT_EQ(format.left_indent, 0);
@@ -139,7 +216,7 @@ TEST(RecordedProperties, ALongListReplaysLikeAShortOne) {
 
   for (const size_t count : {200U, 201U}) {
     const BlockView block = RunStyledWith("<w:sz w:val='30'/><w:i/><w:i w:val='0'/>" + Repeat("<w:b/>", count));
-    EXPECT_EQ(block.font().weight, count % 2 == 1 ? kBoldWeight : kRegularWeight);
+    EXPECT_EQ(block.font().weight, kBoldWeight);
     EXPECT_EQ(block.font().height, -300);
     EXPECT_FALSE(block.font().italic);
   }
@@ -173,6 +250,7 @@ TEST(RecordedProperties, TellWhatACharacterStyleSets) {
   };
   EXPECT_EQ(mask("<w:rFonts w:ascii='A'/><w:i/><w:dstrike/><w:color w:val='auto'/>"), 0xA9U);
   EXPECT_EQ(mask("<w:b/><w:rFonts w:cs='A'/><w:u/><w:shd/><w:sz w:val='0'/><w:color w:val='?'/>"), 0x4U);
+  EXPECT_EQ(mask("<w:vertAlign w:val='subscript'/>"), 0x42U);  // smaller as well as lowered
 }
 
 }  // namespace

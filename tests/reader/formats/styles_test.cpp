@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "reader/formats/format_markup.h"
@@ -38,13 +39,20 @@ TEST(Styles, DocumentDefaultsHoldWithOrWithoutStyles) {
   const std::string defaults =
       "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault>"
       "<w:pPrDefault><w:pPr><w:spacing w:after='160'/></w:pPr></w:pPrDefault></w:docDefaults>";
-  for (const bool has_styles : {false, true}) {
-    const BlockView block = WithStyles(defaults + (has_styles ? Style("paragraph", "Body", "", kDefault) : ""));
-    EXPECT_EQ(block.font().height, -220);
-    EXPECT_EQ(block.format().space_after, 160);
-    EXPECT_EQ(block.document().styles.size(), has_styles ? 1U : 0U);
+  // Without a default paragraph style, one named "Normal" is added.
+  const std::pair<std::string, Names> cases[] = {
+      {"", {}}, {Style("paragraph", "Body", "", kDefault), {u"Body"}}, {Style("character", "C"), {u"C", u"Normal"}}};
+  for (const auto& [styles, names] : cases) {
+    const BlockView block = WithStyles(defaults + styles);
+    EXPECT_EQ(block.font().height, -220) << styles;
+    EXPECT_EQ(block.format().space_after, 160) << styles;
+    EXPECT_EQ(StyleNames(block), names);
+    const bool has_styles = !names.empty();
     EXPECT_EQ(block.block().tables.Has(OptionalTable::kRunStyles), has_styles);
     EXPECT_EQ(block.block().tables.Has(OptionalTable::kParagraphStyles), has_styles);
+    if (has_styles) {
+      EXPECT_EQ(block.StyleName(block.paragraph().style), names.back());
+    }
   }
 }
 
@@ -59,6 +67,44 @@ TEST(Styles, InheritFromBasesThatComeEarlierOrLater) {
   EXPECT_EQ(std::tuple(block.format().left_indent, block.format().right_indent), std::tuple(300, 200));
   EXPECT_EQ(block.font().weight, kBoldWeight);
   EXPECT_EQ(+block.style(u"Low").background_color, 0x00FFFFU);
+}
+
+TEST(Styles, ReplaceTheValuesOfTheirBasesAndInvertThoseOfOtherKinds) {
+  const std::string styles =
+      Style("paragraph", "Bold", kBold) + Style("paragraph", "AlsoBold", BasedOn("Bold") + kBold) +
+      Style("character", "Strong", kBold) + Style("character", "Stronger", BasedOn("Strong") + kBold) +
+      Style("character", "NotBold", "<w:rPr><w:b w:val='0'/></w:rPr>");
+  const auto weight = [&](const std::string& paragraph_style, const std::string& character_style) {
+    const std::string run = TextRun("x", character_style.empty() ? "" : Val("rStyle", character_style));
+    return WithStyles(styles, "<w:p><w:pPr>" + Val("pStyle", paragraph_style) + "</w:pPr>" + run + "</w:p>")
+        .font()
+        .weight;
+  };
+  const std::tuple<std::string, std::string, int16_t> cases[] = {
+      {"AlsoBold", "", kBoldWeight},      {"Normal", "Stronger", kBoldWeight},
+      {"Bold", "Strong", kRegularWeight}, {"AlsoBold", "Stronger", kRegularWeight},
+      {"Bold", "NotBold", kBoldWeight},   {"Normal", "NotBold", kRegularWeight},
+  };
+  for (const auto& [paragraph_style, character_style, expected] : cases) {
+    EXPECT_EQ(weight(paragraph_style, character_style), expected) << paragraph_style << " " << character_style;
+  }
+}
+
+TEST(Styles, AFaceNamedLaterReplacesAThemeFontOfTheBase) {
+  const std::string theme =
+      "<a:fontScheme><a:majorFont><a:latin typeface='Major'/></a:majorFont><a:minorFont><a:latin typeface='Minor'/>"
+      "</a:minorFont></a:fontScheme>";
+  const std::string themed = "<w:rPr><w:rFonts w:asciiTheme='majorHAnsi' w:ascii='Beside'/></w:rPr>";
+  const std::string own = "<w:rPr><w:rFonts w:ascii='Own'/></w:rPr>";
+  const BlockView block =
+      Import(Package("<w:p><w:pPr>" + Val("pStyle", "Derived") + "</w:pPr>" + TextRun("a") +
+                     TextRun("b", Val("rStyle", "Face")) + "</w:p>" + Paragraph("c", Val("pStyle", "Themed")))
+                 .Theme(theme)
+                 .Styles(Style("paragraph", "Themed", themed) + Style("paragraph", "Derived", BasedOn("Themed") + own) +
+                         Style("character", "Face", own)));
+  EXPECT_EQ(block.face(1), u"Own");
+  EXPECT_EQ(block.face(2), u"Own");
+  EXPECT_EQ(block.face(4), u"Major");
 }
 
 TEST(Styles, AMissingOrUnfitBaseIsDropped) {

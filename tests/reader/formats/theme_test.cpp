@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "reader/formats/format_markup.h"
 
@@ -37,6 +38,10 @@ TEST(ThemeColors, ComeInEveryFormOfColour) {
       {"<a:sysClr val='windowText' lastClr='123456'/>", 0},
       {"<a:scrgbClr r='200000' g='50000' b='-1'/>", 0xFF8000},
       {"<a:hslClr hue='14400000' sat='100000' lum='50000'/>", 0x0000FF},
+      {"<a:hslClr lum='0'/>", 0},
+      {Srgb("000000", "<a:lumMod val='75000'/>"), 0},
+      {Srgb("000000", "<a:shade val='50000'/><a:lumOff val='0'/>"), 0},
+      {"<a:schemeClr val='accent6'><a:lumMod val='50000'/></a:schemeClr>", kNoColor},
       {"<a:schemeClr val='lt1'><a:red val='0'/></a:schemeClr>", 0x00FF00},
       {Srgb("102030") + "<a:schemeClr val='phClr'/>", kNoColor},
   };
@@ -53,7 +58,7 @@ TEST(ThemeColors, AreTransformedInTurn) {
       {"<a:satMod val='50000'/>", 0xBF3F3F},
       {"<a:lumMod val='50000'/>", 0x7F0000},
       {"<a:lumMod val='50000'/><a:lumOff val='50000'/>", 0xFF7F7F},
-      {"<a:sat val='0'/><a:lum val='0'/>", kNoColor},
+      {"<a:sat val='0'/><a:lum val='0'/>", 0},
       {"<a:tint val='50000'/>", 0xFF7F7F},
       {"<a:shade val='50000'/>", 0x7F0000},
       {"<a:redMod val='50000'/><a:greenOff val='20000'/><a:blue val='100000'/>", 0x8033FF},
@@ -98,6 +103,58 @@ TEST(ThemeFonts, StandForTheFacesOfTheScheme) {
   for (const auto& [name, face] : cases) EXPECT_EQ(std::u16string(font(name).face()), face) << name;
   EXPECT_EQ(font("majorAscii").charset, Charset::kRussian);
   EXPECT_EQ(font("majorAscii").pitch_and_family, 34);
+}
+
+TEST(ThemeFonts, OfEastAsianAndComplexScriptsFollowTheDocumentsLanguages) {
+  const std::string scheme =
+      "<a:fontScheme><a:majorFont><a:latin typeface='Major'/><a:ea typeface=''/><a:cs typeface=''/>"
+      "<a:font script='Hans' typeface='MajorHans'/></a:majorFont><a:minorFont><a:latin typeface='Minor'/>"
+      "<a:ea typeface=''/><a:cs typeface=''/><a:font script='Jpan' typeface='Mincho'/>"
+      "<a:font script='Hans' typeface='Song'/><a:font script='Arab' typeface='Naskh'/></a:minorFont></a:fontScheme>";
+  const std::string defaults =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme='minorHAnsi' w:hAnsiTheme='minorHAnsi' "
+      "w:eastAsiaTheme='minorEastAsia' w:cstheme='minorBidi'/></w:rPr></w:rPrDefault></w:docDefaults>";
+  const auto font = [&](const std::string& languages, const std::string& run) {
+    return Import(Package("<w:p>" + run + "</w:p>")
+                      .Theme(scheme)
+                      .Styles(defaults)
+                      .Settings("<w:themeFontLang w:val='en-US' " + languages + "/>"))
+        .font();
+  };
+  const std::string ideographs = TextRun("&#x6D1B;&#x9633;");
+  const std::string arabic = TextRun("&#x627;&#x644;", "<w:rtl/>");
+  const std::tuple<std::string, std::string, std::u16string, Charset> cases[] = {
+      {"w:eastAsia='zh-CN'", ideographs, u"Song", Charset::kGb2312},
+      {"w:eastAsia='ja-JP'", ideographs, u"Mincho", Charset::kShiftJis},
+      {"w:eastAsia='zh-CN'", TextRun("&#x6D1B;", "<w:rFonts w:eastAsiaTheme='majorEastAsia'/>"), u"MajorHans",
+       Charset::kGb2312},
+      {"w:eastAsia='ko-KR'", ideographs, u"Minor", Charset::kAnsi},
+      {"", ideographs, u"Minor", Charset::kAnsi},
+      {"w:bidi='ar-SA'", arabic, u"Naskh", Charset::kArabic},
+      {"w:bidi='he-IL'", arabic, u"Times New Roman", Charset::kAnsi},
+  };
+  for (const auto& [languages, run, face, charset] : cases) {
+    const FontEntry entry = font(languages, run);
+    EXPECT_EQ(std::u16string(entry.face()), face) << languages;
+    EXPECT_EQ(entry.charset, charset) << languages;
+  }
+}
+
+TEST(ThemeFonts, OfAStyleGiveIdeographsTheirFaceAndKeepTheStylesBold) {
+  const std::string scheme =
+      "<a:fontScheme><a:majorFont><a:latin typeface='Major'/><a:ea typeface=''/><a:font script='Hans' typeface='Hei'/>"
+      "</a:majorFont><a:minorFont><a:latin typeface='Minor'/><a:ea typeface=''/></a:minorFont></a:fontScheme>";
+  const std::string heading =
+      "<w:rPr><w:rFonts w:asciiTheme='majorHAnsi' w:eastAsiaTheme='majorEastAsia' w:hAnsiTheme='majorHAnsi'/><w:b/>"
+      "</w:rPr>";
+  const BlockView block = Import(Package(Paragraph("H&#x6D1B;", Val("pStyle", "Heading")))
+                                     .Theme(scheme)
+                                     .Styles(Style("paragraph", "Heading", heading))
+                                     .Settings("<w:themeFontLang w:val='en-US' w:eastAsia='zh-CN'/>"));
+  EXPECT_EQ(block.face(1), u"Major");
+  EXPECT_EQ(block.face(2), u"Hei");
+  EXPECT_EQ(block.font(2).charset, Charset::kGb2312);
+  EXPECT_EQ(block.font(2).weight, kBoldWeight);
 }
 
 TEST(ThemeFonts, OfTheDefaultsYieldToAStylesFace) {

@@ -26,7 +26,7 @@ TEST(Settings, CompatibilityOptionsChangeParagraphs) {
     return std::pair(+format.tabs[0].position, +format.space_before);
   };
   EXPECT_EQ(under(""), std::pair(720, 50));
-  EXPECT_EQ(under(" w:val='0'"), std::pair(1000, 0));
+  EXPECT_EQ(under(" w:val='0'"), std::pair(1000, 280));
 }
 
 TEST(Settings, PageBordersMayLeaveOutTheHeaderOrTheFooter) {

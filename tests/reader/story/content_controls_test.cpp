@@ -153,6 +153,36 @@ TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
   }
 }
 
+TEST(ContentControls, APageNumberInsideOneStaysInside) {
+  const auto field = [](const std::string& instruction) {
+    return "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>" + instruction +
+           "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>" + TextRun("9") +
+           "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  };
+  const std::string count = TextRun("Page ") + field("PAGE") + TextRun(" of ") + field("NUMPAGES");
+  const struct {
+    std::string header;
+    std::string path;
+    Texts inside;
+    size_t fields_inside;
+  } cases[] = {
+      {Control(InParagraph(count)), "w:sdt", {"Page ", " of "}, 2},
+      // Nothing tells the host that a page number at its end belongs to the control.
+      {InParagraph(Control(count) + TextRun(".")), "w:p/w:sdt", {"Page ", " of "}, 1},
+      {InParagraph(Control(TextRun("p") + field("PAGE") + TextRun("q")) + TextRun(".")), "w:p/w:sdt", {"p", "q"}, 1},
+  };
+  for (const auto& [xml, path, inside, fields_inside] : cases) {
+    SCOPED_TRACE(xml);
+    Package package(Paragraph("a") + "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    const WrittenPackage written = Convert(package.Header("h", xml));
+    const XmlView header = written.Xml(written.Target(written.body().Text("w:sectPr/w:headerReference/@r:id")));
+    EXPECT_EQ(header.Count("//w:sdt"), 1U);
+    EXPECT_EQ(header.Texts(path + "/w:sdtContent//w:t"), inside);
+    EXPECT_EQ(header.Count(path + "//w:instrText"), fields_inside);
+    EXPECT_EQ(header.Count(path + "//w:fldChar"), 3 * fields_inside);
+  }
+}
+
 TEST(ContentControls, ASectionBreakAfterOneStaysOutsideIt) {
   const XmlView body =
       Convert(Control(Paragraph("a")) + Paragraph("", "<w:sectPr/>") + Paragraph("b") + "<w:sectPr/>").body();

@@ -54,7 +54,7 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {Link("r:id='out' w:anchor='b'"), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
       {Link("w:anchor='b'", ""), u"", {{kLocationLink, u"b", u""}}},
       {Bookmark(1, "a") + Link("w:anchor='b'", ""), u" ", {{kBookmark, u"a", u""}, {kLocationLink, u"b", u" "}}},
-      {Link("w:anchor='_Toc1'"), u"r", {}},
+      {Link("w:anchor='_Toc1'"), u"r", {{kLocationLink, u"_Toc1", u"r"}}},
       {Link("r:id='missing' w:anchor='b'"), u"r", {}},
       {Bookmark(1, "a") + TextRun("r") + Bookmark(2, "a") + Bookmark(3, "_Ref1"), u"r", {{kBookmark, u"a", u""}}},
       {Link("w:anchor='b'", Bookmark(1, "a") + TextRun("r")), u"r", {{kLocationLink, u"b", u"r"}}},
@@ -64,6 +64,31 @@ TEST(StoryFields, PropertiesCoverTheirText) {
         Import(Package("<w:p>" + xml + TextRun(".") + "</w:p>").Hyperlink("out", "http://a.example/"));
     EXPECT_EQ(view.text(), text + u".\n") << xml;
     EXPECT_EQ(view.marked(), marks) << xml;
+  }
+}
+
+TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
+  const std::string split_reference = Char("begin") + "<w:r><w:instrText>PAGEREF _Hl</w:instrText></w:r>" +
+                                      "<w:r><w:instrText>k3 \\h</w:instrText></w:r>" + Char("end");
+  const struct {
+    std::string before;
+    std::string after;
+    Marks marks;
+  } cases[] = {
+      {Link("w:anchor='_Toc1'", ""),
+       Bookmark(1, "_Toc1"),
+       {{kLocationLink, u"_Toc1", u""}, {kBookmark, u"_Toc1", u""}}},
+      {Bookmark(1, "_Ref2"), Field("REF _Ref2 \\h", ""), {{kBookmark, u"_Ref2", u""}, {kField, u"REF|_Ref2|\\h", u""}}},
+      {"<w:fldSimple w:instr='HYPERLINK \\l \"_Ref2\"'/>",
+       Bookmark(1, "_Ref2"),
+       {{kLocationLink, u"_Ref2", u""}, {kBookmark, u"_Ref2", u""}}},
+      {split_reference, Bookmark(1, "_Hlk3"), {{kField, u"PAGEREF|_Hlk3|\\h", u""}, {kBookmark, u"_Hlk3", u""}}},
+      {Field("REF _Ref2"), Bookmark(1, "_Ref22") + Bookmark(2, "_Toc2"), {{kField, u"REF|_Ref2", u"r"}}},
+  };
+  for (const auto& [before, after, marks] : cases) {
+    // In another paragraph, as a table of contents is.
+    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
+    EXPECT_EQ(view.marked(), marks) << before << after;
   }
 }
 
@@ -84,6 +109,10 @@ TEST(StoryFields, ASymbolFieldInsertsItsCharacter) {
   EXPECT_EQ(view.face(), u"Courier");
   EXPECT_EQ(view.font().height, -210);
   EXPECT_EQ(ImportParagraph(Field("SYMBOL 99999999999", "") + TextRun("a")).text(), u"a\n");
+  // Its result is the character as it was last shown: the field gives it once.
+  EXPECT_EQ(ImportParagraph(Field("SYMBOL 66", TextRun("B")) + TextRun("a")).text(), u"Ba\n");
+  EXPECT_EQ(ImportParagraph("<w:fldSimple w:instr='SYMBOL 66'>" + TextRun("B") + "</w:fldSimple>").text(), u"B\n");
+  EXPECT_EQ(ImportParagraph(Field("SYMBOL 0", TextRun("B"))).text(), u"B\n");
 }
 
 TEST(StoryFields, APageMarkerStandsForTheResultInItsFormat) {
@@ -165,6 +194,43 @@ TEST(StoryFields, ANestedContentControlIsAFieldOfItsOwn) {
   EXPECT_EQ(locks, (std::vector<uint8_t>{2, 0, 2, 0}));
 }
 
+TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControlOrTextBox) {
+  using Kinds = std::vector<std::pair<PropertyKind, std::u16string>>;
+  const auto kinds = [](const TextView& view) {
+    Kinds found;
+    for (const MarkedText& mark : view.marked()) found.emplace_back(mark.kind, mark.text);
+    return found;
+  };
+  const auto header = [](const std::string& children) {
+    Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    return Import(package.Header("h", children)).header();
+  };
+  const std::string page = Field("PAGE");
+  const struct {
+    std::string xml;
+    Kinds marks;
+  } cases[] = {
+      {"<w:p>" + Control("", TextRun("p") + page + TextRun("q")) + "</w:p>",
+       {{kField, u"p"}, {kPageNumber, u""}, {kField, u"q"}}},
+      {"<w:sdt><w:sdtContent><w:p>" + page + "</w:p></w:sdtContent></w:sdt>", {{kPageNumber, u""}}},
+      {"<w:p>" + Bookmark(1, "a") + page + "</w:p>", {{kPageNumber, u""}}},
+      {"<w:p>" + Link("w:anchor='b'", "") + Field("NUMPAGES") + "</w:p>", {{kPageCount, u""}}},
+      {"<w:p>" + page + Bookmark(1, "a") + "</w:p>", {{kPageNumber, u""}}},
+  };
+  for (const auto& [xml, marks] : cases) {
+    const TextView view = header(xml);
+    EXPECT_EQ(kinds(view), marks) << xml;
+    EXPECT_EQ(view.text().find(u'r'), std::u16string::npos) << xml;
+  }
+
+  const std::string box =
+      "<w:r><w:pict><v:rect style='position:absolute;width:200pt;height:90pt'><v:textbox>"
+      "<w:txbxContent><w:p>" +
+      page + "</w:p></w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+  const TextView in_box = header("<w:p>" + box + "</w:p>").floating().frame();
+  EXPECT_EQ(kinds(in_box), (Kinds{{kPageNumber, u""}}));
+}
+
 TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
   EXPECT_EQ(ImportWithHeader("", Link("w:anchor='b'", Field("PAGE") + Field("NUMPAGES"))).text(), u"rr");
   EXPECT_EQ(ImportWithHeader("", Field("PAGE") + Field("NUMPAGES")).text(), u"r");
@@ -179,11 +245,11 @@ TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {
 }
 
 TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {
-  Package package("<w:p>" + Link("r:id='out' w:anchor='b' w:tooltip='a\\b' w:tgtFrame='f'") + "</w:p>");
+  Package package("<w:p>" + Link("r:id='out' w:anchor='b' w:tooltip='a\\b\"c' w:tgtFrame='f'") + "</w:p>");
   HostFilterParams params = MakeParams();
   params.field_keywords = u"hyperlink\0";
   EXPECT_EQ(BlockView(CallImport(package.Hyperlink("out", "http://a.example/").Build(), &params).bytes).marked(),
-            (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\"|\\t \"f\"|\\h", u"r"}}));
+            (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\\\"c\"|\\t \"f\"|\\h", u"r"}}));
 }
 
 }  // namespace

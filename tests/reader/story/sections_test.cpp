@@ -46,6 +46,17 @@ TEST(StorySections, ThePageSetupLeavesRoomForText) {
   EXPECT_EQ(unequal.column_spacings, std::vector<int32_t>{100});
 }
 
+TEST(StorySections, TheGutterWidensTheMarginAtTheBinding) {
+  const auto margins = [](const std::string& children, const std::string& settings) {
+    const std::string page = "<w:pgMar w:left='1000' w:top='900' w:right='800' w:bottom='700' w:gutter='500'/>";
+    return Import(Package("<w:p/>" + SectPr(page + children)).Settings(settings)).section().head.margins;
+  };
+  EXPECT_EQ(margins("", ""), (Sides<int16_t>{1500, 900, 800, 700}));
+  EXPECT_EQ(margins("<w:rtlGutter/>", ""), (Sides<int16_t>{1000, 900, 1300, 700}));
+  EXPECT_EQ(margins("<w:rtlGutter w:val='0'/>", ""), (Sides<int16_t>{1500, 900, 800, 700}));
+  EXPECT_EQ(margins("<w:rtlGutter/>", "<w:gutterAtTop/>"), (Sides<int16_t>{1000, 1400, 800, 700}));
+}
+
 TEST(StorySections, AHeaderPartIsHeldOnce) {
   std::string body;
   for (const char* id : {"one", "one", "two"}) body += Paragraph("a", SectPr(HeaderOf(id)));

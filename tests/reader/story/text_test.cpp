@@ -23,10 +23,29 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
 }
 
-TEST(StoryText, WrappersGiveTheirTextAndRevisionsDoNot) {
-  const auto wrap = [](const std::string& name) { return "<w:" + name + ">" + TextRun("x") + "</w:" + name + ">"; };
-  EXPECT_EQ(ImportParagraph(wrap("smartTag") + wrap("customXml")).text(), u"xx\n");
-  EXPECT_EQ(ImportParagraph(TextRun("a") + wrap("ins") + wrap("del") + wrap("moveTo") + wrap("bdo")).text(), u"a\n");
+TEST(StoryText, WrappersGiveTheirTextAndDeletionsDoNot) {
+  const auto wrap = [](const std::string& name, const std::string& content = TextRun("x")) {
+    return "<w:" + name + " w:id='1' w:val='rtl'>" + content + "</w:" + name + ">";
+  };
+  const TextCase cases[] = {
+      {wrap("smartTag") + wrap("customXml"), u"xx"},
+      {wrap("ins") + wrap("moveTo") + wrap("dir") + wrap("bdo"), u"xxxx"},
+      {wrap("del") + wrap("moveFrom") + wrap("ins", wrap("del")), u""},
+      {wrap("ins", "<w:hyperlink w:anchor='b'>" + TextRun("l") + "</w:hyperlink>" + wrap("smartTag")), u"lx"},
+  };
+  for (const auto& [xml, text] : cases) EXPECT_EQ(ImportParagraph(TextRun("a") + xml).text(), u"a" + text + u'\n');
+}
+
+TEST(StoryText, TheRunsOfADirectionTakeIt) {
+  const std::string fonts = "<w:rFonts w:ascii='Latin' w:cs='Bidi'/>";
+  const BlockView view =
+      ImportParagraph(TextRun("a", fonts) + "<w:dir w:val='rtl'>" + TextRun("b", fonts) + "<w:bdo w:val='ltr'>" +
+                      TextRun("c", fonts) + "</w:bdo>" + TextRun("d", fonts) + "</w:dir>" + TextRun("e", fonts));
+  ASSERT_EQ(view.text(), u"abcde\n");
+  for (const auto& [position, face] :
+       {std::pair{1U, u"Latin"}, {2U, u"Bidi"}, {3U, u"Latin"}, {4U, u"Bidi"}, {5U, u"Latin"}}) {
+    EXPECT_EQ(view.face(position), face) << position;
+  }
 }
 
 TEST(StoryText, BothPassesLookIntoCustomXmlAtEveryLevel) {
@@ -57,8 +76,8 @@ TEST(StoryText, RunsAreMergedAndPutInTheHostsTerms) {
       TextRun("e", "<w:shd w:val='clear' w:fill='808080'/>"));
   EXPECT_EQ(view.run(1).length, 2);
   EXPECT_EQ(view.run(1).text_color, kHostAutoColor);
-  EXPECT_EQ(view.font(3).height, -240);
-  EXPECT_EQ(view.run(3).baseline_offset, 60);
+  EXPECT_EQ(view.font(3).height, -139);  // smaller, and raised by a third of that
+  EXPECT_EQ(view.run(3).baseline_offset, 79);
   EXPECT_EQ(view.run(4).baseline_offset, 960);
   EXPECT_EQ(view.run(5).text_color, 0xFFFFFFU);
   EXPECT_EQ(view.run(6).text_color, kHostAutoColor);
@@ -102,6 +121,38 @@ TEST(StoryText, AHeaderPullsOneTabStopBackToItsMargin) {
             (HostTabSlots{{{HostTabKind::kCenter, 9359}, {HostTabKind::kDecimal, 32766}}}));
 }
 
+TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
+  const auto ptab = [](const std::string& alignment, const std::string& base = "margin") {
+    return "<w:r><w:ptab w:relativeTo='" + base + "' w:alignment='" + alignment + "' w:leader='none'/></w:r>";
+  };
+  const std::string line = TextRun("L") + ptab("center") + TextRun("M") + ptab("right") + TextRun("R");
+  const HostTabSlots centre_and_margin = {{{HostTabKind::kCenter, 4680}, {HostTabKind::kRightMargin, 0}}};
+  const struct {
+    std::string stops;
+    std::string runs;
+    HostTabSlots tabs;
+  } cases[] = {
+      {"", line, centre_and_margin},
+      {"<w:tabs><w:tab w:val='center' w:pos='4600'/><w:tab w:val='right' w:pos='9360'/></w:tabs>",
+       line,
+       {{{HostTabKind::kCenter, 4600}, {HostTabKind::kRightMargin, 0}}}},
+      {"<w:tabs><w:tab w:val='center' w:pos='2000'/></w:tabs>",
+       line,
+       {{{HostTabKind::kCenter, 2000}, {HostTabKind::kCenter, 4680}, {HostTabKind::kRightMargin, 0}}}},
+      {"<w:ind w:left='1000'/>",
+       TextRun("L") + ptab("center", "indent") + TextRun("M") + ptab("right") + TextRun("R"),
+       {{{HostTabKind::kLeft, 1000}, {HostTabKind::kCenter, 5180}, {HostTabKind::kRightMargin, 0}}}},
+  };
+  for (const auto& [properties, runs, tabs] : cases) {
+    Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+    const std::string paragraph = "<w:p><w:pPr>" + properties + "</w:pPr>" + runs + "</w:p>";
+    const TextView header = Import(package.Header("h", paragraph)).header();
+    EXPECT_EQ(header.text(), u"L\tM\tR") << properties;
+    EXPECT_EQ(header.format().tabs, tabs) << properties;
+  }
+  EXPECT_EQ(ImportParagraph(TextRun("a") + ptab("left") + TextRun("b")).text(), u"a\tb\n");
+}
+
 TEST(StoryText, NumbersAndBordersStayWithTheirParagraph) {
   const std::string item =
       "<w:pPr><w:numPr><w:numId w:val='1'/></w:numPr><w:pBdr><w:top w:val='single' w:sz='4'/></w:pBdr></w:pPr>";
@@ -124,6 +175,7 @@ TEST(StoryText, OnlyAPlainBackgroundIsThePageColor) {
   EXPECT_EQ(color("<w:background w:color='FF0000'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background w:color='FF0000' w:val='nil' w:fill='00FF00'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background/>"), kNoPageColor);
+  EXPECT_EQ(color("<w:background w:color='auto'/>"), kNoPageColor);
   EXPECT_EQ(color("<w:background w:color='FF0000'><v:background/></w:background>"), kNoPageColor);
 }
 

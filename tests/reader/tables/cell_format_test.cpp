@@ -35,6 +35,14 @@ TEST(CellFormat, BordersComeFromTheCellThenTheTable) {
   EXPECT_EQ(view.borders(0, 1, 1).colors.right, 0x0000FFU);
 }
 
+TEST(CellFormat, ARowReplacesOnlyTheTableLinesThatItNames) {
+  const std::string table =
+      "<w:tblBorders>" + Line("left", 4) + Line("top", 4) + Line("right", 4) + Line("bottom", 4) + "</w:tblBorders>";
+  const std::string row =
+      "<w:tr><w:tblPrEx><w:tblBorders>" + Line("top", 16) + "</w:tblBorders></w:tblPrEx>" + Cell("a") + "</w:tr>";
+  EXPECT_EQ(ImportBody(Table({500}, row, table)).borders(0, 0).widths, (Lengths{10, 40, 10, 10}));
+}
+
 TEST(CellFormat, ANegativeSizeGivesNoLine) {
   const std::string own = "<w:tcBorders>" + Line("top", -4) + "</w:tcBorders>";
   EXPECT_EQ(ImportBody(Table({500}, Row(Cell("a", own)))).borders(0, 0).widths, Lengths{});

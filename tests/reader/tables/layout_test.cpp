@@ -20,6 +20,9 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
       {Table({500}, ""), ""},
+      {Table({500}, Row("")), ""},
+      {Table({500}, Row(CellOf("<w:tbl>" + Row("") + "</w:tbl><w:p/>"))), "[.0+500]"},
+      {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 }
@@ -55,14 +58,25 @@ TEST(TableLayout, NestedRowThatScalingCannotFitIsNarrowed) {
       {Table({1500}, Row(Cell("a", thick)), indent + no_margins), "[a.0+1216][a.0+1000]"},
   };
   for (const auto& [inner, layout] : cases) EXPECT_EQ(LayoutOf(Table({1216}, Row(CellOf(inner)))), layout) << inner;
+  // Where no share fits, the cells give up what they have.
+  EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 10)))))),
+            "[a.b.0+100][a.0+0 b.0+0]");
 }
 
-TEST(TableLayout, ShapeKeepsTheParagraphAfterANestedTable) {
+TEST(TableLayout, AShapeOrABookmarkKeepsTheParagraphAfterANestedTable) {
   const std::string box =
       "<w:p><w:r><w:pict><v:rect style='position:absolute;width:50pt;height:50pt'><v:textbox><w:txbxContent>" +
       Paragraph("box") + "</w:txbxContent></v:textbox></v:rect></w:pict></w:r></w:p>";
-  const BlockView view = ImportBody(Table({3000}, Row(CellOf("<w:tbl>" + Row(Cell("a")) + "</w:tbl>" + box))));
-  EXPECT_EQ(view.floating_count(), 1U);
+  const auto import_after_nested = [](const std::string& paragraph) {
+    return ImportBody(Table({3000}, Row(CellOf("<w:tbl>" + Row(Cell("a")) + "</w:tbl>" + paragraph))));
+  };
+  EXPECT_EQ(import_after_nested(box).floating_count(), 1U);
+
+  const BlockView marked =
+      import_after_nested("<w:p><w:bookmarkStart w:id='1' w:name='here'/><w:bookmarkEnd w:id='1'/></w:p>");
+  EXPECT_EQ(Layout(marked), "[a..0+3000][a.0+283]");
+  EXPECT_EQ(marked.marked(), (std::vector<MarkedText>{{PropertyKind::kBookmark, u"here", u""}}));
+  EXPECT_EQ(Layout(import_after_nested("<w:p/>")), "[a.0+3000][a.0+283]");
 }
 
 TEST(TableLayout, Limits) {
@@ -74,8 +88,6 @@ TEST(TableLayout, Limits) {
       {Table({}, Row(Cell("a", Span(65535)) + Cell("b"))), 2},
       {Table({}, Row(Cell("a", Span(2147483647)))), 2},
       {Table({2000000000, 2000000000}, Row(kTwoCells)), 0},
-      {Table({500}, Row("")), 9},
-      {Table({100}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 10))))), 9},  // cannot be narrowed
       {nested(256), 0},
       {nested(257), 9},
   };

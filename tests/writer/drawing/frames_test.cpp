@@ -44,7 +44,8 @@ TEST(ExportedFrame, AnchoredOneLiesInsideItsBorder) {
   const XmlView shape = BodyWith(frame).Find("w:p/w:r/w:pict/v:shape");
   EXPECT_EQ(shape.Text("@style"),
             "width:71pt;height:35pt;position:absolute;margin-left:72.5pt;margin-top:7.7pt;z-index:1;"
-            "mso-position-horizontal:left;mso-wrap-distance-top:91440;");
+            "mso-position-horizontal:left;mso-wrap-distance-top:7.2pt;mso-wrap-distance-right:0pt;"
+            "mso-wrap-distance-bottom:0pt;mso-wrap-distance-left:0pt;");
   EXPECT_EQ(shape.Text("@fillcolor"), "#0000FF");
   EXPECT_EQ(shape.Text("@strokeweight"), "12700");
   EXPECT_EQ(shape.Children(), "v:fill v:stroke v:path v:textbox w10:wrap");
@@ -54,11 +55,25 @@ TEST(ExportedFrame, AnchoredOneLiesInsideItsBorder) {
   EXPECT_EQ(shape.Texts("v:textbox/w:txbxContent/w:p"), (Texts{"one", "two"}));
 }
 
+constexpr std::string_view kNoDistances =
+    "mso-wrap-distance-top:0pt;mso-wrap-distance-right:0pt;mso-wrap-distance-bottom:0pt;mso-wrap-distance-left:0pt;";
+
 TEST(ExportedFrame, BehindTheTextHasANegativeZIndexAndNeverANegativeSize) {
   FloatingObject frame = Floating(ObjectKind::kTextFrame, FrameBlock(TextBlockOf(u""), 2000));
   frame.placement.z_order = -1;
+  frame.placement.distances = {0, 0, -20, 0};
   EXPECT_EQ(BodyWith(frame).Text("//v:shape/@style"),
-            "width:0pt;height:0pt;position:absolute;margin-left:50pt;margin-top:50pt;z-index:-251657217;");
+            "width:0pt;height:0pt;position:absolute;margin-left:50pt;margin-top:50pt;z-index:-251657217;" +
+                std::string(kNoDistances));
+}
+
+// Without z-orders the host marks the objects behind the text with a flag.
+TEST(ExportedFrame, BehindTheTextByFlagAloneHasANegativeZIndex) {
+  FloatingObject frame = Floating(ObjectKind::kTextFrame, FrameBlock());
+  frame.placement.flags = ObjectFlag::kBehindText;
+  EXPECT_EQ(BodyWith(frame).Text("//v:shape/@style"),
+            "width:72pt;height:36pt;position:absolute;margin-left:0pt;margin-top:0pt;z-index:-503316479;" +
+                std::string(kNoDistances));
 }
 
 TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
@@ -115,7 +130,8 @@ TEST(PageFrame, IsFittedIntoThePage) {
   for (const auto& [head, border_width, box] : kCases) {
     const ByteBuffer record = DocumentLevel(head, FrameBlock(TextBlockOf(u""), border_width));
     EXPECT_EQ(Export(DocumentWith({record})).body().Text("//v:shape/@style"),
-              "width:" + box + ";z-index:1;mso-position-horizontal-relative:page;mso-position-vertical-relative:page;");
+              "width:" + box + ";z-index:1;" + std::string(kNoDistances) +
+                  "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;");
   }
 }
 

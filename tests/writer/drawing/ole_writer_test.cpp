@@ -50,9 +50,14 @@ TEST(ExportedOle, AnchoredIsAPositionedShape) {
   object.placement.wrap = HostWrap::kSquare;
   const XmlView shape = BodyWith(object).Find("w:p/w:r/w:pict/v:shape");
   EXPECT_EQ(shape.Text("@style"),
-            "width:72pt;height:36pt;position:absolute;margin-left:0pt;margin-top:0pt;z-index:1000000;");
+            "width:72pt;height:36pt;position:absolute;margin-left:0pt;margin-top:0pt;z-index:1000000;"
+            "mso-wrap-distance-top:0pt;mso-wrap-distance-right:0pt;mso-wrap-distance-bottom:0pt;"
+            "mso-wrap-distance-left:0pt;");
   EXPECT_EQ(shape.Text("w10:wrap/@type"), "square");
   EXPECT_FALSE(shape.Has("@o:ole"));
+
+  object.placement.flags = ObjectFlag::kBehindText;
+  EXPECT_NE(BodyWith(object).Text("//v:shape/@style").find(";z-index:-502316480;"), std::string::npos);
 }
 
 TEST(ExportedOle, PreviewIsTheMetafileOrTheBitmapOrAFrame) {

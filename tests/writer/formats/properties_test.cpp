@@ -1,7 +1,13 @@
 // Paragraph and run properties: what is written, and what is left to the style.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "support/block_builder.h"
+#include "support/block_view.h"
 
 namespace vzdocx::test {
 namespace {
@@ -82,6 +88,12 @@ TEST(ExportedProperties, Borders) {
        },
        "<w:top w:val='single' w:sz='1' w:space='0'/>" + rest},
       {[](Styled& s) { s.base().borders = kLeft; }, "<w:top w:val='none'/>" + rest + "<w:between w:val='nil'/>"},
+      {[](Styled& s) {
+         s.base().borders = {kTop, kBottom};
+         s.own().borders = {kTop, kBottom, kNoneBetween};
+       },
+       "<w:top w:val='single' w:space='0'/><w:left w:val='none'/><w:bottom w:val='single' w:space='0'/>"
+       "<w:right w:val='none'/><w:between w:val='nil'/>"},
   };
   for (const auto& [change, markup] : cases) {
     Styled styled;
@@ -100,18 +112,80 @@ TEST(ExportedProperties, TabsAreKeptReplacedOrCleared) {
             "<w:tab w:val='clear' w:pos='300'/>");
 }
 
+// Left stops every `width` twips from `first` on, as far as the slots and the positions go.
+HostTabSlots DefaultStopsFrom(std::initializer_list<HostTabSlot> own, uint16_t first, uint16_t width) {
+  HostTabSlots slots = {};
+  std::ranges::copy(own, slots.begin());
+  for (size_t slot = own.size(); slot < slots.size() && first < kNoTabPosition; ++slot, first += width) {
+    slots[slot] = {HostTabKind::kLeft, first};
+  }
+  return slots;
+}
+
+TEST(ExportedProperties, TabsLeaveOutTheDefaultStops) {
+  using enum HostTabKind;
+  const Case cases[] = {
+      {[](Styled& s) { s.own().tabs = DefaultTabStops(720); }, ""},
+      {[](Styled& s) {
+         s.own().tabs = DefaultStopsFrom({{kLeft, 1000}}, 1440, 720);
+       },
+       "<w:tab w:val='left' w:pos='1000'/>"},
+      {[](Styled& s) {
+         s.own().tabs = DefaultStopsFrom({{kCenter, 300}, {kLeft, 720}, {kRight, 5000}}, 5040, 720);
+       },
+       "<w:tab w:val='center' w:pos='300'/><w:tab w:val='left' w:pos='720'/><w:tab w:val='right' w:pos='5000'/>"},
+      // Beyond a hanging first line.
+      {[](Styled& s) {
+         s.own() = {.left_indent = 2000, .first_line_indent = -1000, .tabs = DefaultStopsFrom({}, 1440, 720)};
+       },
+       ""},
+      // What the style has stays where it is.
+      {[](Styled& s) {
+         s.base().tabs = {{{kLeft, 720}}};
+         s.own().tabs = DefaultTabStops(720);
+       },
+       ""},
+      // Too few for the host's own, or not evenly spaced.
+      {[](Styled& s) {
+         s.own().tabs = {{{kLeft, 720}, {kLeft, 1440}}};
+       },
+       "<w:tab w:val='left' w:pos='720'/><w:tab w:val='left' w:pos='1440'/>"},
+      {[](Styled& s) { s.own().tabs = DefaultStopsFrom({}, 30000, 720); },
+       "<w:tab w:val='left' w:pos='30000'/><w:tab w:val='left' w:pos='30720'/><w:tab w:val='left' w:pos='31440'/>"
+       "<w:tab w:val='left' w:pos='32160'/>"},
+  };
+  for (const auto& [change, markup] : cases) {
+    Styled styled;
+    // The stops of a format that sets none tell the width.
+    styled.text.formats.emplace_back().format.tabs = DefaultTabStops(720);
+    change(styled);
+    const XmlView paragraph = styled.Write();
+    EXPECT_EQ(paragraph.Has("w:pPr/w:tabs") ? paragraph.InnerMarkup("w:pPr/w:tabs") : "", markup);
+  }
+}
+
+TEST(ExportedProperties, OnlyTheTabStopsThatTheDocumentSetsComeBack) {
+  const WrittenPackage package =
+      Convert(Package(Paragraph("a", "<w:tabs><w:tab w:val='center' w:pos='3000'/></w:tabs>") + Paragraph("b"))
+                  .Settings("<w:defaultTabStop w:val='500'/>"));
+  EXPECT_EQ(package.settings().Text("w:defaultTabStop/@w:val"), "500");
+  EXPECT_EQ(package.body().Texts("//w:tab/@w:pos"), (std::vector<std::string>{"3000"}));
+}
+
 TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
   const Case cases[] = {
       {[](Styled& s) {
          s.font().SetFace(u"");
-         s.font().SetAnsiFace("F\xE9");
+         s.font().SetAnsiFace("F\x80");
        },
-       "<w:rFonts w:ascii='Fé' w:hAnsi='Fé' w:eastAsia='Fé'/>"},
+       "<w:rFonts w:ascii='F€' w:hAnsi='F€' w:eastAsia='F€' w:cs='F€'/>"},
       {[](Styled& s) {
          s.font().weight = kBoldWeight;
          s.font().strike_out = s.style.font.italic = 1;
        },
-       "<w:b w:val='on'/><w:i w:val='off'/><w:strike w:val='on'/>"},
+       "<w:b w:val='on'/><w:bCs w:val='on'/><w:i w:val='off'/><w:iCs w:val='off'/><w:strike w:val='on'/>"},
+      {[](Styled& s) { s.font().weight = 800; }, "<w:b w:val='on'/><w:bCs w:val='on'/>"},
+
       {[](Styled& s) {
          s.text.runs[0].text_color = 0x02FF8000;
          s.text.runs[0].baseline_offset = -65;
@@ -119,9 +193,30 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
          s.font().underline = HostUnderline::kWords;
          s.style.background_color = kWhite;
        },
-       "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:u w:val='words'/>"
+       "<w:color w:val='0080FF'/><w:position w:val='-6'/><w:sz w:val='24'/><w:szCs w:val='24'/><w:u w:val='words'/>"
        "<w:shd w:val='clear' w:fill='auto'/>"},
       {[](Styled& s) { s.style.baseline_offset = 60; }, "<w:position w:val='0'/>"},
+      // Smaller text raised or lowered by the shares that the import gives a superscript or a subscript.
+      {[](Styled& s) {
+         s.font().height = -139;
+         s.text.runs[0].baseline_offset = 79;
+       },
+       "<w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.font().height = -116;
+         s.text.runs[0].baseline_offset = -16;
+       },
+       "<w:vertAlign w:val='subscript'/>"},
+      {[](Styled& s) {
+         s.font().height = s.style.font.height = -116;
+         s.text.runs[0].baseline_offset = 66;
+       },
+       "<w:sz w:val='20'/><w:szCs w:val='20'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.style.font.height = -116;
+         s.style.baseline_offset = 66;
+       },
+       "<w:position w:val='0'/><w:vertAlign w:val='baseline'/>"},
       {[](Styled& s) { s.style.font.underline = HostUnderline::kWave; }, "<w:u w:val='none'/>"},
   };
   for (const auto& [change, markup] : cases) {
@@ -132,6 +227,22 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
     EXPECT_EQ(paragraph.InnerMarkup("w:pPr/w:rPr"), markup);
   }
   EXPECT_FALSE(Styled().Write().Has("//w:rPr"));
+}
+
+TEST(ExportedFonts, AnEightBitFaceIsListedByTheNameThatTheRunsUse) {
+  for (const bool in_style : {false, true}) {
+    Styled styled;
+    FontEntry& font = in_style ? styled.style.font : styled.font();
+    font.SetFace(u"");
+    font.SetAnsiFace("F\x80");
+    Block block = {.story = {styled.text}};
+    block.info.AddStyle(styled.style, u"Normal");
+    const WrittenPackage package = Export(block);
+    const std::string rfonts = in_style ? package.styles().Text("w:style/w:rPr/w:rFonts/@w:ascii")
+                                        : package.body().Text("w:p/w:r/w:rPr/w:rFonts/@w:ascii");
+    EXPECT_EQ(rfonts, "F€") << in_style;
+    EXPECT_EQ(package.fonts().Text("w:font[4]/@w:name"), "F€") << in_style;
+  }
 }
 
 TEST(ExportedFonts, EachFaceIsListedOnceWithItsStrongestCharset) {

@@ -58,8 +58,8 @@ TEST(ExportedStyles, BasesAreOfTheSameKindAndFormNoCircle) {
   for (const XmlView& style : styles.FindAll("w:style")) bases.push_back(style.Text("w:basedOn/@w:val"));
   EXPECT_EQ(bases, (Texts{XmlView::kMissing, "B", XmlView::kMissing, "Normal", XmlView::kMissing}));
   EXPECT_EQ(styles.Texts("w:style/w:next/@w:val"), (Texts{"Normal", "B", "Normal", "C"}));
-  EXPECT_EQ(styles.Children("w:style[1]/w:pPr"), "w:spacing w:ind w:jc");
-  EXPECT_EQ(styles.Children("w:style[1]/w:rPr"), "w:rFonts w:b w:i w:strike w:color w:sz w:shd");
+  EXPECT_EQ(styles.Children("w:style[1]/w:pPr"), "w:widowControl w:spacing w:ind w:jc");
+  EXPECT_EQ(styles.Children("w:style[1]/w:rPr"), "w:rFonts w:b w:bCs w:i w:iCs w:strike w:color w:sz w:szCs w:shd");
   EXPECT_EQ(styles.Children("w:style[4]/w:rPr"), "");
 }
 
@@ -68,7 +68,7 @@ TEST(ExportedStyles, ACharacterStyleWritesOnlyWhatItSets) {
   block.info.AddStyle({}, u"Normal");
   block.info.AddStyle({.kind = kCharacter, .font = PlainFont(), .char_properties = CharProperty::kBold}, u"Light");
   EXPECT_EQ(Export(block).styles().InnerMarkup("w:style[@w:type='character']"),
-            "<w:name w:val='Light'/><w:qFormat/><w:rPr><w:b w:val='off'/></w:rPr>");
+            "<w:name w:val='Light'/><w:qFormat/><w:rPr><w:b w:val='off'/><w:bCs w:val='off'/></w:rPr>");
 }
 
 TEST(ExportedStyles, AnUnknownKindIsAnError) {
@@ -87,6 +87,28 @@ TEST(ExportedStyles, AnImportedStyleComesBack) {
   const XmlView style = package.styles().Find("w:style[@w:styleId='Verse']");
   EXPECT_EQ(style.Text("w:pPr/w:jc/@w:val"), "center");
   EXPECT_EQ(style.Text("w:rPr/w:i/@w:val"), "on");
+}
+
+TEST(ExportedStyles, AStyleWithoutABaseSaysThatWidowControlIsOff) {
+  const Package source = Package(Paragraph("x"))
+                             .Styles(
+                                 "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/>"
+                                 "<w:pPr><w:widowControl w:val='0'/></w:pPr></w:style>");
+  const WrittenPackage package = Export(CallImport(source.Build()).bytes);
+  EXPECT_EQ(package.styles().Text("w:style[@w:styleId='Normal']/w:pPr/w:widowControl/@w:val"), "off");
+  EXPECT_FALSE(package.body().Has("w:p/w:pPr/w:widowControl"));
+}
+
+TEST(ExportedStyles, AnImportedSuperscriptStyleLeavesTheSizeToTheText) {
+  const Package source = Package("<w:p><w:r><w:rPr><w:rStyle w:val='Sup'/></w:rPr><w:t>1</w:t></w:r></w:p>")
+                             .Styles(
+                                 "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/>"
+                                 "<w:rPr><w:sz w:val='24'/></w:rPr></w:style>"
+                                 "<w:style w:type='character' w:styleId='Sup'><w:name w:val='Sup'/>"
+                                 "<w:rPr><w:vertAlign w:val='superscript'/></w:rPr></w:style>");
+  const WrittenPackage package = Export(CallImport(source.Build()).bytes);
+  EXPECT_EQ(package.styles().InnerMarkup("w:style[@w:styleId='Sup']/w:rPr"), "<w:vertAlign w:val='superscript'/>");
+  EXPECT_EQ(package.body().InnerMarkup("w:p/w:r/w:rPr"), "<w:vertAlign w:val='superscript'/>");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(ExportedFields, OneStaysOpenAcrossParagraphsAndBlocks) {
   EXPECT_EQ(Outline(Export(block).body()), "[0abc0]d[1e1]");
 }
 
-TEST(ExportedFields, FormFieldsComeBackInSchemaOrder) {
+TEST(ExportedFields, FormFieldsComeBackWithAllTheirPropertiesInSchemaOrder) {
   const struct {
     std::string keyword;
     std::string data;
@@ -114,7 +114,10 @@ TEST(ExportedFields, FormFieldsComeBackInSchemaOrder) {
        "{ FORMDROPDOWN }"},
   };
   for (const auto& [keyword, data, outline] : cases) {
-    const std::string properties = "<w:name w:val='n'/><w:enabled/><w:calcOnExit w:val='0'/>" + data;
+    const std::string properties =
+        "<w:name w:val='n'/><w:enabled/><w:calcOnExit w:val='0'/><w:entryMacro w:val='In'/>"
+        "<w:exitMacro w:val='Out'/><w:helpText w:type='autoText' w:val='h'/><w:statusText w:val='s'/>" +
+        data;
     const Package source("<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData>" + properties +
                          "</w:ffData></w:fldChar></w:r><w:r><w:instrText>" + keyword +
                          "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>" + TextRun("x") +

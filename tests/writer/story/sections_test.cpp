@@ -105,6 +105,30 @@ TEST(ExportedSections, WordInheritsOnlyTheHeadersThatTheHostShows) {
             (Texts{"top", "(inherited)", "", "(inherited)"}));
 }
 
+TEST(ExportedSections, ATitlePageShowsNoFirstPageStoryOfAnEarlierSection) {
+  const ByteBuffer one = TextBlockOf(u"one").Serialize();
+  const ByteBuffer three = TextBlockOf(u"three").Serialize();
+  Block block = Sectioned(u"a\nb\nc", {2, 4, 6});
+  block.sections[0].stories[kFirstHeader].text_block = one;
+  block.sections[2].stories[kFirstFooter].text_block = three;
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(Stories(package, "w:headerReference[@w:type='first']"), (Texts{"one", "(inherited)", ""}));
+  EXPECT_EQ(Stories(package, "w:footerReference[@w:type='first']"), (Texts{"(inherited)", "(inherited)", "three"}));
+}
+
+TEST(ExportedSections, StoriesStandAtTheDistancesOfTheirSection) {
+  const ByteBuffer top = TextBlockOf(u"top").Serialize();
+  Block block = Sectioned(u"a\nb\nc", {2, 4, 6});
+  block.sections[0].stories[kHeader].text_block = top;
+  block.sections[0].head.header_distance = 500;
+  block.sections[1].stories[kHeader].source = 1;
+  block.sections[1].head.header_distance = 600;
+  block.sections[1].head.footer_distance = 300;
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("//w:sectPr/w:pgMar/@w:header"), (Texts{"500", "600", "720"}));
+  EXPECT_EQ(body.Texts("//w:sectPr/w:pgMar/@w:footer"), (Texts{"720", "300", "720"}));
+}
+
 TEST(ExportedSections, TheUsualStoryStandsInForAMissingSpecialOne) {
   HostTextBlock numbered = TextBlockOf(u"foot");
   numbered.properties = {{1, PropertyKind::kPageNumber, TextProperty::PageValue(HostNumberStyle::kDecimal, 5), {}}};

@@ -18,9 +18,13 @@ TEST(ExportedText, ControlCharactersBecomeElementsOrAreDropped) {
 }
 
 TEST(ExportedText, ASurrogatePairSplitBetweenRunsStaysWhole) {
-  HostTextBlock text = TextBlockOf(u"a\U0001F600b");
-  SplitRun(text, 1, 2);
-  EXPECT_EQ(Export(text).body().Texts("//w:t"), (Texts{"a\U0001F600", " b"}));
+  for (const uint16_t second_length : {uint16_t{1}, uint16_t{2}}) {
+    HostTextBlock text = TextBlockOf(u"a\U0001F600b");
+    SplitRun(text, 1, 2);
+    SplitRun(text, 3, second_length);
+    EXPECT_EQ(Export(text).body().Text("w:p"), "a\U0001F600b") << second_length;
+    EXPECT_EQ(Export(text).body().Text("w:p/w:r[1]/w:t"), "a\U0001F600") << second_length;
+  }
 }
 
 TEST(ExportedText, TheParagraphThatClosesABlockIsNotWritten) {

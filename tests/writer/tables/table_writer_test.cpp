@@ -115,9 +115,17 @@ TEST(TableWriter, ATableCutsTheParagraphThatItBeginsIn) {
 }
 
 TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
-  const XmlView body = Export(BlockWith(u"a\nb\n", {{1, 1, {CellAt(0, 3, 4)}}, {1, 1, {CellAt(0, 1, 2)}}})).body();
-  EXPECT_EQ(body.Children("w:tbl[1]//w:tcBorders"), "w:bottom");
-  EXPECT_EQ(body.Children("w:tbl[2]//w:tcBorders"), "w:top");
+  HostTextBlock block = BlockWith(
+      u"a\nb\nc\nd\n", {{1, 2, {CellAt(0, 5, 6), CellAt(1, 7, 8)}}, {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}});
+  block.cell_borders.emplace_back().margins.left = 30;
+  for (HostCell& cell : block.row_groups[0].cells) cell.borders = 2;
+
+  const XmlView body = Export(block).body();
+  ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr");
+  EXPECT_EQ(body.Texts("w:tbl[1]//w:tcBorders/*/@w:sz"), Texts(8, "8"));
+  EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(8, "nil"));
+  EXPECT_EQ(body.Texts("w:tbl[1]//w:tcMar/*/@w:w"), (Texts{"0", "120", "0", "70", "0", "120", "0", "70"}));
+  EXPECT_EQ(body.Texts("w:tbl[2]//w:tcMar/*/@w:w"), (Texts{"0", "30", "0", "0", "0", "30", "0", "0"}));
 }
 
 TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {

@@ -1,0 +1,28 @@
+// Which hidden bookmarks the links and fields of the document lead to.
+#include "reader/story/bookmark_list.h"
+
+#include "hostdoc/field_data.h"
+
+namespace vzdocx::reader {
+namespace {
+
+bool EndsWord(char16_t c) { return c <= u' ' || c == u'"' || c == u'\\'; }
+
+}  // namespace
+
+void BookmarkList::Refer(std::u16string_view name) {
+  if (IsHiddenBookmarkName(name)) referred_.emplace(name);
+}
+
+// REF, PAGEREF, NOTEREF, HYPERLINK \l and a bare bookmark name all name it as a word of its own.
+void BookmarkList::ReferFrom(std::u16string_view instruction) {
+  size_t position = 0;
+  while (position < instruction.size()) {
+    while (position < instruction.size() && EndsWord(instruction[position])) ++position;
+    const size_t start = position;
+    while (position < instruction.size() && !EndsWord(instruction[position])) ++position;
+    Refer(instruction.substr(start, position - start));
+  }
+}
+
+}  // namespace vzdocx::reader

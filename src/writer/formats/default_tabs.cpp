@@ -1,0 +1,76 @@
+// Tells the default tab stops in a format from those that the paragraph sets.
+#include "writer/formats/default_tabs.h"
+
+#include <algorithm>
+
+namespace vzdocx::writer {
+namespace {
+
+constexpr uint32_t kHostDefaultTabWidth = 1134;
+// The first default stop lies at least this far beyond what precedes it.
+constexpr int32_t kLeastTabAdvance = 28;
+
+bool HasNoStop(const ParaFormatEntry& entry) { return entry.format.tabs.front().is_free(); }
+
+// At least two default stops, so that a single stop of the paragraph's own is not taken for them.
+bool IsDefaultGrid(const HostTabSlots& tabs) {
+  const uint16_t width = tabs.front().position;
+  return !tabs[1].is_free() && tabs == DefaultTabStops(width);
+}
+
+// The first multiple of the width that lies far enough beyond the position.
+int32_t NextDefaultStop(int32_t position, int32_t width) { return ((position + kLeastTabAdvance) / width + 1) * width; }
+
+// Where the default stops begin when the paragraph has none of its own: at the first multiple of the width, or
+// beyond a hanging first line.
+bool StartsDefaultStops(const HostParaFormat& format, int32_t position, int32_t width) {
+  if (position == width) return true;
+  const int32_t first_line = format.left_indent + format.first_line_indent;
+  return format.first_line_indent < -kLeastTabAdvance && position == NextDefaultStop(first_line, width);
+}
+
+}  // namespace
+
+uint32_t FindDefaultTabWidth(std::span<const DecodedTextBlock> body) {
+  if (body.empty()) return kHostDefaultTabWidth;
+  const std::vector<ParaFormatEntry>& first_formats = body.front().formats;
+  if (first_formats.size() > 1 && std::ranges::any_of(first_formats, HasNoStop)) return 0;
+  for (const DecodedTextBlock& block : body) {
+    for (const ParaFormatEntry& entry : block.formats) {
+      if (IsDefaultGrid(entry.format.tabs)) return entry.format.tabs.front().position;
+    }
+  }
+  return kHostDefaultTabWidth;
+}
+
+HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width) {
+  HostTabSlots tabs = format.tabs;
+  const auto step = static_cast<int32_t>(width);
+  const auto used = static_cast<size_t>(std::ranges::find_if(tabs, &HostTabSlot::is_free) - tabs.begin());
+  if (step == 0 || used == 0) return tabs;
+  // The host stops adding them where the slots or the positions run out.
+  if (used < kTabSlotCount && NextDefaultStop(tabs[used - 1].position, step) < kNoTabPosition) return tabs;
+
+  // The stops from `first` on are evenly spaced left stops, and none of them is inherited.
+  size_t first = used - 1;
+  const auto is_left = [&](size_t slot) { return tabs[slot].kind == HostTabKind::kLeft; };
+  const auto is_inherited = [&](size_t slot) { return std::ranges::find(inherited, tabs[slot]) != inherited.end(); };
+  if (!is_left(first) || is_inherited(first)) return tabs;
+  while (first > 0 && is_left(first - 1) && !is_inherited(first - 1) &&
+         tabs[first - 1].position + step == tabs[first].position) {
+    --first;
+  }
+
+  for (size_t slot = first; slot < used; ++slot) {
+    const int32_t position = tabs[slot].position;
+    const bool starts_defaults = slot == 0 ? StartsDefaultStops(format, position, step)
+                                           : position == NextDefaultStop(tabs[slot - 1].position, step);
+    if (starts_defaults) {
+      std::fill(tabs.begin() + static_cast<std::ptrdiff_t>(slot), tabs.end(), HostTabSlot());
+      break;
+    }
+  }
+  return tabs;
+}
+
+}  // namespace vzdocx::writer
