@@ -15,7 +15,8 @@ struct ContentControlState {
     uint32_t depth = 0;  // of w:sdt elements inside it that are not fields: 1 directly inside it
     FieldKind kind = FieldKind::kUnknown;
     uint8_t lock_mode = 0;
-    PropertyMark mark;  // once its content has begun
+    PropertyMark mark;      // once its content has begun
+    bool has_runs = false;  // known to have one, which no control nested in it needs to give it again
   };
 
   // The innermost control that is a field; the others hold it.

@@ -20,11 +20,12 @@ void CFImport::BeginSdt(FieldKind kind, Handler child) {
     return;
   }
   if (in_content) {
-    MarkEmptyControl();  // the control around it begins no later than it does
+    if (!current.has_runs) MarkEmptyControl();  // the control around it begins no later than it does
+    current.has_runs = true;
     controls_.outer.push_back(current);
   }
   StartCapture();
-  current = {.depth = 1, .kind = kind, .lock_mode = 0, .mark = {}};
+  current = {.depth = 1, .kind = kind, .lock_mode = 0, .mark = {}, .has_runs = false};
 }
 
 void CFImport::OnSdtElement(Handler content) {

@@ -1,6 +1,8 @@
 // Content controls become fields that hold their properties as XML, and come back from them in every story.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hostdoc/field_data.h"
 #include "support/block_view.h"
 
@@ -133,6 +135,19 @@ TEST(ContentControls, ANestedOneSurvivesConversionInsideTheOther) {
     EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtPr/w:tag/@w:val"), "inner");
     EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtContent"), "b");
   }
+}
+
+// An empty run takes a position that a page number or another control may need, and the format of a paragraph start.
+TEST(ContentControls, OneAroundOthersBeginsWithOneEmptyRunAtMost) {
+  const auto inner = [](const std::string& text) { return Control(Paragraph(text), "<w:tag w:val='inner'/>"); };
+  const std::string table = TableOf(RowOf("<w:tc>" + inner("a") + "</w:tc><w:tc>" + inner("b") + "</w:tc>") +
+                                    RowOf("<w:tc>" + inner("c") + "</w:tc><w:tc>" + inner("d") + "</w:tc>"));
+  const BlockView view = ImportBody(Control(table, "<w:tag w:val='outer'/>") + Paragraph("y"));
+  const auto& runs = view.block().runs;
+  EXPECT_EQ(std::ranges::count(runs, uint16_t{0}, &vzdocx::TextRun::length), 2);  // the outer one's start and end
+  EXPECT_EQ(view.block().properties.size(), 5U);
+  EXPECT_EQ(Convert(Control(table, "<w:tag w:val='outer'/>") + Paragraph("y")).body().Count("w:sdt/w:sdtContent/w:tbl"),
+            2U);
 }
 
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {
