@@ -104,9 +104,13 @@ ByteBuffer OleItemData(const PictureRecord& picture, const ByteBuffer& storage, 
 }  // namespace
 
 ContentType SniffPictureType(ContentType declared, std::span<const uint8_t> file) {
+  const std::string_view start = CharsOf(file);
   if (IsPng(file)) return ContentType::kPng;
-  if (CharsOf(file).starts_with("BM")) return ContentType::kBmp;
-  if (declared == ContentType::kUnknownImage && HasPlaceableHeader(file)) return ContentType::kWmf;
+  if (start.starts_with("BM")) return ContentType::kBmp;
+  if (start.starts_with("\xFF\xD8\xFF")) return ContentType::kJpeg;
+  if (start.starts_with("GIF8")) return ContentType::kGif;
+  if (IsEnhancedMetafile(file)) return ContentType::kEmf;
+  if (HasPlaceableHeader(file)) return ContentType::kWmf;
   return declared;
 }
 

@@ -15,6 +15,17 @@ bool HasPlaceableHeader(std::span<const uint8_t> file) {
   return file.size() > sizeof(PlaceableHeader) && ByteReader(file).Record<uint32_t>() == PlaceableHeader::kKey;
 }
 
+bool IsEnhancedMetafile(std::span<const uint8_t> file) {
+  constexpr uint32_t kHeaderRecord = 1;
+  constexpr size_t kSignatureOffset = 40;
+  constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
+  if (file.size() < kSignatureOffset + sizeof(kSignature)) return false;
+  ByteReader in(file);
+  if (in.Record<uint32_t>() != kHeaderRecord) return false;
+  in.Skip(kSignatureOffset - sizeof(kHeaderRecord));
+  return in.Record<uint32_t>() == kSignature;
+}
+
 PlaceableHeader MakePlaceableHeader(int32_t width, int32_t height) {
   constexpr int16_t kPixelsPerInch = 96;
   PlaceableHeader header = {

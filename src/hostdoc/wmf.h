@@ -26,6 +26,8 @@ struct PlaceableHeader {
 static_assert(sizeof(PlaceableHeader) == 22);
 
 bool HasPlaceableHeader(std::span<const uint8_t> file);
+// Whether the bytes begin with the header record of an EMF.
+bool IsEnhancedMetafile(std::span<const uint8_t> file);
 
 // For a picture of that size in twips, or of two inches when the header cannot express the size.
 PlaceableHeader MakePlaceableHeader(int32_t width, int32_t height);

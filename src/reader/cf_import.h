@@ -382,6 +382,7 @@ class CFImport final : private platform::SaxHandler {
   void OnSdtPrElement();
   void BuildSdtField(std::u16string_view xml);
   void EndSdt();
+  void MarkEmptyControl();
 
   // ---- Tables ----
 

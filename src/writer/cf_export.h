@@ -59,7 +59,7 @@ class CFExport {
   void ChangeRuns();
   void ChangeField(uint16_t id);
   void OpenRunSdt();
-  void CloseRunSdt();
+  void CloseRunSdts();
   void AppendText(std::u16string_view text);
   void WriteSpecialCharacter(char16_t c);
   void WriteSurrogatePair(char16_t high);

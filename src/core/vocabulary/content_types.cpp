@@ -1,14 +1,23 @@
 // The table of content types.
 #include "core/vocabulary/content_types.h"
 
+#include "core/strings.h"
+
 namespace vzdocx {
 namespace {
 
 constexpr std::u16string_view ContentTypes[] = {VZDOCX_CONTENT_TYPES(VZDOCX_TEXT)};
 static_assert(std::size(ContentTypes) == 51 && IsSortedTable(ContentTypes));
+static_assert(IsSortedTable<NoCaseOrder>(ContentTypes));
 
 }  // namespace
 
 KeywordTable KeywordsOf(ContentType) { return ContentTypes; }
+
+std::optional<ContentType> FindContentType(std::u16string_view text) {
+  if (EqualsNoCase(text, u"image/jpg")) return ContentType::kJpeg;
+  const std::optional<size_t> row = FindTokenNoCase(text, ContentTypes);
+  return row ? std::optional(static_cast<ContentType>(*row)) : std::nullopt;
+}
 
 }  // namespace vzdocx

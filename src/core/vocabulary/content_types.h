@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/vocabulary/keyword_table.h"
@@ -68,5 +69,8 @@ enum class ContentType : int16_t { kUnknown = -1, VZDOCX_CONTENT_TYPES(VZDOCX_EN
 
 // Serves FindKeyword and KeywordText.
 KeywordTable KeywordsOf(ContentType);
+
+// As a package declares it: media types compare without case, and image/jpg is a common name for JPEG.
+std::optional<ContentType> FindContentType(std::u16string_view text);
 
 }  // namespace vzdocx

@@ -129,17 +129,24 @@ void PieceWriter::WriteRuns(HostTextBlock& block) {
 }
 
 // Host ids count up through the story, so that a property keeps its id across a cut. They start again after the
-// highest, which a single block cannot reach twice.
+// highest, which a single block cannot reach twice. A property whose runs another interrupts, as a content control
+// does for one nested in it, keeps its id within the block.
 uint16_t PieceWriter::WriteProperty(uint32_t id, HostTextBlock& block) {
   const bool continues = id == std::exchange(last_property_, id);
   if (id == 0) return 0;
-  if (!continues) last_host_id_ = static_cast<uint16_t>(last_host_id_ % std::numeric_limits<uint16_t>::max() + 1);
+  if (block.properties.empty()) block_ids_.clear();
+  if (!continues) {
+    if (const auto known = block_ids_.find(id); known != block_ids_.end()) return current_host_id_ = known->second;
+    last_host_id_ = static_cast<uint16_t>(last_host_id_ % std::numeric_limits<uint16_t>::max() + 1);
+    current_host_id_ = last_host_id_;
+  }
   if (!continues || block.properties.empty()) {
     const ExtProperty& property = *story_.properties.Find(id);
     if (continues) context_.allowance.SpendOnText(property.shared_start.size() + property.data.size());
-    block.properties.push_back({last_host_id_, property.kind, property.value, property.data, property.shared_start});
+    block.properties.push_back({current_host_id_, property.kind, property.value, property.data, property.shared_start});
+    block_ids_[id] = current_host_id_;
   }
-  return last_host_id_;
+  return current_host_id_;
 }
 
 void PieceWriter::WriteObjects(TextBlockRecord& record) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 #include "reader/collector/paragraph_collector.h"
 #include "reader/collector/story_cuts.h"
@@ -45,7 +46,9 @@ class PieceWriter {
   size_t section_ = 0;
 
   uint32_t last_property_ = 0;  // of the latest run
-  uint16_t last_host_id_ = 0;
+  uint16_t current_host_id_ = 0;
+  uint16_t last_host_id_ = 0;                         // the highest given out
+  std::unordered_map<uint32_t, uint16_t> block_ids_;  // the host ids of the properties in the block
 };
 
 }  // namespace vzdocx::reader

@@ -40,7 +40,6 @@ void CFImport::OnVmlChoiceElement() {
 }
 
 void CFImport::BeginPict() {
-  if (story_.is_text_box()) return;
   legacy_object_ = {};
   BeginLegacyObject(&CFImport::OnPictElement);
 }

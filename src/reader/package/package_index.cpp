@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "core/strings.h"
 #include "core/uri.h"
 
 namespace vzdocx::reader {
@@ -65,13 +66,18 @@ const RelationshipEntry* RelationshipList::FindByType(RelationshipType type) con
   return found == entries_.end() ? nullptr : &*found;
 }
 
+// Part names, and so extensions, compare without case.
 void ContentTypeList::Entries::Add(std::u16string_view name, ContentType type) {
   in_order.push_back({std::u16string(name), type});
-  by_name.try_emplace(std::u16string(name), type);
+  std::u16string key(name);
+  ToLowerAscii(key);
+  by_name.try_emplace(std::move(key), type);
 }
 
 std::optional<ContentType> ContentTypeList::Entries::TypeOf(std::u16string_view name) const {
-  const auto found = by_name.find(name);
+  std::u16string key(name);
+  ToLowerAscii(key);
+  const auto found = by_name.find(key);
   return found == by_name.end() ? std::nullopt : std::optional(found->second);
 }
 

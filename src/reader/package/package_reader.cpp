@@ -24,7 +24,7 @@ void CFImport::OnContentTypeEntry() {
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
     const Attribute which = attribute->NameIn(Namespace::kContentTypes);
     if (which == name_attribute && name.empty()) name = attribute->value;
-    if (which == Attribute::ContentType && !type) type = FindKeyword<ContentType>(attribute->value);
+    if (which == Attribute::ContentType && !type) type = FindContentType(attribute->value);
   }
   if (!type || name.empty()) return;
 

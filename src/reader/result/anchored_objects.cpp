@@ -111,7 +111,7 @@ void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, H
   const ByteBuffer record =
       doc_info_.WriteFrameRecord(ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()));
   package_.allowance().Spend(record.size());  // every frame repeats the styles
-  ByteBuffer frame_block = HostDocBlockWriter(TakeBlocks(shape.story), record).ToBuffer();
+  ByteBuffer frame_block = HostDocBlockWriter(CompleteTextBlocks(shape.story, StoryTop::kUnknown), record).ToBuffer();
   FitFrameToContent(shape, frame_block);
 
   if (shape.is_inline_frame()) {

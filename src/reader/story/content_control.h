@@ -1,7 +1,8 @@
-// The content control that is being imported as a field. Those nested in it give only their content.
+// The content controls that are being imported as fields. Those that cannot be fields give only their content.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/string_map.h"
 #include "hostdoc/field_kinds.h"
@@ -10,10 +11,17 @@
 namespace vzdocx::reader {
 
 struct ContentControlState {
-  uint32_t depth = 0;  // 1 directly inside it, 0 outside
-  FieldKind kind = FieldKind::kUnknown;
-  uint8_t lock_mode = 0;
-  PropertyMark mark;  // that its runs carry
+  struct Taken {
+    uint32_t depth = 0;  // of w:sdt elements inside it that are not fields: 1 directly inside it
+    FieldKind kind = FieldKind::kUnknown;
+    uint8_t lock_mode = 0;
+    PropertyMark mark;      // once its content has begun
+    bool has_runs = false;  // known to have one, which no control nested in it needs to give it again
+  };
+
+  // The innermost control that is a field; the others hold it.
+  Taken current;
+  std::vector<Taken> outer;
 
   // Most of a control's data is its start tag, which declares every namespace. Each different one is kept once.
   StringSet data_starts;

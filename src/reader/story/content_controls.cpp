@@ -1,4 +1,4 @@
-// Content controls. The outermost one becomes a field of the host that holds its properties as XML.
+// Content controls. Each becomes a field of the host that holds its properties as XML.
 #include "hostdoc/field_data.h"
 #include "reader/cf_import.h"
 
@@ -13,45 +13,74 @@ constexpr uint8_t kContentLocked = 0x2;
 
 void CFImport::BeginSdt(FieldKind kind, Handler child) {
   PushHandlers(child, &CFImport::EndSdt);
-  if (controls_.depth > 0) {
-    ++controls_.depth;
-  } else if (!marker_.active() && IsFieldKindImported(kind)) {
-    StartCapture();
-    controls_.depth = 1;
-    controls_.kind = kind;
-    controls_.lock_mode = 0;
+  ContentControlState::Taken& current = controls_.current;
+  const bool in_content = current.depth == 1 && current.mark.id != 0 && marker_.mark() == current.mark;
+  if ((current.depth > 0 && !in_content) || (current.depth == 0 && marker_.active()) || !IsFieldKindImported(kind)) {
+    if (current.depth > 0) ++current.depth;
+    return;
   }
+  if (in_content) {
+    if (!current.has_runs) MarkEmptyControl();  // the control around it begins no later than it does
+    current.has_runs = true;
+    controls_.outer.push_back(current);
+  }
+  StartCapture();
+  current = {.depth = 1, .kind = kind, .lock_mode = 0, .mark = {}, .has_runs = false};
 }
 
 void CFImport::OnSdtElement(Handler content) {
   const Element element = dispatch_.WordElement();
   if (element == Element::sdtContent) PushHandler(content);
-  if (element == Element::sdtPr && controls_.depth == 1) PushHandler(&CFImport::OnSdtPrElement);
+  if (element == Element::sdtPr && controls_.current.depth == 1) PushHandler(&CFImport::OnSdtPrElement);
 }
 
 void CFImport::OnSdtPrElement() {
   if (dispatch_.WordElement() != Element::lock) return;
   switch (KeywordOrUnknown<Lock>(dispatch_.ReadWordVal().value_or(u""))) {
-    case Lock::sdtLocked: controls_.lock_mode = kControlLocked; return;
-    case Lock::contentLocked: controls_.lock_mode = kContentLocked; return;
-    case Lock::sdtContentLocked: controls_.lock_mode = kControlLocked | kContentLocked; return;
+    case Lock::sdtLocked: controls_.current.lock_mode = kControlLocked; return;
+    case Lock::contentLocked: controls_.current.lock_mode = kContentLocked; return;
+    case Lock::sdtContentLocked: controls_.current.lock_mode = kControlLocked | kContentLocked; return;
     default: return;
   }
 }
 
 // The capture has ended: `xml` is the w:sdt without its content.
 void CFImport::BuildSdtField(std::u16string_view xml) {
-  const std::u16string data = BuildContentControlData(controls_.kind, xml);
+  ContentControlState::Taken& current = controls_.current;
+  const std::u16string data = BuildContentControlData(current.kind, xml);
   const std::u16string& start = *controls_.data_starts.insert(data.substr(0, data.find(u'>'))).first;
-  collector_.AddExtProperty({.id = marker_.Open(PropertyKind::kField, controls_.lock_mode),
+  collector_.AddExtProperty({.id = marker_.Open(PropertyKind::kField, current.lock_mode),
                              .kind = PropertyKind::kField,
                              .data = data.substr(start.size()),
                              .shared_start = start});
-  controls_.mark = marker_.mark();
+  current.mark = marker_.mark();
 }
 
+// The control around it, if any, takes the runs that follow.
 void CFImport::EndSdt() {
-  if (controls_.depth > 0 && --controls_.depth == 0) marker_.Close();
+  ContentControlState::Taken& current = controls_.current;
+  if (current.depth == 0 || --current.depth != 0) return;
+  if (current.mark.id != 0 && marker_.mark() == current.mark) MarkEmptyControl();
+  if (controls_.outer.empty()) {
+    current = {};
+    marker_.Close();
+    return;
+  }
+  current = controls_.outer.back();
+  controls_.outer.pop_back();
+  marker_.Reopen(current.mark);
+}
+
+// A control without content keeps its place as an empty run, unless the position has one that marks something else.
+void CFImport::MarkEmptyControl() {
+  CommitRun();
+  const CharRun* last = collector_.last_run();
+  if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
+  if (last != nullptr && last->length == 0) {
+    if (last->attributes.property.id == 0) collector_.MarkLastRun(marker_.mark());
+    return;
+  }
+  CommitRun(true);
 }
 
 }  // namespace vzdocx::reader

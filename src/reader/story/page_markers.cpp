@@ -94,7 +94,9 @@ void CFImport::RefreshFieldMarker(FieldRecord& field) {
   if (control) marker_.Reopen(*control);
 }
 
-bool CFImport::InsideControlOnly() const { return controls_.depth > 0 && marker_.mark() == controls_.mark; }
+bool CFImport::InsideControlOnly() const {
+  return controls_.current.depth > 0 && marker_.mark() == controls_.current.mark;
+}
 
 std::optional<PropertyMark> CFImport::SuspendControl() {
   if (!marker_.active()) return std::nullopt;

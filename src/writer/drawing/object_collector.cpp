@@ -9,6 +9,7 @@
 #include "hostdoc/ole_object.h"
 #include "hostdoc/picture_record.h"
 #include "hostdoc/wmf.h"
+#include "writer/drawing/object_order.h"
 #include "writer/story/story_position.h"
 
 namespace vzdocx::writer {
@@ -53,7 +54,6 @@ StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> bl
     for (const PlacedObject& record : block.objects) {
       story.in_text.emplace_back(CollectObject(record, block, nesting)).block = index;
     }
-    if (nesting == Nesting::kInFrame) continue;
     for (const PlacedObject& record : block.floating_objects) {
       ExportObject& object = story.anchored.emplace_back(CollectObject(record, block, nesting));
       object.block = index;
@@ -150,6 +150,7 @@ FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data) {
 
   FrameObject frame = {*header, ReadStory(nested.Story()), {}};
   frame.children = CollectBlocks(frame.blocks, Nesting::kInFrame);
+  SortByAnchor(frame.children);
   return frame;
 }
 

@@ -23,7 +23,7 @@ class ObjectCollector {
   FrameObject CollectFrame(std::span<const uint8_t> data);
 
  private:
-  // A text frame keeps neither anchored objects nor further frames.
+  // A text frame keeps no further frames.
   enum class Nesting : uint8_t { kTop, kInFrame };
 
   StoryObjects CollectBlocks(std::span<const DecodedTextBlock> blocks, Nesting nesting);

@@ -37,12 +37,12 @@ int32_t AssignHeights(Stack stack, int32_t height) {
   return height;
 }
 
+}  // namespace
+
 void SortByAnchor(StoryObjects& story) {
   std::ranges::stable_sort(
       story.anchored, {}, [](const ExportObject& object) { return std::pair(object.block, +object.placement.anchor); });
 }
-
-}  // namespace
 
 void OrderObjectsByZ(DocumentObjects& objects) {
   int32_t height = kLowestHeaderFooterHeight;

@@ -9,5 +9,7 @@ namespace vzdocx::writer {
 void OrderObjectsByZ(DocumentObjects& objects);
 
 void OrderObjectsByAnchor(DocumentObjects& objects);
+// The same for one story, such as that of a text frame.
+void SortByAnchor(StoryObjects& story);
 
 }  // namespace vzdocx::writer

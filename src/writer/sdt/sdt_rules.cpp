@@ -146,8 +146,11 @@ constexpr Rule kDocPartChildren[] = {
 constexpr Rule kCheckBoxChildren[] = {Word2010({Element::checked, kBoolean}),
                                       Word2010({Element::checkedState, kSymbol}),
                                       Word2010({Element::uncheckedState, kSymbol})};
-constexpr Rule kRepeatingSectionChildren[] = {Word2012({Element::sectionTitle, kString}),
-                                              Word2012({Element::doNotAllowInsertDeleteSection, kBoolean})};
+constexpr SdtAttributeRule kText[] = {{Attribute::multiLine, IsOnOff}};
+// These Word 2012 elements take the attribute of the main namespace, as their types come from there.
+constexpr Rule kRepeatingSectionChildren[] = {
+    Word2012({Element::sectionTitle, kString}, Namespace::kWord),
+    Word2012({Element::doNotAllowInsertDeleteSection, kSwitch}, Namespace::kWord)};
 
 constexpr Rule kProperties[] = {
     Parent(Element::rPr, kRunProperties),
@@ -164,8 +167,8 @@ constexpr Rule kProperties[] = {
     Word2012({Element::dataBinding, kDataBinding}, Namespace::kWord),
     Word2012({Element::color, kControlColor}, Namespace::kWord),
     Word2012({Element::appearance, kOptionalVal<IsKeyword<SdtAppearance>>}),
-    Word2012({Element::webExtensionLinked, kBoolean}),
-    Word2012({Element::webExtensionCreated, kBoolean}),
+    Word2012({Element::webExtensionLinked, kSwitch}, Namespace::kWord),
+    Word2012({Element::webExtensionCreated, kSwitch}, Namespace::kWord),
     Type({Element::bibliography}),
     Type({Element::citation}),
     Type(Parent(Element::comboBox, kListChildren, kList)),
@@ -177,7 +180,7 @@ constexpr Rule kProperties[] = {
     Type({Element::group}),
     Type({Element::picture}),
     Type({Element::richText}),
-    Type({Element::text}),
+    Type({Element::text, kText}),
     Type(Word2010(Parent(Element::checkbox, kCheckBoxChildren))),
     Type(Word2010({Element::entityPicker})),
     Type(Word2012(Parent(Element::repeatingSection, kRepeatingSectionChildren))),

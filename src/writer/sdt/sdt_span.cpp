@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "hostdoc/field_data.h"
 
@@ -34,6 +35,18 @@ bool HoldsTable(const SdtSpan& span, const FE_TABLE& table, const ExportTableCel
          (is_carried || span.end > first_cell.last);
 }
 
+// Rows of several tables can be held only as those tables.
+bool HoldsTables(const SdtSpan& span, const FE_TABLE& table) {
+  return span.kind == FieldKind::kSdtRow && span.start == table.first && span.end > table.last;
+}
+
+// The end of the last of the rows from `row` on that a control which ends at `end` holds whole.
+uint32_t EndOfWholeRows(const FE_TABLE& table, size_t row, uint32_t end) {
+  uint32_t last = table.Row(row).back().last;
+  for (++row; row < table.rows() && table.Row(row).back().last <= end; ++row) last = table.Row(row).back().last;
+  return last;
+}
+
 // A control that does not fill its row or cell becomes one of paragraphs, and none ends inside a table that it holds.
 void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
   const FE_TABLE* outer = &root;
@@ -41,11 +54,11 @@ void FitToTables(SdtSpan& span, const FE_TABLE& root, bool is_carried) {
     const CellPlace place = table->FindCell(span.start).value();
     const std::span<const ExportTableCell> row = table->Row(place.row);
     const ExportTableCell& cell = row[place.column];
-    if (HoldsTable(span, *table, cell, is_carried)) break;
+    if (HoldsTable(span, *table, cell, is_carried) || HoldsTables(span, *table)) break;
 
     ++span.table_depth;
     if (span.kind == FieldKind::kSdtRow && span.start == row.front().first && span.end >= row.back().last) {
-      span.end = row.back().last;
+      span.end = EndOfWholeRows(*table, place.row, span.end);
       return;
     }
     span.end = std::min(span.end, cell.last);
@@ -62,9 +75,43 @@ bool IsPageMarker(const TextRun& run) {
          (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount);
 }
 
-bool IsSameControl(const TextProperty* control, const TextProperty* part) {
-  return control != nullptr && part != nullptr && control->data == part->data &&
-         control->shared_start == part->shared_start;
+// An empty control stands before the paragraph, row or cell whose first position it has, if it held such; else it
+// stands in the text. One of rows or cells belongs to the outermost table that has one there.
+void FitEmpty(SdtSpan& span, const TextBlockContent& block, const FE_TABLE& root) {
+  const FieldKind kind = std::exchange(span.kind, FieldKind::kSdtRun);
+  const TextParagraph* paragraph = block.ParagraphAt(span.start);
+  if (kind == FieldKind::kSdtRun || paragraph == nullptr || paragraph->first != span.start) return;
+  size_t depth = 0;
+  for (const FE_TABLE* table = root.FindChild(span.start); table != nullptr; table = table->FindChild(span.start)) {
+    ++depth;
+    const CellPlace place = table->FindCell(span.start).value();
+    const std::span<const ExportTableCell> row = table->Row(place.row);
+    const bool fits =
+        kind == FieldKind::kSdtRow ? row.front().first == span.start : row[place.column].first == span.start;
+    if (kind != FieldKind::kSdtBlock && fits) {
+      span.kind = kind;
+      span.table_depth = depth;
+      return;
+    }
+  }
+  if (kind == FieldKind::kSdtBlock) {
+    span.kind = kind;
+    span.table_depth = depth;
+  }
+}
+
+// At one position the writer meets, from the outside in: the paragraphs around a table, its rows, its cells, the
+// paragraphs in a cell, and last the runs.
+size_t LevelRank(const SdtSpan& span) {
+  constexpr size_t kLevels = 3;  // in each table: rows, cells, paragraphs
+  constexpr size_t kRowLevel = 1;
+  constexpr size_t kCellLevel = 2;
+  switch (span.kind) {
+    case FieldKind::kSdtRow: return (span.table_depth - 1) * kLevels + kRowLevel;
+    case FieldKind::kSdtCell: return (span.table_depth - 1) * kLevels + kCellLevel;
+    case FieldKind::kSdtBlock: return span.table_depth * kLevels;
+    default: return SIZE_MAX;
+  }
 }
 
 }  // namespace
@@ -78,40 +125,36 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     if (IsContentControl(kind)) unplaced.try_emplace(field.id, SdtSpan{field.id, &field, kind});
   }
 
-  std::vector<SdtSpan> spans;
+  // The runs of a control may be interrupted by those of the controls nested in it.
   const std::vector<TextRun>& runs = block.runs;
+  std::unordered_map<uint16_t, size_t> last_runs;
+  for (size_t run = 0; run < runs.size(); ++run) {
+    if (unplaced.contains(runs[run].property_id)) last_runs[runs[run].property_id] = run;
+  }
+
+  std::vector<SdtSpan> spans;
   for (size_t run = 0; run < runs.size() && !unplaced.empty(); ++run) {
     const auto control = unplaced.extract(runs[run].property_id);
     if (control.empty() || runs[run].first > block.text.size()) continue;
     SdtSpan& span = control.mapped();
+    const size_t last = last_runs[span.field_id];
     span.start = runs[run].first;
-    while (run + 1 < runs.size()) {
-      if (runs[run + 1].property_id == span.field_id) {
-        ++run;
-        continue;
-      }
-      if (!IsPageMarker(runs[run + 1])) break;
-      // The closing character of a header is in no run, so a page number can end one.
-      if (run + 2 == runs.size()) {
-        ++run;
-        break;
-      }
-      const auto part = unplaced.find(runs[run + 2].property_id);
-      if (part == unplaced.end() || !IsSameControl(span.field, part->second.field)) break;
-      span.continuations.push_back(part->first);
-      unplaced.erase(part);
-      run += 2;
-      while (run + 1 < runs.size() && runs[run + 1].property_id == span.continuations.back()) ++run;
-    }
-    span.end = std::max(span.start, uint32_t{runs[run].first} + runs[run].length - 1);
-    span.reaches_block_end = run + 1 == runs.size();
+    span.end = std::max(span.start, uint32_t{runs[last].first} + runs[last].length) - 1;
+    // The closing character of a header is in no run, so a page number can end one.
+    size_t after = last + 1;
+    while (after < runs.size() && IsPageMarker(runs[after])) ++after;
+    span.reaches_block_end = after == runs.size();
 
-    FitToParagraphs(span, block);
-    if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
-    // Empty controls in front of it would keep it from being opened before its first paragraph.
-    while (span.kind != FieldKind::kSdtRun && !spans.empty() && spans.back().start == span.start) spans.pop_back();
+    if (span.is_empty()) {
+      FitEmpty(span, block, tables);
+    } else {
+      FitToParagraphs(span, block);
+      if (span.kind != FieldKind::kSdtRun) FitToTables(span, tables, span.field_id == carried_id);
+    }
     spans.push_back(span);
   }
+  // Those that begin at one position are opened from the outside in, as the writer reaches their levels.
+  std::ranges::stable_sort(spans, {}, [](const SdtSpan& span) { return std::pair(span.start, LevelRank(span)); });
   return spans;
 }
 

@@ -1,7 +1,6 @@
 // Where the content controls of a text block begin and end, and at which level they can be written.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,19 +13,15 @@ namespace vzdocx::writer {
 struct SdtSpan {
   // Whether it holds whole paragraphs outside all tables, as only those do that span text blocks.
   bool is_outermost_block() const { return kind == FieldKind::kSdtBlock && table_depth == 0; }
-  bool Holds(uint16_t id) const {
-    return id == field_id || std::ranges::find(continuations, id) != continuations.end();
-  }
+  bool is_empty() const { return end < start; }
 
   uint16_t field_id = 0;
   const TextProperty* field = nullptr;
   FieldKind kind = FieldKind::kUnknown;
   uint32_t start = 0;
-  uint32_t end = 0;        // its last character
+  uint32_t end = 0;        // its last character; one before `start` when it has none
   size_t table_depth = 0;  // the number of tables around it
   bool reaches_block_end = false;
-  // A page number in a control has a run of its own, so the host holds the control in parts. These are the later ones.
-  std::vector<uint16_t> continuations = {};
 };
 
 // In the order of the text. The runs of `carried_id`, unless that is 0, belong to a control that is open already.

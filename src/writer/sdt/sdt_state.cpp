@@ -1,7 +1,7 @@
 // Steps through the content controls of a story.
 #include "writer/sdt/sdt_state.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace vzdocx::writer {
 namespace {
@@ -11,22 +11,29 @@ constexpr uint32_t kEndsInLaterBlock = UINT32_MAX;
 }  // namespace
 
 bool SdtState::BeginBlock(const StoryPosition& at, const fltexp::FE_TABLE& tables) {
-  const bool is_carried = is_open() && current_.end == kEndsInLaterBlock;
-  spans_ = FindSdtSpans(*at.block, tables, is_carried ? current_.field_id : uint16_t{0});
+  const bool is_carried = open_.size() == 1 && current().end == kEndsInLaterBlock;
+  spans_ = FindSdtSpans(*at.block, tables, is_carried ? current().field_id : uint16_t{0});
   next_ = 0;
-  if (!spans_.empty()) {
-    SdtSpan& last = spans_.back();
-    if (last.reaches_block_end && last.is_outermost_block() && at.MatchesFirstRunId(last.field_id)) {
-      last.end = kEndsInLaterBlock;
-    }
+  // Only the outermost of the controls that reach the end of the block can go on: the others end inside it.
+  const auto last = std::ranges::find_if(spans_, &SdtSpan::reaches_block_end);
+  if (last != spans_.end() && last->is_outermost_block() && at.MatchesFirstRunId(last->field_id)) {
+    last->end = kEndsInLaterBlock;
   }
 
   if (!is_open()) return true;
-  if (!is_carried || spans_.empty() || spans_.front().field_id != current_.field_id) return false;
+  if (!is_carried || spans_.empty() || spans_.front().field_id != current().field_id) return false;
   const SdtSpan& rest = spans_[next_++];
   if (!rest.is_outermost_block()) return false;
-  current_ = rest;
+  open_.back().span = rest;
   return true;
+}
+
+// Markup lets a control hold another that lies within it, but no paragraphs inside runs.
+bool SdtState::CanOpenInside(const SdtSpan& span) const {
+  if (!is_open()) return true;
+  const SdtSpan& outer = current();
+  if (outer.kind == FieldKind::kSdtRun && span.kind != FieldKind::kSdtRun) return false;
+  return span.start >= outer.start && (span.is_empty() || span.end <= outer.end);
 }
 
 bool SdtState::EncodeNextSdt(FieldKind kind, uint32_t position, size_t table_depth) {
@@ -34,6 +41,7 @@ bool SdtState::EncodeNextSdt(FieldKind kind, uint32_t position, size_t table_dep
     const SdtSpan& span = spans_[next_];
     if (span.start < position) continue;
     if (span.kind != kind || (kind != FieldKind::kSdtRun && span.table_depth != table_depth)) return false;
+    if (!CanOpenInside(span)) return false;
     properties_ = loader_.LoadSdtProperties(span.field->data);
     if (properties_) return true;
   }
@@ -41,15 +49,17 @@ bool SdtState::EncodeNextSdt(FieldKind kind, uint32_t position, size_t table_dep
 }
 
 XmlNode& SdtState::OpenSdtContent(XmlNode& parent) {
-  current_ = spans_[next_++];
-  element_ = &properties_.value().Replay(parent);
+  OpenControl& control = open_.emplace_back(OpenControl{.span = spans_[next_++]});
+  control.element = &properties_.value().Replay(parent);
   properties_.reset();
-  return element_->AddElement(Element::sdtContent);
+  control.content = &control.element->AddElement(Element::sdtContent);
+  return *control.content;
 }
 
 XmlNode& SdtState::ResetSdt() {
-  current_ = {};
-  return *std::exchange(element_, nullptr)->parent();
+  XmlNode& holder = *open_.back().element->parent();
+  open_.pop_back();
+  return holder;
 }
 
 }  // namespace vzdocx::writer

@@ -1,4 +1,4 @@
-// The content controls of the story that is being written. One is open at a time.
+// The content controls of the story that is being written. Those that are open nest.
 #pragma once
 
 #include <cstdint>
@@ -19,25 +19,31 @@ class SdtState {
   // Whether a control of that kind begins here, with properties that load. Controls that begin earlier are given up.
   // The depth of tables does not matter to a kSdtRun.
   bool StartsAt(FieldKind kind, uint32_t position, size_t table_depth = 0) {
-    return !is_open() && next_ < spans_.size() && spans_[next_].start <= position &&
-           EncodeNextSdt(kind, position, table_depth);
+    return next_ < spans_.size() && spans_[next_].start <= position && EncodeNextSdt(kind, position, table_depth);
   }
   // Appends the control that StartsAt has just found, and returns its w:sdtContent.
   XmlNode& OpenSdtContent(XmlNode& parent);
-  // Closes the open control, and returns the element that holds it.
+  // Closes the innermost open control, and returns the element that holds it.
   XmlNode& ResetSdt();
 
-  bool is_open() const { return element_ != nullptr; }
-  // Whether the runs of that id belong to the open control.
-  bool Holds(uint16_t id) const { return is_open() && current_.Holds(id); }
-  bool IsOpen(FieldKind kind) const { return is_open() && current_.kind == kind; }
+  bool is_open() const { return !open_.empty(); }
+  // The w:sdtContent of the innermost open control.
+  XmlNode& content() const { return *open_.back().content; }
+  bool IsOpen(FieldKind kind) const { return is_open() && current().kind == kind; }
 
-  // Of the open control. One that goes on in the next text block ends beyond every position.
-  uint16_t field_id() const { return current_.field_id; }
-  uint32_t end() const { return current_.end; }
-  size_t table_depth() const { return current_.table_depth; }
+  // Of the innermost open control. One that goes on in the next text block ends beyond every position.
+  uint32_t end() const { return current().end; }
+  size_t table_depth() const { return current().table_depth; }
 
  private:
+  struct OpenControl {
+    SdtSpan span;
+    XmlNode* element = nullptr;  // its w:sdt
+    XmlNode* content = nullptr;
+  };
+
+  const SdtSpan& current() const { return open_.back().span; }
+  bool CanOpenInside(const SdtSpan& span) const;
   bool EncodeNextSdt(FieldKind kind, uint32_t position, size_t table_depth);
 
   std::vector<SdtSpan> spans_;
@@ -45,8 +51,7 @@ class SdtState {
   SdtLoader loader_;
   std::optional<SdtElement> properties_;  // of the next control, once it is due
 
-  SdtSpan current_;
-  XmlNode* element_ = nullptr;  // its w:sdt
+  std::vector<OpenControl> open_;  // the innermost last
 };
 
 }  // namespace vzdocx::writer

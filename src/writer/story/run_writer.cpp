@@ -49,23 +49,21 @@ void CFExport::ChangeRuns() {
 
 void CFExport::ChangeField(uint16_t id) {
   if (id == field_.id) return;
-  const uint16_t ended = field_.id;
   WriteFieldEnd(*paragraph_.run_parent);
-  // An empty run inside the control's span is a page number, and the control goes on after it.
-  const TextRun& run = runs_.run();
-  const bool control_goes_on = sdt_.Holds(id) || (id != 0 && run.length == 0 && run.first <= sdt_.end());
-  if (sdt_.Holds(ended) && !control_goes_on) CloseRunSdt();
+  // A control of runs that holds another goes on after it.
+  while (sdt_.IsOpen(FieldKind::kSdtRun) && sdt_.end() < at_.position) paragraph_.run_parent = &sdt_.ResetSdt();
   if (id != 0) WriteFieldStart(*paragraph_.run_parent, runs_.run());
 }
 
 void CFExport::OpenRunSdt() {
   if (!sdt_.StartsAt(FieldKind::kSdtRun, at_.position)) return;
-  paragraph_.run_parent = &sdt_.OpenSdtContent(*paragraph_.element);
+  XmlNode& parent = sdt_.IsOpen(FieldKind::kSdtRun) ? sdt_.content() : *paragraph_.element;
+  paragraph_.run_parent = &sdt_.OpenSdtContent(parent);
   paragraph_.is_empty = false;
 }
 
-void CFExport::CloseRunSdt() {
-  if (sdt_.IsOpen(FieldKind::kSdtRun)) paragraph_.run_parent = &sdt_.ResetSdt();
+void CFExport::CloseRunSdts() {
+  while (sdt_.IsOpen(FieldKind::kSdtRun)) paragraph_.run_parent = &sdt_.ResetSdt();
 }
 
 void CFExport::AppendText(std::u16string_view text) {

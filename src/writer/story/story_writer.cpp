@@ -93,7 +93,7 @@ void CFExport::BeginParagraph() {
 
 void CFExport::EndParagraph() {
   FlushRun();
-  CloseRunSdt();
+  CloseRunSdts();
   if (paragraph_.ends_block && !at_.MatchesFirstRunId(field_.id)) WriteFieldEnd(*paragraph_.element);
   AddRunProps(*paragraph_.properties);  // those of the paragraph mark
 

@@ -46,7 +46,8 @@ void CFExport::WriteTableStart() {
 
 void CFExport::WriteRowStart() {
   OpenTable& open = tables_.current();
-  at_.paragraph_parent = open.table_element;
+  const bool in_row_sdt = sdt_.IsOpen(FieldKind::kSdtRow) && sdt_.table_depth() == tables_.depth();
+  at_.paragraph_parent = in_row_sdt ? &sdt_.content() : open.table_element;
   const bool has_text = open.table->Row(open.at.row).back().last >= at_.position;
   if (has_text) OpenSdtAround(FieldKind::kSdtRow);
   open.row_element = &at_.paragraph_parent->AddElement(Element::tr);
@@ -64,18 +65,19 @@ void CFExport::WriteCellStart() {
 
 // Leaves the open cell for the next one, in its row or the row below. False when the table has no more.
 bool CFExport::WriteNextCell() {
-  const auto close_control = [this](FieldKind kind) {
-    if (sdt_.IsOpen(kind) && sdt_.table_depth() == tables_.depth()) sdt_.ResetSdt();
+  // A control of rows may hold several.
+  const auto close_control = [this](FieldKind kind, uint32_t last_written) {
+    while (sdt_.IsOpen(kind) && sdt_.table_depth() == tables_.depth() && sdt_.end() <= last_written) sdt_.ResetSdt();
   };
   OpenTable& open = tables_.current();
-  close_control(FieldKind::kSdtCell);
+  close_control(FieldKind::kSdtCell, open.cell().last);
   const size_t column = open.table->SpanEnd(open.at.row, open.at.column) + 1;
   if (column < open.table->columns) {
     open.at.column = column;
     WriteCellStart();
     return true;
   }
-  close_control(FieldKind::kSdtRow);
+  close_control(FieldKind::kSdtRow, open.table->Row(open.at.row).back().last);
   if (open.at.row + 1 == open.table->rows()) return false;
   open.at = {.row = open.at.row + 1};
   WriteRowStart();

@@ -72,6 +72,23 @@ TEST(InlinePicture, GetsAPlaceholderForAnImageThatCannotBeRead) {
   }
 }
 
+TEST(InlinePicture, IsWhatItsBytesSayUnderAMetafilesName) {
+  const ByteBuffer placeable = Join(
+      {DoubleWords({0x9AC6CDD7}), Words({0, 0, 0, 100, 100, 1440}), DoubleWords({0}), Words({0}), FrameWmf(100, 100)});
+  const struct {
+    ByteBuffer file;
+    std::string name;
+    std::string format;
+  } kFiles[] = {{FrameEmf(), "media/b.wmf", "emf"},
+                {ByteBuffer{0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'}, "media/b.wmf", "jpg"},
+                {placeable, "media/b.emf", "wmf"}};
+  for (const auto& [file, name, format] : kFiles) {
+    const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='p'"))).Image("p", name, file));
+    EXPECT_EQ(view.object().picture().format, format);
+    EXPECT_EQ(view.object().picture_file(), file) << format;
+  }
+}
+
 TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
   const std::pair<std::string, ObjectKind> kCases[] = {{"val='barcode'", ObjectKind::kBarcode},
                                                        {"val='32777'", ObjectKind::kChart},
@@ -223,6 +240,24 @@ TEST(TextBox, KeepsItsTextAndInlinePictureThroughAConversion) {
     EXPECT_EQ(body.Text("//v:textbox//wp:extent/@cx"), Emu(30));
     EXPECT_TRUE(body.Text("//v:shape/@style").starts_with("width:50pt;height:25pt;"));
   }
+}
+
+TEST(TextBox, KeepsTheVmlAndAnchoredPicturesOfItsStory) {
+  const std::string vml = "<w:pict><v:shape style='width:2pt;height:2pt'><v:imagedata r:id='png'/></v:shape></w:pict>";
+  const std::string box =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+              "<wps:wsp><wps:txbx><w:txbxContent><w:p><w:r><w:t>Inside</w:t>" + vml +
+                  Anchor(Extent(30, 30) + Picture()) + "</w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
+  const Package source = RunPackage(Anchor(Extent() + box));
+  const BlockView frame = Import(source).floating().frame();
+  ASSERT_EQ(frame.object_count(), 1U);
+  EXPECT_EQ(frame.object().picture_file(), kPngBytes);
+  EXPECT_EQ(+frame.object().placement().width, 40);
+  ASSERT_EQ(frame.floating_count(), 1U);
+  EXPECT_EQ(frame.floating().picture_file(), kPngBytes);
+
+  const XmlView story = Convert(source).body().Find("//w:txbxContent");
+  EXPECT_EQ(story.Texts("//wp:extent/@cx"), (std::vector<std::string>{Emu(30), Emu(40)}));
 }
 
 TEST(TextBox, InTheLineStandsAtItsOwnPlaceInALaterBlock) {

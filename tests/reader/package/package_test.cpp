@@ -96,6 +96,16 @@ TEST(PackageReading, APartsTypeIsItsOverrideAndElseThatOfItsExtension) {
   EXPECT_TRUE(is_picture("b.xml", "image/png"));
   EXPECT_FALSE(is_picture("b.png", "application/xml"));
   EXPECT_FALSE(is_picture("b.png/c", ""));
+  EXPECT_TRUE(is_picture("b.PNG", ""));
+  EXPECT_TRUE(is_picture("b.xml", "Image/PNG"));
+}
+
+TEST(PackageReading, ContentTypesCompareWithoutCaseAndKnowImageJpg) {
+  for (const std::string type : {"image/jpg", "image/JPEG", "IMAGE/JPG"}) {
+    Package package = RunPackage(Inline(Extent() + Picture("r:embed='p'")));
+    const BlockView view = Import(package.Image("p", "b.xml", kPngBytes).Entry("word/b.xml", "\xFF\xD8\xFF", type));
+    EXPECT_EQ(view.object().picture().format, "jpg") << type;
+  }
 }
 
 }  // namespace

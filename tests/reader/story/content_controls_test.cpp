@@ -1,6 +1,8 @@
 // Content controls become fields that hold their properties as XML, and come back from them in every story.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hostdoc/field_data.h"
 #include "support/block_view.h"
 
@@ -70,11 +72,82 @@ TEST(ContentControls, TheLockGoesToTheRuns) {
   }
 }
 
-TEST(ContentControls, OneWithoutContentOrInsideALinkLeavesNoProperty) {
-  const BlockView view = ImportParagraph("<w:sdt><w:sdtPr/></w:sdt>" + TextRun("a") + "<w:hyperlink w:anchor='b'>" +
-                                         Control(TextRun("c")) + TextRun("d") + "</w:hyperlink>");
+TEST(ContentControls, OneInsideALinkLeavesNoProperty) {
+  const BlockView view = ImportParagraph(TextRun("a") + "<w:hyperlink w:anchor='b'>" + Control(TextRun("c")) +
+                                         TextRun("d") + "</w:hyperlink>");
   EXPECT_EQ(view.marked(), (std::vector<MarkedText>{{PropertyKind::kLocationLink, u"b", u"cd"}}));
   EXPECT_EQ(view.block().properties.size(), 1U);
+}
+
+TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
+  const auto empty = [](const std::string& tag, const std::string& content) {
+    return "<w:sdt><w:sdtPr><w:tag w:val='" + tag + "'/></w:sdtPr>" + content + "</w:sdt>";
+  };
+  const std::string body =
+      Paragraph("x") + empty("block", "<w:sdtContent/>") + InParagraph(TextRun("y") + empty("run", "") + TextRun("z"));
+
+  const BlockView view = ImportBody(body);
+  const std::vector<MarkedText> marks = view.marked();
+  ASSERT_EQ(marks.size(), 2U);
+  for (const MarkedText& mark : marks) EXPECT_EQ(mark.text, u"");
+  EXPECT_EQ(view.text(), u"x\nyz\n");
+
+  // Each at its own level: the control of paragraphs between the two paragraphs, that of runs inside the second.
+  const XmlView written = Convert(body).body();
+  EXPECT_EQ(written.Children(), "w:p w:sdt w:p w:p w:sectPr");
+  EXPECT_EQ(written.Text("w:sdt/w:sdtPr/w:tag/@w:val"), "block");
+  EXPECT_EQ(written.Texts("w:p[2]/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"run"});
+  EXPECT_EQ(written.Texts("//w:sdtContent"), (Texts{"", ""}));
+  EXPECT_EQ(written.Text(), "xyz");
+
+  const XmlView table = Convert(TableOf(RowOf(CellOf("a") + CellOf("b")) + empty("row", "<w:sdtContent/>") +
+                                        RowOf(CellOf("c") + empty("cell", "") + CellOf("d"))))
+                            .body();
+  EXPECT_EQ(table.Texts("w:tbl/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"row"});
+  EXPECT_EQ(table.Texts("w:tbl/w:tr/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"cell"});
+  EXPECT_EQ(table.Text(), "abcd");
+}
+
+TEST(ContentControls, ANestedOneSurvivesConversionInsideTheOther) {
+  const auto outer = [](const std::string& content) { return Control(content, "<w:tag w:val='outer'/>"); };
+  const std::string inner = Control(TextRun("b"), "<w:tag w:val='inner'/>");
+  const std::string inner_block = Control(Paragraph("b"), "<w:tag w:val='inner'/>");
+  const struct {
+    std::string body;
+    std::string outer;
+    std::string inner;  // inside the outer one
+    std::string outer_text;
+  } kCases[] = {
+      {InParagraph(outer(TextRun("a") + inner + TextRun("c"))), "w:p/w:sdt", "w:sdtContent/w:sdt", "abc"},
+      {InParagraph(outer(inner + TextRun("c"))), "w:p/w:sdt", "w:sdtContent/w:sdt", "bc"},
+      {outer(InParagraph(inner) + Paragraph("c")), "w:sdt", "w:sdtContent/w:p[1]/w:sdt", "bc"},
+      {outer(inner_block + Paragraph("c")), "w:sdt", "w:sdtContent/w:sdt", "bc"},
+      {outer(Paragraph("a") + inner_block), "w:sdt", "w:sdtContent/w:sdt", "ab"},
+      {TableOf(RowOf("<w:tc>" + outer(InParagraph(inner)) + "</w:tc>")), "w:tbl/w:tr/w:tc/w:sdt",
+       "w:sdtContent/w:p/w:sdt", "b"},
+  };
+  for (const auto& [body, outer_path, inner_path, outer_text] : kCases) {
+    SCOPED_TRACE(outer_path + "/" + inner_path);
+    const XmlView written = Convert(Paragraph("x") + body + Paragraph("y")).body();
+    EXPECT_EQ(written.Count("//w:sdt"), 2U);
+    EXPECT_EQ(written.Text(outer_path + "/w:sdtPr/w:tag/@w:val"), "outer");
+    EXPECT_EQ(written.Text(outer_path + "/w:sdtContent"), outer_text);
+    EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtPr/w:tag/@w:val"), "inner");
+    EXPECT_EQ(written.Text(outer_path + "/" + inner_path + "/w:sdtContent"), "b");
+  }
+}
+
+// An empty run takes a position that a page number or another control may need, and the format of a paragraph start.
+TEST(ContentControls, OneAroundOthersBeginsWithOneEmptyRunAtMost) {
+  const auto inner = [](const std::string& text) { return Control(Paragraph(text), "<w:tag w:val='inner'/>"); };
+  const std::string table = TableOf(RowOf("<w:tc>" + inner("a") + "</w:tc><w:tc>" + inner("b") + "</w:tc>") +
+                                    RowOf("<w:tc>" + inner("c") + "</w:tc><w:tc>" + inner("d") + "</w:tc>"));
+  const BlockView view = ImportBody(Control(table, "<w:tag w:val='outer'/>") + Paragraph("y"));
+  const auto& runs = view.block().runs;
+  EXPECT_EQ(std::ranges::count(runs, uint16_t{0}, &vzdocx::TextRun::length), 2);  // the outer one's start and end
+  EXPECT_EQ(view.block().properties.size(), 5U);
+  EXPECT_EQ(Convert(Control(table, "<w:tag w:val='outer'/>") + Paragraph("y")).body().Count("w:sdt/w:sdtContent/w:tbl"),
+            2U);
 }
 
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {

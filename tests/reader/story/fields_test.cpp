@@ -173,19 +173,25 @@ TEST(StoryFields, EachKindOfFormFieldKeepsItsProperties) {
       "FORMDROPDOWN" + usual + "w:listEntry w:val='a'|w:listEntry w:val='b'|w:default w:val='1'|w:result w:val='0'");
 }
 
-TEST(StoryFields, OnlyTheOutermostContentControlIsAField) {
+TEST(StoryFields, ANestedContentControlIsAFieldOfItsOwn) {
   const std::string inner = Control("<w:tag w:val='inner'/>", TextRun("b"));
   const BlockView view = ImportParagraph(
       Control("<w:tag w:val='outer'/><w:lock w:val='contentLocked'/>", TextRun("a") + inner + TextRun("c")) +
       TextRun("d"));
   const Marks marks = view.marked();
-  ASSERT_EQ(marks.size(), 1U);
-  EXPECT_EQ(marks[0].text, u"abc");
+  ASSERT_EQ(marks.size(), 3U);  // the outer control goes on after the inner one
+  EXPECT_EQ(marks[0].text + marks[1].text + marks[2].text, u"abc");
+  EXPECT_EQ(marks[2].data, marks[0].data);
+  EXPECT_EQ(view.block().properties.size(), 2U);  // the outer one keeps its id on both sides of the inner one
   using testing::HasSubstr;
   EXPECT_THAT(ToUtf8(marks[0].data), testing::AllOf(testing::StartsWith("SDTRUN|<w:sdt"), HasSubstr("outer"),
                                                     testing::Not(HasSubstr("inner"))));
-  EXPECT_EQ(view.run(3).lock_mode, 2);
-  EXPECT_EQ(view.run(4).lock_mode, 0);
+  EXPECT_THAT(ToUtf8(marks[1].data), testing::AllOf(HasSubstr("inner"), testing::Not(HasSubstr("outer"))));
+  std::vector<uint8_t> locks;
+  for (const auto& run : view.block().runs) {
+    if (run.length != 0) locks.push_back(run.lock_mode);
+  }
+  EXPECT_EQ(locks, (std::vector<uint8_t>{2, 0, 2, 0}));
 }
 
 TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControlOrTextBox) {

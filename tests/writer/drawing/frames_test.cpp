@@ -85,14 +85,14 @@ TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   EXPECT_EQ(shape.Children(), "v:stroke v:path v:textbox w10:wrap w10:anchorlock");
 }
 
-TEST(ExportedFrame, KeepsItsPicturesButNoFramesOrAnchoredObjects) {
+TEST(ExportedFrame, KeepsItsPicturesButNoFrames) {
   const HostTextBlock story =
       TextWith({InText(ObjectKind::kTextFrame, FrameBlock()), Picture(Embedded("inner"))}, {Floating()});
   const WrittenPackage package =
       Export(TextWith({InText(ObjectKind::kTextFrame, FrameBlock(story)), Picture(Embedded("outer"))}));
   EXPECT_EQ(package.body().Count("//v:shape"), 1U);
-  EXPECT_EQ(FilesAt(package, "//w:txbxContent//a:blip/@r:embed"), Texts{"inner"});
-  EXPECT_EQ(FilesAt(package, "//a:blip/@r:embed"), (Texts{"inner", "outer"}));
+  EXPECT_EQ(FilesAt(package, "//w:txbxContent//a:blip/@r:embed"), (Texts{"file", "inner"}));
+  EXPECT_EQ(FilesAt(package, "//a:blip/@r:embed"), (Texts{"file", "inner", "outer"}));
 }
 
 TEST(ExportedFrame, DamagedBlockEndsTheExport) {

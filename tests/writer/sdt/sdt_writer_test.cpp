@@ -48,6 +48,7 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
   const std::string a = Paragraph("a");
   const std::string b = Paragraph("b");
   const std::string row = RowOf(CellOf(a) + CellOf(b));
+  const std::string merged = RowOf(CellOf("<w:tcPr><w:vMerge w:val='restart'/></w:tcPr>" + a) + CellOf(b));
   const struct {
     std::string body;
     std::string path;
@@ -58,6 +59,9 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
       {Control(a + TableOf(row)), "w:sdt", "aab"},
       {Control(TableOf(row + row)), "w:sdt", "abab"},
       {TableOf(Control(row) + row), "w:tbl/w:sdt", "ab"},
+      {TableOf(row + Control(row + row) + row), "w:sdt", "abab"},
+      {TableOf(Control(merged + RowOf(CellOf("<w:tcPr><w:vMerge/></w:tcPr><w:p/>") + CellOf(b))) + row), "w:tbl/w:sdt",
+       "abb"},
       {TableOf(RowOf(CellOf(a) + Control(CellOf(b)))), "w:tbl/w:tr/w:sdt", "b"},
       {TableOf(RowOf(CellOf(Control(a)) + CellOf(b))), "w:tbl/w:tr/w:tc/w:sdt", "a"},
       {TableOf(RowOf(CellOf(a + Control(b) + a) + CellOf(a))), "w:tbl/w:tr/w:tc/w:sdt", "b"},
@@ -83,7 +87,7 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:group/>",
       "<w:picture/>",
       "<w:richText/>",
-      "<w:text/>",
+      "<w:text w:multiLine='1'/>",
       "<w:comboBox w:lastValue='2'>" + items + "</w:comboBox>",
       "<w:dropDownList>" + items + "</w:dropDownList>",
       "<w:date w:fullDate='2020-01-02T00:00:00Z'><w:dateFormat w:val='d'/><w:calendar w:val='thai'/></w:date>",
@@ -91,7 +95,8 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:docPartObj>" + gallery + "</w:docPartObj>",
       "<w14:checkbox><w14:checked w14:val='1'/><w14:checkedState w14:val='2612' w14:font='F'/></w14:checkbox>",
       "<w14:entityPicker/>",
-      "<w15:repeatingSection><w15:sectionTitle w15:val='S'/></w15:repeatingSection>",
+      "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
+      "</w15:repeatingSection>",
       "<w15:repeatingSectionItem/>",
   };
   for (const std::string& kind : kinds) {
@@ -141,6 +146,12 @@ TEST(SdtWriter, PropertiesAreFiltered) {
        "<w:temporary w:val='false'/><w:showingPlcHdr w:val='0'/>"},
       {"<w:id w:val=''/><w:placeholder><w:docPart/></w:placeholder><w:tag w:val=''/>", "<w:tag w:val=''/>"},
       {"<w15:repeatingSection><w15:sectionTitle/></w15:repeatingSection>", "<w15:repeatingSection/>"},
+      {"<w15:repeatingSection><w15:sectionTitle w15:val='S'/><w15:doNotAllowInsertDeleteSection w15:val='off'/>"
+       "</w15:repeatingSection>",
+       "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
+       "</w15:repeatingSection>"},
+      {"<w15:webExtensionLinked w:val='off'/><w15:webExtensionCreated w:val='0'/><w:text w:multiLine='on'/>",
+       "<w15:webExtensionLinked w:val='false'/><w15:webExtensionCreated w:val='0'/><w:text w:multiLine='true'/>"},
       {"<w:alias w:val='" + std::string(65534, 'x') + "'/><w:text/>", "<w:text/>"},
       {"<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>", "<w15:dataBinding w:xpath='/a' w:storeItemID='i'/>"},
       {"<w:rPr><w:rFonts w:ascii='A' w:hint='cs'/><w:b w:val='x'/><w:bdr w:val='apples'/></w:rPr>",
