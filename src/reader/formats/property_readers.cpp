@@ -92,8 +92,8 @@ void CFImport::OnParaPropsElement() {
       if (const auto val = dispatch_.ReadWordVal()) para.justification = FindKeyword<Jc>(*val).value_or(Jc::left);
       return;
     case Element::numPr: return PushHandlers(&CFImport::OnNumPrElement, &CFImport::ApplyPendingNumbering);
-    case Element::pBdr:
-      formats_.working_borders = BorderSet(Border::none);
+    case Element::pBdr:  // each side is a property of its own: those it leaves out stay as the style has them
+      formats_.working_borders = BorderSet(kBorderNotGiven);
       return PushHandlers(&CFImport::OnBorderSideElement, &CFImport::EndPBdr);
     case Element::rPr:
       formats_.saved_run = formats_.run;

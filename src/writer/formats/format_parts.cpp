@@ -29,7 +29,10 @@ void WriteStyle(XmlNode& styles, const ExportStyle& style, ExportDocument& docum
   const StyleType type = style.is_paragraph_style() ? StyleType::paragraph : StyleType::character;
   XmlNode& element = styles.AddElement(Element::style);
   element.SetAttr(Attribute::type, KeywordText(type)).SetAttr(Attribute::styleId, style.id);
-  if (&style == &document.styles.first()) element.SetAttr(Attribute::default_, 1);
+  // A character style marked so would be the one of every run that names none.
+  if (style.is_paragraph_style() && &style == &document.styles.default_paragraph_style()) {
+    element.SetAttr(Attribute::default_, 1);
+  }
 
   element.AddVal(Element::name, style.name);
   if (style.base != nullptr) element.AddVal(Element::basedOn, style.base->id);

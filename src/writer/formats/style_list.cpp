@@ -1,6 +1,8 @@
 // Gives the host's styles ids that are unique and bases that Word can follow.
 #include "writer/formats/style_list.h"
 
+#include <algorithm>
+
 #include "core/string_map.h"
 #include "core/strings.h"
 #include "core/units.h"
@@ -61,6 +63,7 @@ StyleList::StyleList(std::span<const HostStyle> host_styles, uint32_t default_ta
   if (styles_.empty()) styles_.push_back(MakeStyle(DefaultStyle(), default_tab_width));
   AssignIds();
   LinkBases();
+  default_paragraph_style_ = FindDefaultParagraphStyle();
 }
 
 // The first style of each name keeps it as its id; the others then take what is left.
@@ -96,6 +99,14 @@ void StyleList::LinkBases() {
       style.base = &styles_[index];
     }
   }
+}
+
+size_t StyleList::FindDefaultParagraphStyle() const {
+  const auto is_paragraph_style = [](const ExportStyle& style) { return style.is_paragraph_style(); };
+  const auto is_normal = [](const ExportStyle& style) { return style.is_paragraph_style() && IsNamedNormal(style); };
+  auto found = std::ranges::find_if(styles_, is_normal);
+  if (found == styles_.end()) found = std::ranges::find_if(styles_, is_paragraph_style);
+  return found == styles_.end() ? 0 : static_cast<size_t>(found - styles_.begin());
 }
 
 }  // namespace vzdocx::writer

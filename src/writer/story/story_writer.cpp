@@ -108,7 +108,7 @@ void CFExport::EndParagraph() {
 }
 
 void CFExport::WriteDefaultParagraph(XmlNode& parent) {
-  const ExportStyle& style = document_.styles.first();
+  const ExportStyle& style = document_.styles.default_paragraph_style();
   const ParagraphProps props = {paragraph_.props.format, std::nullopt, tables_.CellTextWidth()};
   XmlNode& properties = parent.AddElement(Element::p).AddElement(Element::pPr);
   WriteParagraphProps(properties, props, style);

@@ -124,11 +124,33 @@ TEST(ParagraphProperties, DifferInTheirDetailsDirectlyAndInAStyle) {
   EXPECT_EQ(FormatOf("<w:ind w:left='500'/><w:ind w:left='?'/>", "").left_indent, 0);
   EXPECT_EQ(FormatOf("<w:ind w:left='500' w:hanging='-360'/>", "").first_line_indent, -360);
   EXPECT_EQ(FormatOf("", "<w:ind w:left='500' w:hanging='-360'/>").first_line_indent, 0);
+}
 
-  const std::string top = "<w:pBdr><w:top w:val='single'/></w:pBdr>";
-  const std::string bottom = "<w:pBdr><w:bottom w:val='single'/></w:pBdr>";
-  EXPECT_EQ(FormatOf(bottom, top).borders.bits(), 0xA4);
-  EXPECT_EQ(FormatOf(bottom + top, "").borders.bits(), 0xAC);
+// Each side of w:pBdr is a property of its own, so a paragraph or a style keeps the sides that it does not name.
+TEST(ParagraphProperties, BordersAreTakenSideBySide) {
+  const auto borders = [](const std::string& sides) { return "<w:pBdr>" + sides + "</w:pBdr>"; };
+  const std::string top = "<w:top w:val='single'/>";
+  const std::string bottom = "<w:bottom w:val='single'/>";
+  const std::string box = borders(top + bottom);
+  const struct {
+    std::string base, style, direct;
+    uint16_t bits;
+  } kCases[] = {
+      {"", borders(bottom), borders(top), 0xAC},
+      {"", borders(bottom) + borders(top), "", 0xAC},
+      {"", box, borders("<w:between w:val='nil'/>"), 0xAC},
+      {"", box, borders("<w:left w:val='single'/>"), 0xAD},
+      {"", box, borders("<w:bottom w:val='nil'/>"), 0xA4},
+      {"", box, borders("<w:top w:val='none'/>"), 0xA8},
+      {box, borders("<w:top w:val='nil'/>"), "", 0xA8},
+      {box, borders("<w:right w:val='single'/>"), borders("<w:bottom w:val='none'/>"), 0xA6},
+  };
+  for (const auto& [base, style, direct, bits] : kCases) {
+    const std::string styles = Style("paragraph", "Base", "<w:pPr>" + base + "</w:pPr>") +
+                               Style("paragraph", "P", Val("basedOn", "Base") + "<w:pPr>" + style + "</w:pPr>");
+    const BlockView block = Import(Package(Paragraph("x", Val("pStyle", "P") + direct)).Styles(styles));
+    EXPECT_EQ(block.format().borders.bits(), bits) << base << " | " << style << " | " << direct;
+  }
 }
 
 TEST(ParagraphProperties, RightToLeftMeansTheSameDirectlyAndInAStyle) {

@@ -35,6 +35,46 @@ TEST(ExportedStyles, IdsAreUnique) {
   EXPECT_EQ(package.body().Text("w:p/w:pPr/w:pStyle/@w:val"), "A11");
 }
 
+// Word gives the default paragraph style to every paragraph that names none, and a default character style to
+// every run that names none.
+TEST(ExportedStyles, OnlyTheParagraphStyleNormalIsTheDefault) {
+  struct Named {
+    HostStyleKind kind;
+    const char16_t* name;
+  };
+  constexpr HostStyleKind kParagraph = HostStyleKind::kParagraph;
+  const struct {
+    std::vector<Named> styles;
+    const char* default_id;
+  } kCases[] = {
+      {{{kCharacter, u"Emph"}, {kParagraph, u"Body"}, {kParagraph, u"Normal"}}, "Normal"},
+      {{{kCharacter, u"Normal"}, {kParagraph, u"Normal"}}, "Normal"},
+      {{{kCharacter, u"Emph"}, {kParagraph, u"Body"}, {kParagraph, u"Text"}}, "Body"},
+      {{{kCharacter, u"Emph"}}, nullptr},
+  };
+  for (const auto& [styles, default_id] : kCases) {
+    Block block = OneParagraph();
+    for (const auto& [kind, name] : styles) block.info.AddStyle({.kind = kind}, name);
+    const XmlView written = Export(block).styles();
+    const std::string shown = default_id != nullptr ? default_id : "none";
+    EXPECT_EQ(written.Texts("w:style[@w:default='1']/@w:styleId"), default_id ? Texts{default_id} : Texts{}) << shown;
+    EXPECT_EQ(written.Text("w:style[@w:default='1']/@w:type"), default_id ? "paragraph" : XmlView::kMissing) << shown;
+  }
+}
+
+TEST(ExportedStyles, TheNormalStyleAddedOnImportIsTheDefault) {
+  const std::string styles =
+      "<w:style w:type='character' w:styleId='Emph'><w:name w:val='Emph'/><w:rPr><w:i/></w:rPr></w:style>"
+      "<w:style w:type='paragraph' w:styleId='Body'><w:name w:val='Body'/></w:style>";
+  ByteBuffer docx = Package(Paragraph("x")).Styles(styles).Build();
+  for (int round = 1; round <= 2; ++round) {
+    docx = CallExport(CallImport(docx).bytes).bytes;
+    const XmlView written = WrittenPackage(docx).styles();
+    EXPECT_EQ(written.Texts("w:style[@w:default='1']/@w:styleId"), Texts{"Normal"}) << round;
+    EXPECT_EQ(written.Text("w:style[@w:styleId='Emph']/w:rPr/w:i/@w:val"), "on") << round;
+  }
+}
+
 TEST(ExportedStyles, ANameTooLongForAnIdStaysTheName) {
   Block block = OneParagraph();
   for (const size_t length : {254U, 253U}) block.info.AddStyle({}, std::u16string(length, u'a'));
