@@ -16,6 +16,9 @@ constexpr std::u16string_view kAuthorityMark = u"//";
 constexpr std::u16string_view kUncMark = u"\\\\";
 
 constexpr size_t kEscapeLength = 3;  // "%41"
+constexpr std::u16string_view kUpperHexDigits = u"0123456789ABCDEF";
+constexpr int kNibbleBits = 4;
+constexpr uint8_t kNibbleMask = 0xF;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 // The byte that a valid escape at `i` stands for.
@@ -102,6 +105,17 @@ void AppendCodePoint(std::u16string& text, char32_t code) {
   code -= kFirstSupplementary;
   text += static_cast<char16_t>(kHighSurrogateBase + (code >> kSurrogateBits));
   text += static_cast<char16_t>(kLowSurrogateBase + (code & ((1 << kSurrogateBits) - 1)));
+}
+
+// What a URI reference may hold as it is, but for the '%' of an escape. A fragment can hold no second '#'.
+bool IsUriCharacter(char16_t c, bool in_fragment) {
+  return IsAsciiLetter(c) || IsAsciiDigit(c) || IsAsciiOneOf(c, u"-._~:/?[]@!$&'()*+,;=") ||
+         (c == u'#' && !in_fragment);
+}
+
+void AppendEscape(std::u16string& text, char byte) {
+  const auto value = static_cast<uint8_t>(byte);
+  text.append({u'%', kUpperHexDigits[value >> kNibbleBits], kUpperHexDigits[value & kNibbleMask]});
 }
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
@@ -246,8 +260,12 @@ UriParts ParseUri(std::u16string& text, UriMode mode) {
 }
 
 std::optional<std::u16string> FileUriToPath(std::u16string_view text, const UriParts& parts) {
-  if (parts.file_form == UriKind::kNone) return std::nullopt;
-  std::u16string path(text.substr(parts.path_start));
+  size_t start = parts.path_start;
+  if (parts.file_form == UriKind::kNone) {
+    if (!parts.is_file_uri() || parts.authority_length == 0) return std::nullopt;
+    start = parts.authority_position - 1;  // the "//" before the server
+  }
+  std::u16string path(text.substr(start));
   PercentDecode(path, Unescape::kPath);
   ReplaceChar(path, u'/', u'\\');
   return path;
@@ -266,6 +284,24 @@ void PercentDecode(std::u16string& text, Unescape what) {
     }
   }
   text = std::move(decoded);
+}
+
+void PercentEncode(std::u16string& text) {
+  std::u16string encoded;
+  encoded.reserve(text.size());
+  bool in_fragment = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsUriCharacter(c, in_fragment) || EscapedByteAt(text, i)) {
+      encoded += c;
+    } else {
+      const size_t units = IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+      for (const char byte : ToUtf8(std::u16string_view(text).substr(i, units))) AppendEscape(encoded, byte);
+      i += units - 1;
+    }
+    in_fragment = in_fragment || c == u'#';
+  }
+  text = std::move(encoded);
 }
 
 void UnescapeUri(std::u16string& text, Unescape what) {

@@ -18,7 +18,7 @@ constexpr bool IsLocalPath(UriKind kind) { return kind == UriKind::kDrivePath ||
 
 enum class UriMode : uint8_t {
   kWhole,
-  kWithoutQuery,   // the query and the fragment are cut off, as in the two modes below
+  // Both base modes cut the query and the fragment off.
   kBaseDirectory,  // only absolute, hierarchical forms; the path names a directory and is made to end in '/'
   kBaseFile,       // the same, but the path names a file, whose name is removed
 };
@@ -62,7 +62,12 @@ struct UriParts {
 UriParts ParseUri(std::u16string& text, UriMode mode = UriMode::kWhole);
 
 // The drive or UNC path that a parsed file URI holds, decoded and with backslashes; nothing for any other text.
+// A server named as the authority ("file://server/share") gives a UNC path.
 std::optional<std::u16string> FileUriToPath(std::u16string_view text, const UriParts& parts);
+
+// Escapes, in UTF-8, every character that a URI reference cannot hold. Escapes that are there already stay, and so
+// do the delimiters, the first '#' among them.
+void PercentEncode(std::u16string& text);
 
 // Which escapes of UTF-8 characters are decoded. Those of controls and of bytes that are not UTF-8 never are.
 enum class Unescape : uint8_t {

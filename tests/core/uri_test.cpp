@@ -45,7 +45,6 @@ TEST(Uri, TextsAreNormalisedAndSplit) {
       {u"mailto:someone", kUri, "mailto:someone||||"},
       {u"..\\page.html?#", kRelative, "../page.html||../page.html||"},
       {u"/root/x", kRelative, "/root/x||root/x||"},
-      {u"a b:c?q#f", kRelative, "a b:c||a b:c||", UriMode::kWithoutQuery},
       {u"http://h/a/b?q", kUri, "http://h/a/b/|h|a/b/||", UriMode::kBaseDirectory},
       {u"http://h/a/b#f", kUri, "http://h/a/|h|a/||", UriMode::kBaseFile},
       {u"C:\\a.docx", kDrivePath, "C:/||||", UriMode::kBaseFile},
@@ -62,8 +61,14 @@ TEST(Uri, TextsAreNormalisedAndSplit) {
 
 TEST(Uri, EveryFormOfFileUriGivesItsPath) {
   const std::pair<const char16_t*, const char*> kCases[] = {
-      {u"file:///C:/a%20b/x", "C:\\a b\\x"},    {u"FILE:/C:/x", "C:\\x"},    {u"file://localhost/C:/x", "C:\\x"},
-      {u"file://///server/x", "\\\\server\\x"}, {u"file:///home/x", "none"}, {u"http://h/C:/x", "none"},
+      {u"file:///C:/a%20b/x", "C:\\a b\\x"},
+      {u"FILE:/C:/x", "C:\\x"},
+      {u"file://localhost/C:/x", "C:\\x"},
+      {u"file://///server/x", "\\\\server\\x"},
+      {u"file:///home/x", "none"},
+      {u"http://h/C:/x", "none"},
+      {u"file://server/a%20b/x", "\\\\server\\a b\\x"},
+      {u"file://server", "\\\\server"},
   };
   for (const auto& [source, path] : kCases) {
     std::u16string text = source;
@@ -93,6 +98,18 @@ TEST(Uri, EscapesAreDecodedAsUtf8WhereThatKeepsTheirMeaning) {
       EXPECT_EQ(ToUtf8(decoded), expected) << ToUtf8(text);
     }
   }
+}
+
+TEST(Uri, WhatAUriCannotHoldIsEscapedOnce) {
+  const std::pair<const char16_t*, const char*> kCases[] = {
+      {u"http://example.com/pic.png?x=1&y=[2]#f", "http://example.com/pic.png?x=1&y=[2]#f"},
+      {u"M\u00FCnchen x.png", "M%C3%BCnchen%20x.png"},
+      {u"M%C3%BCnchen%20x.png", "M%C3%BCnchen%20x.png"},
+      {u"50%.png%4", "50%25.png%254"},
+      {u"a\\b\"<>^`{|}\u0001.png#x#y", "a%5Cb%22%3C%3E%5E%60%7B%7C%7D%01.png#x%23y"},
+      {u"\U0001F600\xD800", "%F0%9F%98%80%EF%BF%BD"},
+  };
+  for (const auto& [text, uri] : kCases) EXPECT_EQ(Edited(PercentEncode, text), uri) << ToUtf8(text);
 }
 
 TEST(Uri, DotSegmentsAreRemovedFromPartNames) {

@@ -1,10 +1,23 @@
 // Relative targets are joined to the base; absolute ones, and those within the document, stay as they are.
 #include "reader/package/uri_resolver.h"
 
+#include <algorithm>
+
 #include "core/strings.h"
 #include "reader/host_settings.h"
 
 namespace vzdocx::reader {
+namespace {
+
+// The host opens a linked picture's path as a file, whose name has no escapes; its query and fragment keep theirs.
+void DecodeFileName(std::u16string& path) {
+  const size_t end = std::min(path.find_first_of(u"?#"), path.size());
+  std::u16string name = path.substr(0, end);
+  PercentDecode(name, Unescape::kPath);  // which leaves the escapes of '?' and '#'
+  path.replace(0, end, name);
+}
+
+}  // namespace
 
 std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
   base_ = Uri(host.document_path, UriMode::kBaseDirectory);
@@ -18,7 +31,7 @@ std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::
 }
 
 std::u16string UriResolver::ResolveUri(std::u16string_view target, UriUse use) const {
-  Uri uri(target, use == UriUse::kLink ? UriMode::kWhole : UriMode::kWithoutQuery);
+  Uri uri(target, UriMode::kWhole);
   if (!uri.IsValid()) return {};
   if (auto path = FileUriToPath(uri.text, uri.parts)) return *std::move(path);
 
@@ -35,6 +48,7 @@ std::u16string UriResolver::ResolveUri(std::u16string_view target, UriUse use) c
   }
 
   if (use == UriUse::kLink) UnescapeUri(uri.text, path ? Unescape::kPath : Unescape::kIri);
+  if (use == UriUse::kLinkedImage && backslashes) DecodeFileName(uri.text);
   if (backslashes) ReplaceChar(uri.text, u'/', u'\\');
   return std::move(uri.text);
 }

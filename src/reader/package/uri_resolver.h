@@ -12,7 +12,7 @@ struct HostSettings;
 
 enum class UriUse : uint8_t {
   kLink,         // percent escapes are decoded where that keeps the target's meaning
-  kLinkedImage,  // the query and the fragment are cut off
+  kLinkedImage,  // only a path is decoded, as far as it names the file
 };
 
 class UriResolver {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/strings.h"
+#include "core/uri.h"
 #include "core/vocabulary/keywords.h"
 
 namespace vzdocx::writer {
@@ -38,10 +39,16 @@ uint32_t NextSequenceNumber() {
 std::u16string MakeRelationshipId(uint32_t number) { return u"rId" + FormatPadded(number, kMinIdDigits); }
 
 PackageUri PackageUri::External(std::u16string_view target) {
-  // Any other target without a scheme is a relative reference, and stays one.
-  std::u16string text = target.find(u':') == 1 ? u"file:///" : u"";
-  text += target;
-  return {std::move(text), true};
+  std::u16string text(target);
+  const UriKind kind = ParseUri(text).kind;  // which gives a drive its root, and slashes up to any '#'
+  std::u16string uri;
+  if (kind == UriKind::kDrivePath) uri = u"file:///";
+  if (kind == UriKind::kUncPath) uri = u"file:";  // the server becomes the authority
+  // The host writes a path with backslashes throughout; in the fragment of a URI one stands for itself.
+  if (kind != UriKind::kUri && kind != UriKind::kNone) ReplaceChar(text, u'\\', u'/');
+  uri += text;
+  PercentEncode(uri);
+  return {std::move(uri), true};
 }
 
 uint32_t RelationshipList::AddRelationship(PackageUri target, RelationshipType type, uint32_t id) {

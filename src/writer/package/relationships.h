@@ -21,7 +21,7 @@ std::u16string MakeRelationshipId(uint32_t number);
 // What a relationship points to.
 struct PackageUri {
   static PackageUri OfPart(std::u16string_view name) { return {std::u16string(name), false}; }
-  // A drive path becomes a file URI; any other target is written as it is.
+  // A drive or UNC path becomes a file URI, a relative path a relative reference; what a URI cannot hold is escaped.
   static PackageUri External(std::u16string_view target);
 
   std::u16string text;

@@ -56,6 +56,20 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
 }
 
+TEST(InlinePicture, ThatIsLinkedKeepsTheAddressOfItsTarget) {
+  const std::pair<const char*, const char16_t*> kCases[] = {
+      {"http://example.com/pic.png?x=1#y", u"http://example.com/pic.png?x=1#y"},
+      {"img/M%C3%BCnchen%20x.png?q=a%26b#c%20d", u"img\\M\u00FCnchen x.png?q=a%26b#c%20d"},
+      {"file:///C:/pics/a%20b.png", u"C:\\pics\\a b.png"},
+      {"file://srv/share/b.png", u"\\\\srv\\share\\b.png"},
+  };
+  for (const auto& [target, path] : kCases) {
+    const Package package =
+        RunPackage(Inline(Extent() + Picture("r:link='l'"))).ExternalRelationship("l", "image", target);
+    EXPECT_EQ(Import(package).object().picture().link_path, path) << target;
+  }
+}
+
 TEST(InlinePicture, GetsAPlaceholderForAnImageThatCannotBeRead) {
   for (const std::string extension : {"png", "jpeg", "gif", "emf", "wmf"}) {
     Package package("<w:p><w:r>" + Inline(Extent() + Picture()) + "</w:r></w:p>");

@@ -1,7 +1,9 @@
 // Pictures, barcodes and charts as DrawingML, and how objects find their place in the text.
 #include <gtest/gtest.h>
 
+#include "core/strings.h"
 #include "object_builder.h"
+#include "support/block_view.h"
 
 namespace vzdocx::test {
 namespace {
@@ -10,6 +12,13 @@ using enum ObjectFlag;
 
 ByteBuffer Linked(const std::string& path, const ByteBuffer& tail = {}) {
   return PictureBytes("", Join({AsBytes(path), tail}), std::ssize(path), 0);
+}
+
+// The host's 8-bit path stands in for this one where it cannot hold it.
+ByteBuffer WideLinked(std::u16string_view path) {
+  ByteBuffer wide = Join({Words({0}), DoubleWords({1, 2 * std::ssize(path) + 2, 0})});
+  for (const char16_t c : path) wide = Join({wide, Words({c})});
+  return Linked("?", Join({wide, Words({0})}));
 }
 
 ByteBuffer Extension(const std::string& xml, const ByteBuffer& preview, int64_t version = 100) {
@@ -66,21 +75,32 @@ TEST(ExportedPicture, LinkedOneHasAnExternalTargetAndNoPart) {
   EXPECT_EQ(body.Texts("//wp:docPr/@descr"), (Texts{"c:\\d\\a.png", "c:\\\xD0\x96"}));
   EXPECT_EQ(body.Text("//pic:cNvPr/@name"), "a.png");
   const XmlView link = package.Relationship(body.Text("//a:blip/@r:link"));
-  EXPECT_EQ(link.Text("@Target"), "file:///c:\\d\\a.png");
+  EXPECT_EQ(link.Text("@Target"), "file:///c:/d/a.png");
   EXPECT_EQ(link.Text("@TargetMode"), "External");
   for (const std::string& name : package.names()) EXPECT_FALSE(name.starts_with("word/media")) << name;
 }
 
-TEST(ExportedPicture, ALinkKeepsItsTargetRelativeOrAbsolute) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"logo.png", "logo.png"},
-      {"img/logo.png", "img/logo.png"},
-      {"http://example.com/logo.png", "http://example.com/logo.png"},
-      {"\\\\server\\logo.png", "\\\\server\\logo.png"},
+TEST(ExportedPicture, ALinkIsWrittenAsAUriReference) {
+  const std::pair<const char16_t*, const char*> kCases[] = {
+      {u"logo.png", "logo.png"},
+      {u"img\\M\u00FCnchen x.png", "img/M%C3%BCnchen%20x.png"},
+      {u"img\\M%C3%BCnchen%20x.png", "img/M%C3%BCnchen%20x.png"},
+      {u"C:\\pics\\a.png", "file:///C:/pics/a.png"},
+      {u"\\\\srv\\share\\b.png#p\\q", "file://srv/share/b.png#p/q"},
+      {u"http://example.com/pic.png?x=1#y", "http://example.com/pic.png?x=1#y"},
+      {u"http://example.com/a b.png?q=\\", "http://example.com/a%20b.png?q=%5C"},
   };
   for (const auto& [path, target] : kCases) {
-    const WrittenPackage package = Export(TextWith({Picture(Linked(path))}));
-    EXPECT_EQ(package.Relationship(package.body().Text("//a:blip/@r:link")).Text("@Target"), target) << path;
+    const WrittenPackage package = Export(TextWith({Picture(WideLinked(path))}));
+    EXPECT_EQ(package.Relationship(package.body().Text("//a:blip/@r:link")).Text("@Target"), target) << ToUtf8(path);
+  }
+}
+
+TEST(ExportedPicture, ALinkReadsBackAsTheSamePath) {
+  for (const char16_t* path : {u"img\\M\u00FCnchen x.png", u"C:\\pics\\a b.png", u"\\\\srv\\share\\b.png",
+                               u"http://example.com/pic.png?x=1#y"}) {
+    const CallResult written = CallExport(Block{.story = {TextWith({Picture(WideLinked(path))})}}.Build());
+    EXPECT_EQ(BlockView(CallImport(written.bytes).bytes).object().picture().link_path, path) << ToUtf8(path);
   }
 }
 
