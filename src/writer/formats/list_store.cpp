@@ -17,12 +17,22 @@ uint32_t ListCounterTable::Count(const ListLevelDef& level) {
 
 void ListCounterTable::Record(ListReference paragraph, uint32_t suffix_id) {
   suffix_ids[paragraph.level] = suffix_id;
-  for (uint32_t level = last_level + 1; level < paragraph.level; ++level) skipped[level] = true;
+  for (uint32_t level = last_level + 1; level < paragraph.level; ++level) cut_off[level] = true;
   for (uint32_t level = paragraph.level; level < kListLevelCount; ++level) {
-    skipped[level] = false;
+    cut_off[level] = false;
     num_ids[level] = paragraph.num_id;
   }
   last_level = paragraph.level;
+}
+
+void ListCounterTable::RestartBelow(uint32_t level) {
+  for (uint32_t deeper = level + 1; deeper < kListLevelCount; ++deeper) {
+    // Where nothing was counted, the running list starts afresh in Word too.
+    if (std::ranges::any_of(counters[deeper], [](const auto& counter) { return counter.has_value(); })) {
+      cut_off[deeper] = true;
+    }
+    counters[deeper] = {};
+  }
 }
 
 void ListStore::ListDef::Define(const ListLevelDef& level) {
@@ -37,6 +47,7 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
 
   ListCounterTable& table = level->compound ? counters.compound : counters.plain;
   level->start = table.Count(*level);
+  (level->compound ? counters.plain : counters.compound).RestartBelow(level->look.level);
   // The host shows the numbers above as their last paragraphs did, so a list that shows them otherwise is no match.
   if (level->compound) std::copy_n(table.suffix_ids.begin(), level->look.level, level->look.suffix_ids_above.begin());
   const ListReference reference = {CollectNumber(*level, table), level->look.level};
@@ -94,8 +105,7 @@ uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& leve
 uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table) {
   const uint32_t running = table.num_ids[level.look.level];
   if (running == 0) return AddList(level).first_num_id;
-  // Word counts a level that was jumped over as used, and the host does not.
-  if (!level.restart && !table.skipped[level.look.level]) {
+  if (!level.restart && !table.cut_off[level.look.level]) {
     if (const auto num_id = ContinueList(running, level)) return *num_id;
   }
 

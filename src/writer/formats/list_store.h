@@ -26,10 +26,14 @@ struct ListCounterTable {
   // The number that a paragraph of this level shows.
   uint32_t Count(const ListLevelDef& level);
   void Record(ListReference paragraph, uint32_t suffix_id);
+  // The host starts the levels below a number afresh, whichever table the number belongs to.
+  void RestartBelow(uint32_t level);
 
   std::array<Counters, kListLevelCount> counters = {};  // the last number given, by level and type
   std::array<uint32_t, kListLevelCount> num_ids = {};   // of the last paragraph at this level or a higher one
-  std::array<bool, kListLevelCount> skipped = {};
+  // Where Word would count on in the running list and the host does not: a level was jumped over, which Word counts as
+  // used, or a number of the other table has restarted the level, which Word does not see.
+  std::array<bool, kListLevelCount> cut_off = {};
   std::array<std::optional<uint32_t>, kListLevelCount> suffix_ids = {};  // of the last paragraph at each level
   uint32_t last_level = 0;
 };

@@ -151,6 +151,61 @@ TEST(ExportedLists, ACompoundNumberShowsTheSuffixesAboveAsTheyWereLastShown) {
   EXPECT_EQ(LevelTexts(Export(ListOf({top, dotted, deep, plain, deep}))), "%1. %1.%2. %1.%2.%3. %1.%2 %1.%2%3.");
 }
 
+// "abstractNumId:start" of the level that each paragraph's number is drawn from.
+std::string Counters(const WrittenPackage& package) {
+  const XmlView numbering = package.numbering();
+  std::string all;
+  for (const XmlView& list : package.body().FindAll("//w:numPr")) {
+    const std::string level = "[@w:ilvl='" + list.Text("w:ilvl/@w:val") + "']";
+    const XmlView num = numbering.Find("w:num[@w:numId='" + list.Text("w:numId/@w:val") + "']");
+    const std::string abstract = num.Text("w:abstractNumId/@w:val");
+    XmlView start = num.Find("w:lvlOverride" + level + "/w:lvl/w:start");
+    if (!start) start = numbering.Find("w:abstractNum[@w:abstractNumId='" + abstract + "']/w:lvl" + level + "/w:start");
+    all += (all.empty() ? "" : " ") + abstract + ":" + start.Text("@w:val");
+  }
+  return all;
+}
+
+// The host starts the levels below a number afresh, compound or not. Word restarts only those of the number's own
+// list, and the two kinds never share one.
+TEST(ExportedLists, ANumberRestartsTheLevelsBelowItInEveryList) {
+  HostListFormat section = Item(1);
+  section.flags = HostListFlag::kCompound;
+  HostListFormat clause = section;
+  clause.level = 2;
+  const HostListFormat point = Item(2, kDecimal, u')');
+  const HostListFormat top = Item(1, kDecimal, u')');
+  const struct {
+    std::vector<HostListFormat> items;
+    const char* counters;
+  } cases[] = {
+      {{section, point, point, section, point, point}, "0:1 1:1 1:1 0:1 2:1 2:1"},
+      {{section, section, clause, top, clause, clause}, "0:1 0:1 0:1 1:1 2:1 2:1"},
+      {{top, section, point}, "0:1 1:1 0:1"},
+  };
+  for (const auto& [items, counters] : cases) EXPECT_EQ(Counters(Export(ListOf(items))), counters);
+  // The numbers above go on where they were.
+  EXPECT_EQ(Export(ListOf(cases[1].items)).numbering().Text("w:abstractNum[3]/w:lvl[1]/w:start/@w:val"), "2");
+}
+
+// Such lists show the numbers above as text, and each must count from its own start.
+TEST(ExportedLists, ListsThatBeginBelowTheirTopLevelCountEachFromItsStart) {
+  using formats::Abstract, formats::Level, formats::Num, formats::Override, formats::Val;
+  const auto heading = [](int id) { return Num(id, 0, Override(0, Val("startOverride", 1))); };
+  const auto list = [](int id, const std::string& top, const std::string& own = "") {
+    return Abstract(id, Level(0, "%1.", top) + Level(1, "%1.%2", own)) + Num(id + 3, id);
+  };
+  const std::string numbering = Abstract(0, Level(0, "%1.") + Level(1, "%1.%2.")) + heading(1) + heading(2) +
+                                heading(3) + list(1, Val("start", 3)) + list(2, Val("start", 5)) +
+                                list(3, Val("numFmt", "upperRoman"), "<w:isLgl/>");
+  using formats::Item;
+  const std::string body = Item(0, 1) + Item(1, 4) + Item(1, 4) + Item(0, 2) + Item(1, 5) + Item(1, 5) + Item(0, 3) +
+                           Item(1, 6) + Item(1, 6);
+  const WrittenPackage package = Convert(Package(body).Numbering(numbering));
+  EXPECT_EQ(LevelTexts(package), "%1. 3.%2 3.%2 %1. 5.%2 5.%2 %1. 1.%2 1.%2");
+  EXPECT_EQ(Counters(package), "0:1 1:1 1:1 2:1 3:1 3:1 4:1 5:1 5:1");
+}
+
 TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
   const std::string item = formats::Item();
   const std::string table = "<w:tbl><w:tr><w:tc>" + item + "</w:tc></w:tr></w:tbl>";
