@@ -130,6 +130,22 @@ TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
             600);
 }
 
+TEST(AnchoredPicture, AlignedToAnEdgeTouchesItWhateverItsDistances) {
+  const std::tuple<std::string, std::string, bool, int32_t> kCases[] = {
+      {"margin", "right", false, 8360}, {"margin", "outside", false, 8360}, {"page", "right", false, 9800},
+      {"page", "outside", false, 9800}, {"margin", "center", false, 4180},  {"margin", "left", false, 0},
+      {"margin", "right", true, 1800},  {"page", "right", true, 1900}};
+  for (const auto& [from, where, in_cell, left] : kCases) {
+    const std::string anchor = "<w:drawing><wp:anchor distL='" + Emu(90) + "' distR='" + Emu(180) + "' layoutInCell='" +
+                               (in_cell ? "1" : "0") + "'>" + Position("H", from, Align(where)) + Extent() +
+                               "<wp:wrapSquare/>" + Picture() + "</wp:anchor></w:drawing>";
+    const ObjectPlacement placement =
+        in_cell ? PlacementInCell(anchor) : Import(RunPackage(anchor)).floating().placement();
+    EXPECT_EQ(placement.x + placement.distances.left, left) << from << where << in_cell;
+    EXPECT_EQ(+placement.distances.right, 180) << from << where << in_cell;
+  }
+}
+
 std::string AtPageTop(const std::string& from, const std::string& child) {
   return Anchor(Position("V", from, child) + Extent() + Picture());
 }

@@ -47,6 +47,12 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   const ObjectPlacement centred = ImportPict(Shape("mso-position-horizontal:center;" + kSize)).floating().placement();
   EXPECT_EQ(centred.flags.bits(), 8);
   EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
+  // Its own edge, not its distance from the text, meets the edge it is aligned to.
+  for (const auto& [relative, right] : {std::pair{"margin", 12240 - 2 * 1440 - 2000}, {"page", 12240 - 1440 - 2000}}) {
+    const std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
+    const ObjectPlacement aligned = ImportPict(Shape(style + ";" + kSize)).floating().placement();
+    EXPECT_EQ(aligned.x + aligned.distances.left, right) << relative;
+  }
 }
 
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
