@@ -86,6 +86,21 @@ TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
   EXPECT_EQ(group("orgchart").floating_count(), 0U);
 }
 
+// The inner group's space of 1000 x 1000 covers 50 x 50 of the outer's, which covers 2000 x 1000 twips.
+TEST(VmlGroup, LaysAGroupWithinItOntoItsFrame) {
+  const ObjectPlacement member =
+      ImportPict("<v:group coordsize='100,100' style='" + kSize +
+                 "'><v:group coordsize='1000,1000' style='left:10;top:10;width:50;height:50'><v:image "
+                 "style='left:200;top:400;width:100;height:100'>" +
+                 kImage + "</v:image></v:group></v:group>")
+          .floating()
+          .placement();
+  EXPECT_EQ(member.x + member.distances.left, 400);
+  EXPECT_EQ(+member.y, 300);
+  EXPECT_EQ(+member.width, 100);
+  EXPECT_EQ(+member.height, 50);
+}
+
 TEST(VmlGroup, InAHeaderIsTooTallByItsOwnHeightAlone) {
   const auto kept = [](const std::string& height) {
     const std::string group = "<v:group coordsize='21600,21600' style='width:50pt;height:" + height +
