@@ -208,6 +208,7 @@ void CFImport::OnGroupMemberElement() {
     ShapeProps& group = BeginShape();
     group.is_drawing_ml = true;
     group.is_group = true;
+    group.child_space = {};  // until its frame gives one
     PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
   }
 }

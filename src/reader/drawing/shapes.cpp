@@ -41,8 +41,13 @@ void ScaleMembers(ShapeList& shapes) {
     ShapeProps& member = shapes[index];
     LayOnto(member.rect, own_spaces[member.parent - group_index], shapes[member.parent].child_space);
     if (!member.is_group) continue;
-    own_spaces[index - group_index] = member.child_space;
-    member.child_space = member.rect;
+    if (member.child_space.HasArea()) {
+      own_spaces[index - group_index] = member.child_space;
+      member.child_space = member.rect;
+    } else {  // a group without a frame leaves its members in its parent's space
+      own_spaces[index - group_index] = own_spaces[member.parent - group_index];
+      member.rect = member.child_space = shapes[member.parent].child_space;
+    }
   }
 }
 

@@ -347,6 +347,12 @@ TEST(Group, MapsTheMembersOfGroupsWithinItLevelByLevel) {
   EXPECT_EQ(member.y + member.distances.top, 4000 + 220);
   EXPECT_EQ(+member.width, 100);
   EXPECT_EQ(+member.height, 50);
+
+  const ObjectPlacement unframed =
+      ImportGroup("<wpg:grpSp>" + GroupPicture({1100, 1050, 100, 50}) + "</wpg:grpSp>").floating().placement();
+  EXPECT_EQ(unframed.x + unframed.distances.left, 3000 + 200);
+  EXPECT_EQ(unframed.y + unframed.distances.top, 4000 + 100);
+  EXPECT_EQ(+unframed.width, 200);
 }
 
 TEST(Group, MayBeNestedDeeply) {
