@@ -203,6 +203,13 @@ void CFImport::OnGroupMemberElement() {
     PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
   } else if (GroupElement(dispatch_) == Element::grpSpPr) {
     PushHandler(&CFImport::OnGrpSpPrElement);
+  } else if (GroupElement(dispatch_) == Element::grpSp) {
+    // A group within the group: its frame measures in the outer group's coordinates, its members in its own.
+    ShapeProps& group = BeginShape();
+    group.is_drawing_ml = true;
+    group.is_group = true;
+    group.child_space = {};  // until its frame gives one
+    PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
   }
 }
 

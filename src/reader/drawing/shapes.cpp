@@ -1,5 +1,6 @@
 // The life of a shape, be it DrawingML or VML: from its start tag to its anchor in the text.
 #include <utility>
+#include <vector>
 
 #include "core/numeric.h"
 #include "hostdoc/name_prefixes.h"
@@ -8,28 +9,45 @@
 namespace vzdocx::reader {
 namespace {
 
+// Lays an edge from a group's own coordinates onto the frame that the group has among its parent's. A space
+// without size keeps the scale.
+int32_t LayOnto(int32_t edge, int32_t from_start, int32_t from_size, int32_t to_start, int32_t to_size) {
+  const int32_t along = SaturatingSub(edge, from_start);
+  return SaturatingAdd(to_start, from_size > 0 && from_size != to_size ? MulDiv(along, to_size, from_size) : along);
+}
+
 // Scales the edges rather than the size, so that shapes that touch go on touching.
-void Scale(int32_t& start, int32_t& size, int32_t to, int32_t from) {
-  const int32_t end = MulDiv(SaturatingAdd(start, size), to, from);
-  start = MulDiv(start, to, from);
+void LayOnto(int32_t& start, int32_t& size, int32_t from_start, int32_t from_size, int32_t to_start, int32_t to_size) {
+  const int32_t end = LayOnto(SaturatingAdd(start, size), from_start, from_size, to_start, to_size);
+  start = LayOnto(start, from_start, from_size, to_start, to_size);
   size = SaturatingSub(end, start);
 }
 
-void Scale(Rect& rect, const Rect& to, const Rect& from) {
-  Scale(rect.left, rect.width, to.width, from.width);
-  Scale(rect.top, rect.height, to.height, from.height);
+void LayOnto(Rect& rect, const Rect& from, const Rect& to) {
+  LayOnto(rect.left, rect.width, from.left, from.width, to.left, to.width);
+  LayOnto(rect.top, rect.height, from.top, from.height, to.top, to.height);
 }
 
-// Turns the coordinates of an outermost group into twips. Its members end the list.
+// Turns the coordinates of an outermost group, and of the groups within it level by level, into twips. Its members
+// end the list, each after its own group. Afterwards every group's space is where its members lie.
 void ScaleMembers(ShapeList& shapes) {
-  ShapeProps& group = shapes.Current();
-  const Rect space = group.child_space;
-  if (space.width == group.rect.width && space.height == group.rect.height) return;
-  Scale(group.child_space, group.rect, space);
-  for (size_t index = shapes.size() - 1; shapes[index].is_member(); --index) {
+  size_t group_index = shapes.size() - 1;
+  while (shapes[group_index].is_member()) --group_index;
+  std::vector<Rect> own_spaces(shapes.size() - group_index);  // of the groups, as the markup gives them
+  ShapeProps& group = shapes[group_index];
+  own_spaces[0] = group.child_space;
+  group.child_space = {group.child_space.left, group.child_space.top, group.rect.width, group.rect.height};
+  for (size_t index = group_index + 1; index < shapes.size(); ++index) {
     ShapeProps& member = shapes[index];
-    Scale(member.rect, group.rect, space);
-    if (member.is_group) Scale(member.child_space, group.rect, space);
+    LayOnto(member.rect, own_spaces[member.parent - group_index], shapes[member.parent].child_space);
+    if (!member.is_group) continue;
+    if (member.child_space.HasArea()) {
+      own_spaces[index - group_index] = member.child_space;
+      member.child_space = member.rect;
+    } else {  // a group without a frame leaves its members in its parent's space
+      own_spaces[index - group_index] = own_spaces[member.parent - group_index];
+      member.rect = member.child_space = shapes[member.parent].child_space;
+    }
   }
 }
 

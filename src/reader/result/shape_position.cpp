@@ -110,7 +110,6 @@ class Placer {
  private:
   bool IsLaidOutInCell() const { return cell_ && shape_.layout_in_cell; }
   int64_t BodyWidth() const { return NotNegative(page_.width - page_.margins.left - page_.margins.right); }
-  int64_t RightDistance() const { return shape_.is_group ? 0 : shape_.distances.right; }
 
   // The edges of the text, from the page's left margin.
   int64_t TextLeft() const {
@@ -136,11 +135,12 @@ class Placer {
                    extent_.dx + (room - paragraph_.right_indent) / 2, extent_.dx + room);
   }
 
+  // An alignment puts the shape's own edge on the edge it names: its distances only keep the text away.
   int64_t LeftOnPage() const {
     const bool from_page = shape_.horizontal.relative_to == RelativeTo::kPage;
     const int64_t room = (from_page ? page_.width : BodyWidth()) - extent_.width;
     const int64_t left = Aligned(shape_.horizontal.alignment, shape_.rect.left, shape_.rect.left, extent_.dx + room / 2,
-                                 extent_.dx + room - RightDistance());
+                                 extent_.dx + room);
     return left - TextLeft() - (from_page ? page_.margins.left : 0);
   }
 
@@ -151,10 +151,10 @@ class Placer {
     if (shape_.horizontal.relative_to == RelativeTo::kPage) {
       const int64_t room = RoomInCell();
       return extent_.dx - left_margin +
-             Aligned(alignment, shape_.rect.left, -int64_t{page_.margins.left}, room / 2, room - RightDistance());
+             Aligned(alignment, shape_.rect.left, -int64_t{page_.margins.left}, room / 2, room);
     }
     const int64_t room = RoomInCell() - left_margin - NotNegative(cell_->borders.margins.right);
-    return extent_.dx + Aligned(alignment, shape_.rect.left, 0, room / 2, room - RightDistance());
+    return extent_.dx + Aligned(alignment, shape_.rect.left, 0, room / 2, room);
   }
 
   void KeepInCell(ShapePosition& position) const {

@@ -161,6 +161,22 @@ TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
             600);
 }
 
+TEST(AnchoredPicture, AlignedToAnEdgeTouchesItWhateverItsDistances) {
+  const std::tuple<std::string, std::string, bool, int32_t> kCases[] = {
+      {"margin", "right", false, 8360}, {"margin", "outside", false, 8360}, {"page", "right", false, 9800},
+      {"page", "outside", false, 9800}, {"margin", "center", false, 4180},  {"margin", "left", false, 0},
+      {"margin", "right", true, 1800},  {"page", "right", true, 1900}};
+  for (const auto& [from, where, in_cell, left] : kCases) {
+    const std::string anchor = "<w:drawing><wp:anchor distL='" + Emu(90) + "' distR='" + Emu(180) + "' layoutInCell='" +
+                               (in_cell ? "1" : "0") + "'>" + Position("H", from, Align(where)) + Extent() +
+                               "<wp:wrapSquare/>" + Picture() + "</wp:anchor></w:drawing>";
+    const ObjectPlacement placement =
+        in_cell ? PlacementInCell(anchor) : Import(RunPackage(anchor)).floating().placement();
+    EXPECT_EQ(placement.x + placement.distances.left, left) << from << where << in_cell;
+    EXPECT_EQ(+placement.distances.right, 180) << from << where << in_cell;
+  }
+}
+
 std::string AtPageTop(const std::string& from, const std::string& child) {
   return Anchor(Position("V", from, child) + Extent() + Picture());
 }
@@ -335,6 +351,66 @@ TEST(Group, MapsItsMembersFromTheirSpaceOntoItsFrame) {
   EXPECT_EQ(member.y + member.distances.top, 4000 + 500);
   EXPECT_EQ(+member.width, 400);
   EXPECT_EQ(+member.height, 200);
+}
+
+struct Box {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The frame of a group in its parent's coordinates, and the space in which its members measure.
+std::string GroupFrame(const Box& frame, const Box& space) {
+  return "<wpg:grpSpPr><a:xfrm><a:off x='" + Emu(frame.left) + "' y='" + Emu(frame.top) + "'/><a:ext cx='" +
+         Emu(frame.width) + "' cy='" + Emu(frame.height) + "'/><a:chOff x='" + Emu(space.left) + "' y='" +
+         Emu(space.top) + "'/><a:chExt cx='" + Emu(space.width) + "' cy='" + Emu(space.height) +
+         "'/></a:xfrm></wpg:grpSpPr>";
+}
+
+std::string GroupPicture(const Box& frame) {
+  return "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='" + Emu(frame.left) +
+         "' y='" + Emu(frame.top) + "'/><a:ext cx='" + Emu(frame.width) + "' cy='" + Emu(frame.height) +
+         "'/></a:xfrm></pic:spPr></pic:pic>";
+}
+
+BlockView ImportGroup(const std::string& members) {
+  const std::string group =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
+              "<wpg:wgp>" + GroupFrame({0, 0, 2000, 1000}, {1000, 1000, 1000, 500}) + members + "</wpg:wgp>");
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  return Import(RunPackage(Anchor(position + Extent(2000, 1000) + group)));
+}
+
+// Each group lays its own space onto its frame: the inner one moves its members by 100, the middle one halves them,
+// the outer one doubles them.
+TEST(Group, MapsTheMembersOfGroupsWithinItLevelByLevel) {
+  const std::string inner = "<wpg:grpSp>" + GroupFrame({0, 0, 800, 400}, {100, 100, 800, 400}) +
+                            GroupPicture({150, 120, 100, 50}) + "</wpg:grpSp>";
+  const BlockView view = ImportGroup("<wpg:grpSp><wpg:cNvGrpSpPr/>" +
+                                     GroupFrame({1200, 1100, 400, 200}, {0, 0, 800, 400}) + inner + "</wpg:grpSp>");
+  ASSERT_EQ(view.floating_count(), 1U);
+  EXPECT_EQ(view.floating().picture_file(), kPngBytes);
+  const ObjectPlacement member = view.floating().placement();
+  EXPECT_EQ(member.x + member.distances.left, 3000 + 450);
+  EXPECT_EQ(member.y + member.distances.top, 4000 + 220);
+  EXPECT_EQ(+member.width, 100);
+  EXPECT_EQ(+member.height, 50);
+
+  const ObjectPlacement unframed =
+      ImportGroup("<wpg:grpSp>" + GroupPicture({1100, 1050, 100, 50}) + "</wpg:grpSp>").floating().placement();
+  EXPECT_EQ(unframed.x + unframed.distances.left, 3000 + 200);
+  EXPECT_EQ(unframed.y + unframed.distances.top, 4000 + 100);
+  EXPECT_EQ(+unframed.width, 200);
+}
+
+TEST(Group, MayBeNestedDeeply) {
+  constexpr size_t kDepth = 20000;
+  const std::string level = "<wpg:grpSp>" + GroupFrame({1000, 1000, 1000, 500}, {1000, 1000, 1000, 500});
+  const BlockView view =
+      ImportGroup(Repeat(level, kDepth) + GroupPicture({1000, 1000, 100, 50}) + Repeat("</wpg:grpSp>", kDepth));
+  ASSERT_EQ(view.floating_count(), 1U);
+  EXPECT_EQ(+view.floating().placement().width, 200);
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   const ObjectPlacement centred = ImportPict(Shape("mso-position-horizontal:center;" + kSize)).floating().placement();
   EXPECT_EQ(centred.flags.bits(), 8);
   EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
+  // Its own edge, not its distance from the text, meets the edge it is aligned to.
+  for (const auto& [relative, right] : {std::pair{"margin", 12240 - 2 * 1440 - 2000}, {"page", 12240 - 1440 - 2000}}) {
+    const std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
+    const ObjectPlacement aligned = ImportPict(Shape(style + ";" + kSize)).floating().placement();
+    EXPECT_EQ(aligned.x + aligned.distances.left, right) << relative;
+  }
 }
 
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
@@ -78,6 +84,21 @@ TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
   EXPECT_EQ(+member.width, 1000);
   EXPECT_EQ(+member.height, 400);
   EXPECT_EQ(group("orgchart").floating_count(), 0U);
+}
+
+// The inner group's space of 1000 x 1000 covers 50 x 50 of the outer's, which covers 2000 x 1000 twips.
+TEST(VmlGroup, LaysAGroupWithinItOntoItsFrame) {
+  const ObjectPlacement member =
+      ImportPict("<v:group coordsize='100,100' style='" + kSize +
+                 "'><v:group coordsize='1000,1000' style='left:10;top:10;width:50;height:50'><v:image "
+                 "style='left:200;top:400;width:100;height:100'>" +
+                 kImage + "</v:image></v:group></v:group>")
+          .floating()
+          .placement();
+  EXPECT_EQ(member.x + member.distances.left, 400);
+  EXPECT_EQ(+member.y, 300);
+  EXPECT_EQ(+member.width, 100);
+  EXPECT_EQ(+member.height, 50);
 }
 
 TEST(VmlGroup, InAHeaderIsTooTallByItsOwnHeightAlone) {
