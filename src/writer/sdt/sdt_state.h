@@ -1,6 +1,7 @@
 // The content controls of the story that is being written. One is open at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,10 @@ class SdtState {
   // Whether the runs of that id belong to the open control.
   bool Holds(uint16_t id) const { return is_open() && current_.Holds(id); }
   bool IsOpen(FieldKind kind) const { return is_open() && current_.kind == kind; }
+  // Whether a control of the current block holds that position or begins behind it.
+  bool Reaches(uint32_t position) const {
+    return std::ranges::any_of(spans_, [&](const SdtSpan& span) { return std::max(span.start, span.end) >= position; });
+  }
 
   // Of the open control. One that goes on in the next text block ends beyond every position.
   uint16_t field_id() const { return current_.field_id; }
