@@ -315,6 +315,7 @@ class CFImport final : private platform::SaxHandler {
   void EndParagraph();
   bool IsDroppedParagraph();
   bool IsBareSectionBreak() const;
+  bool IsClosingEmptyParagraph() const;
   void WriteParagraphEnd(bool closing);
   void AddParagraph();
   uint16_t ParagraphStyleNumber() const;

@@ -41,6 +41,7 @@ class CFExport {
   // A writer writes one story: each header, footer and text frame gets a writer of its own.
   void WriteStory(const Story& story);
   void WriteBlock(size_t index);
+  bool EndsInHostParagraph(const DecodedTextBlock& block) const;
   void ReadParagraphRun(const TextParagraph& source);
   void BeginParagraph();
   void EndParagraph();

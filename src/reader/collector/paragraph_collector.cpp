@@ -1,6 +1,7 @@
 // Adds to the story being read, and flushes it.
 #include "reader/collector/paragraph_collector.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/error.h"
@@ -67,6 +68,12 @@ size_t ParagraphCollector::AddTableRow(uint32_t rows, uint32_t cells_per_row) {
 
 void ParagraphCollector::SetRowCellEnd(size_t row) {
   if (row != 0) story_.row_groups.at(row - 1).end_cell = story_.cells.size();
+}
+
+bool ParagraphCollector::EndsInTable() const {
+  const uint32_t end = last_paragraph_end();
+  return end != 0 && std::ranges::any_of(story_.cells,
+                                         [&](const CellRecord& cell) { return cell.first <= end && end <= cell.last; });
 }
 
 std::vector<TextBlockRecord> ParagraphCollector::SplitAndFlush(FlushContext context) {

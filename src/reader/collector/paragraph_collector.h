@@ -71,6 +71,8 @@ class ParagraphCollector {
   size_t AddTableRow(uint32_t rows, uint32_t cells_per_row);
   void AddCell(const CellRecord& cell) { story_.cells.push_back(cell); }
   void SetRowCellEnd(size_t row);
+  // Whether the last paragraph lies in a table.
+  bool EndsInTable() const;
 
   // Edits for the table being read. The ranges are in text order and apart from each other; empty ones are passed
   // over. A call takes time for everything from its first range on, so make one for a row or a table, not for a cell.

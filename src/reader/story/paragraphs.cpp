@@ -106,8 +106,14 @@ void CFImport::EndParagraph() {
     sections_.BreakSection(collector_.length());
     UpdateTextWidth();
   } else {
-    WriteParagraphEnd(can_close && !(story_.is_main() && collector_.HasOpenParagraphText()));
+    WriteParagraphEnd(can_close && (!story_.is_main() || IsClosingEmptyParagraph()));
   }
+}
+
+// The closing paragraph of the main story is written back only where Word needs one: as the story's only paragraph,
+// or after a table. Only there may an empty last paragraph become it; elsewhere it keeps a mark of its own.
+bool CFImport::IsClosingEmptyParagraph() const {
+  return !collector_.HasOpenParagraphText() && (collector_.length() == 0 || collector_.EndsInTable());
 }
 
 // An empty paragraph that ends in hidden text is hidden itself, but a cell cannot do without its last one.

@@ -1,6 +1,8 @@
 // Matching objects to the characters and paragraphs of their story.
 #include "writer/drawing/object_cursor.h"
 
+#include <algorithm>
+
 namespace vzdocx::writer {
 namespace {
 
@@ -24,6 +26,12 @@ const ExportObject* ObjectCursor::NextAnchored(const StoryPosition& at) {
   const bool reached =
       next.block == at.block_index ? next.placement.anchor <= at.paragraph_last : next.block < at.block_index;
   return reached || in_last_paragraph ? TakeFirst(anchored_) : nullptr;
+}
+
+bool ObjectCursor::HasAnchoredFrom(const StoryPosition& at, uint32_t position) const {
+  return std::ranges::any_of(anchored_, [&](const ExportObject& object) {
+    return object.block > at.block_index || (object.block == at.block_index && object.placement.anchor >= position);
+  });
 }
 
 }  // namespace vzdocx::writer

@@ -18,6 +18,8 @@ class ObjectCursor {
   // The next object that belongs to the paragraph, or null. One whose anchor starts no paragraph is not lost: it goes
   // to the paragraph that holds the anchor, or to the nearest one that is written.
   const ExportObject* NextAnchored(const StoryPosition& at);
+  // Whether an object still to be written is anchored at or behind that position of the current block.
+  bool HasAnchoredFrom(const StoryPosition& at, uint32_t position) const;
 
  private:
   std::span<const ExportObject> in_text_;

@@ -32,7 +32,8 @@ void CFExport::WriteBlock(size_t index) {
   BeginBlockSdts();
 
   // The paragraph that closes a block stands for the first one of the next block.
-  const size_t count = block.paragraphs.size() - (at_.next_block != nullptr ? 1 : 0);
+  const bool skips_last = at_.next_block != nullptr || EndsInHostParagraph(block);
+  const size_t count = block.paragraphs.size() - (skips_last ? 1 : 0);
   for (size_t paragraph = 0; paragraph < count; ++paragraph) {
     do {
       ReadParagraphRun(block.paragraphs[paragraph]);
@@ -43,6 +44,25 @@ void CFExport::WriteBlock(size_t index) {
     } while (at_.cut_at_table);
   }
   EndSectionsUpTo(UINT32_MAX);
+}
+
+// The body ends with a paragraph of the host's own, which holds nothing but the end of the story; the document's last
+// paragraph comes before it. It is written only where the document needs a paragraph after a table, or where
+// something begins in it.
+bool CFExport::EndsInHostParagraph(const DecodedTextBlock& block) const {
+  if (story_.kind != Story::Kind::kBody || at_.next_block != nullptr || block.paragraphs.size() < 2) return false;
+  const TextParagraph& last = block.paragraphs.back();
+  if (last.first != last.last || block.text.at(last.first - 1) != kStoryEnd) return false;
+
+  const uint32_t previous_end = block.paragraphs[block.paragraphs.size() - 2].last;
+  const bool by_table = std::ranges::any_of(block.row_groups, [&](const TextRowGroup& group) {
+    return std::ranges::any_of(
+        group.cells, [&](const HostCell& cell) { return cell.first <= last.first && previous_end <= cell.last; });
+  });
+  const bool carries_run = std::ranges::any_of(block.runs, [&](const TextRun& run) {
+    return run.property_id != 0 && run.first + std::max<uint32_t>(run.length, 1) > last.first;
+  });
+  return !by_table && !carries_run && !sdt_.Reaches(last.first) && !objects_.HasAnchoredFrom(at_, last.first);
 }
 
 void CFExport::ReadParagraphRun(const TextParagraph& source) {

@@ -94,7 +94,7 @@ TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
 
   // Each at its own level: the control of paragraphs between the two paragraphs, that of runs inside the second.
   const XmlView written = Convert(body).body();
-  EXPECT_EQ(written.Children(), "w:p w:sdt w:p w:p w:sectPr");
+  EXPECT_EQ(written.Children(), "w:p w:sdt w:p w:sectPr");
   EXPECT_EQ(written.Text("w:sdt/w:sdtPr/w:tag/@w:val"), "block");
   EXPECT_EQ(written.Texts("w:p[2]/w:sdt/w:sdtPr/w:tag/@w:val"), Texts{"run"});
   EXPECT_EQ(written.Texts("//w:sdtContent"), (Texts{"", ""}));

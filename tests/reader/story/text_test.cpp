@@ -56,12 +56,12 @@ TEST(StoryText, BothPassesLookIntoCustomXmlAtEveryLevel) {
   EXPECT_EQ(view.cell_text(0, 0), u"a");
 }
 
-TEST(StoryText, AnEmptyLastParagraphClosesTheStoryAndHiddenOnesGo) {
+TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
   const std::string hidden = TextRun("h", "<w:vanish/>");
   const TextCase cases[] = {
       {"", u""},
       {"<w:p/>", u""},
-      {Paragraph("a") + "<w:p/>", u"a\n"},
+      {Paragraph("a") + "<w:p/>", u"a\n\n"},
       {"<w:p/>" + Paragraph("a"), u"\na\n"},
       {"<w:p>" + hidden + "</w:p>" + Paragraph("a"), u"a\n"},
       {"<w:p>" + TextRun("a") + hidden + "</w:p>" + Paragraph("b"), u"a\nb\n"},

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/block_builder.h"
+#include "support/block_view.h"
 #include "support/host_calls.h"
+#include "support/package_builder.h"
 
 namespace vzdocx::test {
 namespace {
@@ -31,6 +33,48 @@ TEST(ExportedText, TheParagraphThatClosesABlockIsNotWritten) {
   const XmlView body = Export(Block{.story = {TextBlockOf(u"a\nb\n"), TextBlockOf(u"c")}}).body();
   EXPECT_EQ(body.Texts("w:p"), (Texts{"a", "b", "c"}));
   EXPECT_EQ(body.Children(), "w:p w:p w:p w:sectPr");
+}
+
+// The body's block ends with a paragraph of the host's own, which the document does not have.
+TEST(ExportedText, TheBodyGetsBackItsOwnParagraphsAndNoMore) {
+  const std::string table =
+      "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + Paragraph("c") + "</w:tc></w:tr></w:tbl>";
+  const std::string section = "<w:sectPr><w:pgSz w:w='15840' w:h='12240'/></w:sectPr>";
+  const std::string control =
+      "<w:sdt><w:sdtPr><w:alias w:val='c'/></w:sdtPr><w:sdtContent>" + Paragraph("a") + "</w:sdtContent></w:sdt>";
+  const std::string link = "<w:p><w:hyperlink w:anchor='x'>" + TextRun("a") + "</w:hyperlink></w:p>";
+  const struct {
+    std::string body;
+    std::string children;
+  } cases[] = {
+      {Paragraph("a"), "w:p w:sectPr"},
+      {Paragraph("a") + "<w:p/>", "w:p w:p w:sectPr"},
+      {Paragraph("a") + "<w:p/><w:p/>", "w:p w:p w:p w:sectPr"},
+      {"<w:p/>", "w:p w:sectPr"},
+      {"", "w:p w:sectPr"},
+      {Paragraph("a") + table, "w:p w:tbl w:p w:sectPr"},
+      {Paragraph("a") + table + "<w:p/>", "w:p w:tbl w:p w:sectPr"},
+      {Paragraph("a") + table + "<w:p/><w:p/>", "w:p w:tbl w:p w:p w:sectPr"},
+      {Paragraph("a", section) + section, "w:p w:sectPr"},
+      {control, "w:sdt w:sectPr"},
+      {link, "w:p w:sectPr"},
+  };
+  for (const auto& [body, children] : cases) EXPECT_EQ(Convert(body).body().Children(), children) << body;
+
+  EXPECT_EQ(Convert(Paragraph("a", section) + section).body().Count("w:p/w:pPr/w:sectPr"), 1U);
+  EXPECT_EQ(Convert(link).body().Count("w:p/w:r/w:fldChar[@w:fldCharType='end']"), 1U);
+  const HostTextBlock written = TextBlockOf(u"a\n\n");
+  EXPECT_EQ(Export(written).body().Texts("w:p"), (Texts{"a", "", ""}));
+  HostTextBlock closed = TextBlockOf(u"a\n");
+  closed.text.back() = u'\0';
+  EXPECT_EQ(Export(closed).body().Texts("w:p"), Texts{"a"});
+}
+
+TEST(ExportedText, TheHostsClosingParagraphStaysWhereSomethingBeginsInIt) {
+  const XmlView body =
+      Convert(Paragraph("a") + "<w:bookmarkStart w:id='0' w:name='end'/><w:bookmarkEnd w:id='0'/>").body();
+  EXPECT_EQ(body.Texts("w:p/w:bookmarkStart/@w:name"), Texts{"end"});
+  EXPECT_EQ(body.Count("w:p/w:bookmarkEnd"), 1U);
 }
 
 TEST(ExportedText, ABlockThatContradictsItselfIsRefused) {
