@@ -294,8 +294,6 @@ class CFImport final : private platform::SaxHandler {
   void OnTableContentElement();
   void OnRowContentElement();
   void OnParagraphContentElement();
-  void BeginDirection();
-  void EndDirection();
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();

@@ -36,15 +36,32 @@ TEST(StoryText, WrappersGiveTheirTextAndDeletionsDoNot) {
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportParagraph(TextRun("a") + xml).text(), u"a" + text + u'\n');
 }
 
-TEST(StoryText, TheRunsOfADirectionTakeIt) {
+// A bidi embedding or override leaves a run's properties as they are: only the run's own w:rtl or w:cs switches it
+// to its complex-script face, weight and size.
+TEST(StoryText, ADirectionLeavesTheFormatOfItsRunsAlone) {
   const std::string fonts = "<w:rFonts w:ascii='Latin' w:cs='Bidi'/>";
+  const std::string latin_bold = fonts + "<w:b/><w:sz w:val='40'/>";
+  const std::string bidi_bold = fonts + "<w:bCs/><w:sz w:val='40'/><w:szCs w:val='16'/>";
   const BlockView view =
-      ImportParagraph(TextRun("a", fonts) + "<w:dir w:val='rtl'>" + TextRun("b", fonts) + "<w:bdo w:val='ltr'>" +
-                      TextRun("c", fonts) + "</w:bdo>" + TextRun("d", fonts) + "</w:dir>" + TextRun("e", fonts));
+      ImportParagraph(TextRun("a", latin_bold) + "<w:dir w:val='rtl'>" + TextRun("b", latin_bold) +
+                      "<w:bdo w:val='rtl'>" + TextRun("c", bidi_bold) + "</w:bdo>" +
+                      TextRun("d", bidi_bold + "<w:rtl/>") + "</w:dir>" + TextRun("e", bidi_bold + "<w:cs/>"));
   ASSERT_EQ(view.text(), u"abcde\n");
-  for (const auto& [position, face] :
-       {std::pair{1U, u"Latin"}, {2U, u"Bidi"}, {3U, u"Latin"}, {4U, u"Bidi"}, {5U, u"Latin"}}) {
+  struct Expected {
+    uint32_t position;
+    std::u16string face;
+    int16_t weight;
+    int16_t height;
+  };
+  const Expected cases[] = {{1, u"Latin", kBoldWeight, -400},
+                            {2, u"Latin", kBoldWeight, -400},
+                            {3, u"Latin", kRegularWeight, -400},
+                            {4, u"Bidi", kBoldWeight, -160},
+                            {5, u"Bidi", kBoldWeight, -160}};
+  for (const auto& [position, face, weight, height] : cases) {
     EXPECT_EQ(view.face(position), face) << position;
+    EXPECT_EQ(view.font(position).weight, weight) << position;
+    EXPECT_EQ(view.font(position).height, height) << position;
   }
 }
 
