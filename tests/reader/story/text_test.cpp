@@ -114,6 +114,8 @@ TEST(StoryText, ParagraphFormatsAreReducedToWhatTheHostShows) {
   const HostTabSlots at_margin = {{{HostTabKind::kLeft, 700}, {HostTabKind::kRightMargin, 0}}};
   EXPECT_EQ(format("<w:tabs><w:tab w:val='left' w:pos='700'/><w:tab w:val='right' w:pos='9360'/></w:tabs>").tabs,
             at_margin);
+  EXPECT_EQ(format("<w:ind w:right='1440'/><w:tabs><w:tab w:val='right' w:pos='7920'/></w:tabs>").tabs,
+            (HostTabSlots{{{HostTabKind::kRightMargin, 0}}}));
   const HostTabSlots indented = format("<w:ind w:left='1000'/>").tabs;
   EXPECT_EQ(+indented[0].position, 1000);
   EXPECT_EQ(+indented[1].position, 1440);
@@ -159,6 +161,8 @@ TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
       {"<w:ind w:left='1000'/>",
        TextRun("L") + ptab("center", "indent") + TextRun("M") + ptab("right") + TextRun("R"),
        {{{HostTabKind::kLeft, 1000}, {HostTabKind::kCenter, 5180}, {HostTabKind::kRightMargin, 0}}}},
+      {"<w:ind w:right='1440'/>", TextRun("L") + ptab("center") + TextRun("M") + ptab("right", "indent") + TextRun("R"),
+       centre_and_margin},
   };
   for (const auto& [properties, runs, tabs] : cases) {
     Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
