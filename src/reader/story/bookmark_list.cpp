@@ -1,4 +1,4 @@
-// Which hidden bookmarks the links and fields of the document lead to.
+// Which bookmarks the links and fields of the document lead to.
 #include "reader/story/bookmark_list.h"
 
 #include "core/strings.h"
