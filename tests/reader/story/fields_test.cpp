@@ -108,6 +108,10 @@ TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
        Bookmark(1, "a") + Bookmark(2, "_Toc9"),
        {{kLocationLink, u"a", u"r"}, {kLocationLink, u"_Toc9", u"r"}, {kBookmark, u"a", u""}}},
       {"", Bookmark(1, "a") + Bookmark(2, "b"), {{kBookmark, u"a", u""}}},
+      // The end of a field in other formatting leaves the position to the bookmark.
+      {"",
+       Field("AUTHOR", TextRun("x", "<w:b/>")) + Bookmark(1, "a"),
+       {{kField, u"AUTHOR", u"x"}, {kBookmark, u"a", u""}}},
       {Field("REF _REF888 \\h", ""),
        Bookmark(1, "_Ref888"),
        {{kField, u"REF|_REF888|\\h", u""}, {kBookmark, u"_Ref888", u""}}},
