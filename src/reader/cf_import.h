@@ -294,8 +294,6 @@ class CFImport final : private platform::SaxHandler {
   void OnTableContentElement();
   void OnRowContentElement();
   void OnParagraphContentElement();
-  void BeginDirection();
-  void EndDirection();
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();
@@ -357,6 +355,7 @@ class CFImport final : private platform::SaxHandler {
   bool StartHyperlinkField(std::u16string_view arguments);
   bool OpenUrlLink(std::u16string_view target);
   void BeginBookmark();
+  void ContendForPosition(uint32_t held, std::u16string_view name);
 
   // story/page_markers.cpp
   bool AddPageMarker(FieldKind kind, std::u16string_view arguments);  // false where there can be none

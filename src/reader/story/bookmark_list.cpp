@@ -1,18 +1,26 @@
-// Which hidden bookmarks the links and fields of the document lead to.
+// Which bookmarks the links and fields of the document lead to.
 #include "reader/story/bookmark_list.h"
 
-#include "hostdoc/field_data.h"
+#include "core/strings.h"
 
 namespace vzdocx::reader {
 namespace {
 
 bool EndsWord(char16_t c) { return c <= u' ' || c == u'"' || c == u'\\'; }
 
+std::u16string Folded(std::u16string_view name) {
+  std::u16string folded(name);
+  ToLowerAscii(folded);
+  return folded;
+}
+
 }  // namespace
 
 void BookmarkList::Refer(std::u16string_view name) {
-  if (IsHiddenBookmarkName(name)) referred_.emplace(name);
+  if (!name.empty()) referred_.insert(Folded(name));
 }
+
+bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(Folded(name)); }
 
 // REF, PAGEREF, NOTEREF, HYPERLINK \l and a bare bookmark name all name it as a word of its own.
 void BookmarkList::ReferFrom(std::u16string_view instruction) {

@@ -1,4 +1,4 @@
-// The bookmarks that the document has started so far, and the hidden ones that something refers to.
+// The bookmarks that the document has started so far, and the names that its links and fields refer to.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,12 @@ class BookmarkList {
     return true;
   }
 
-  // A hidden bookmark is kept only for a link or field that leads to it, which may come before it.
+  // A hidden bookmark is kept only for a link or field that leads to it, which may come before it, and a bookmark
+  // that one leads to takes a position from one that nothing leads to. Names compare without the case of A to Z.
   void Refer(std::u16string_view name);
-  // Takes the names of hidden bookmarks among the words of a field instruction.
+  // Takes every word of a field instruction as a name it may refer to.
   void ReferFrom(std::u16string_view instruction);
-  bool IsReferred(std::u16string_view name) const { return referred_.contains(name); }
+  bool IsReferred(std::u16string_view name) const;
 
   // A field instruction can be cut into several runs.
   void AppendInstruction(std::u16string_view text) { instruction_ += text; }

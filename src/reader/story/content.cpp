@@ -11,7 +11,6 @@
 namespace vzdocx::reader {
 namespace {
 
-VZDOCX_KEYWORDS(Direction, 2, ltr, rtl);
 VZDOCX_KEYWORDS(PTabAlignment, 3, center, left, right);
 VZDOCX_KEYWORDS(PTabBase, 2, indent, margin);
 
@@ -58,25 +57,13 @@ void CFImport::OnParagraphContentElement() {
     case Element::ins:
     case Element::moveTo:
     case Element::customXml:
-    case Element::smartTag: return PushHandler(&CFImport::OnParagraphContentElement);
+    case Element::smartTag:
+    // A bidi embedding or override orders the text it holds; only a run's own w:rtl or w:cs makes the run use its
+    // complex-script properties.
     case Element::dir:
-    case Element::bdo: return BeginDirection();
+    case Element::bdo: return PushHandler(&CFImport::OnParagraphContentElement);
     default: return OnMarkerElement();
   }
-}
-
-// The runs inside take the direction, unless their own properties say otherwise.
-void CFImport::BeginDirection() {
-  const auto direction = KeywordOrUnknown<Direction>(dispatch_.ReadWordVal().value_or(u""));
-  paragraph_.outer_directions.push_back(formats_.saved_run.right_to_left);
-  if (direction != Direction::kUnknown) formats_.saved_run.right_to_left = direction == Direction::rtl;
-  PushHandlers(&CFImport::OnParagraphContentElement, &CFImport::EndDirection);
-}
-
-void CFImport::EndDirection() {
-  if (paragraph_.outer_directions.empty()) return;
-  formats_.saved_run.right_to_left = paragraph_.outer_directions.back();
-  paragraph_.outer_directions.pop_back();
 }
 
 // The host's bookmarks are positions, so their ends are of no use.

@@ -147,7 +147,9 @@ void CFImport::EndField() {
       CommitRun();
       if (collector_.length() == field->result_start) MarkEmptyResult();
     } else {
-      CommitRun(true);
+      // An empty result still needs a run to carry the field; a run added behind a result would take the position
+      // from a bookmark that follows.
+      CommitRun(collector_.length() == field->result_start);
     }
     marker_.Close();
   }

@@ -125,10 +125,23 @@ void CFImport::BeginBookmark() {
   CommitRun();
   // A position has room for one empty run, and that for one property.
   const CharRun* last = collector_.last_run();
-  if (last != nullptr && last->length == 0 && last->attributes.property.id != 0) return;
+  if (last != nullptr && last->length == 0 && last->attributes.property.id != 0) {
+    return ContendForPosition(last->attributes.property.id, name);
+  }
   OpenTextProperty(PropertyKind::kBookmark, name);
   MarkEmptyResult();
   marker_.Close();
+}
+
+// Of two bookmarks at one position, one that a link or field leads to wins over one that nothing leads to, so that
+// the link keeps its target; otherwise the first stays.
+void CFImport::ContendForPosition(uint32_t held, std::u16string_view name) {
+  const ExtProperty* holder = collector_.FindExtProperty(held);
+  if (holder == nullptr || holder->kind != PropertyKind::kBookmark || !bookmarks_.IsReferred(name) ||
+      bookmarks_.IsReferred(UpToNul(holder->data))) {
+    return;
+  }
+  collector_.ReplaceExtProperty(ExtProperty::WithText(held, PropertyKind::kBookmark, name));
 }
 
 }  // namespace vzdocx::reader

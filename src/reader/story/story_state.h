@@ -49,8 +49,7 @@ struct ParagraphState {
   bool list_applied = false;
   bool has_mark_format = false;  // its mark has run properties of its own
   bool has_section_break = false;
-  ParaFormatEntry entry;               // what the host gets; the format is filled once the properties are complete
-  std::vector<bool> outer_directions;  // of the runs around each open w:dir and w:bdo
+  ParaFormatEntry entry;  // what the host gets; the format is filled once the properties are complete
 
   void Begin(uint32_t start_tag_number) {
     *this = {};

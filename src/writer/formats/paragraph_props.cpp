@@ -125,12 +125,14 @@ class ParagraphPropsWriter {
     border.SetAttr(Attribute::space, TwipsToBorderSpace(format_.border_distance));
   }
 
-  // Nothing for a style's tab at the right margin: only a paragraph knows where that is.
+  // Nothing for a style's tab at the right margin: only a paragraph knows where that is. The host aligns such a tab
+  // at the paragraph's right edge, inside its right indent.
   std::optional<int32_t> GetTabPosition(const HostTabSlot& slot) const {
     const int32_t position = slot.position;
     if (slot.kind != HostTabKind::kRightMargin) return position;
     if (is_style_) return std::nullopt;
-    return std::max(paragraph_.text_width.value_or(position), 0);
+    if (!paragraph_.text_width) return position;
+    return std::max(*paragraph_.text_width - format_.right_indent, 0);
   }
 
   void WriteTabs() {

@@ -92,6 +92,36 @@ TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
   }
 }
 
+TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
+  const struct {
+    std::string before;
+    std::string after;
+    Marks marks;
+  } cases[] = {
+      {Link("w:anchor='_Toc9'", ""),
+       Bookmark(1, "_Executive_summary") + Bookmark(2, "_Toc9"),
+       {{kLocationLink, u"_Toc9", u""}, {kBookmark, u"_Toc9", u""}}},
+      {Field("PAGEREF plain \\h", ""),
+       Bookmark(1, "other") + Bookmark(2, "PLAIN"),
+       {{kField, u"PAGEREF|plain|\\h", u""}, {kBookmark, u"PLAIN", u""}}},
+      {Link("w:anchor='a'") + Link("w:anchor='_Toc9'"),
+       Bookmark(1, "a") + Bookmark(2, "_Toc9"),
+       {{kLocationLink, u"a", u"r"}, {kLocationLink, u"_Toc9", u"r"}, {kBookmark, u"a", u""}}},
+      {"", Bookmark(1, "a") + Bookmark(2, "b"), {{kBookmark, u"a", u""}}},
+      // The end of a field in other formatting leaves the position to the bookmark.
+      {"",
+       Field("AUTHOR", TextRun("x", "<w:b/>")) + Bookmark(1, "a"),
+       {{kField, u"AUTHOR", u"x"}, {kBookmark, u"a", u""}}},
+      {Field("REF _REF888 \\h", ""),
+       Bookmark(1, "_Ref888"),
+       {{kField, u"REF|_REF888|\\h", u""}, {kBookmark, u"_Ref888", u""}}},
+  };
+  for (const auto& [before, after, marks] : cases) {
+    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
+    EXPECT_EQ(view.marked(), marks) << before << after;
+  }
+}
+
 TEST(StoryFields, ABookmarkBehindAnEmptyStoryTakesItsOnlyRun) {
   const BlockView view = ImportBody("<w:p/>" + Bookmark(1, "a"));
   EXPECT_EQ(view.marked(), (Marks{{kBookmark, u"a", u""}}));

@@ -36,15 +36,32 @@ TEST(StoryText, WrappersGiveTheirTextAndDeletionsDoNot) {
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportParagraph(TextRun("a") + xml).text(), u"a" + text + u'\n');
 }
 
-TEST(StoryText, TheRunsOfADirectionTakeIt) {
+// A bidi embedding or override leaves a run's properties as they are: only the run's own w:rtl or w:cs switches it
+// to its complex-script face, weight and size.
+TEST(StoryText, ADirectionLeavesTheFormatOfItsRunsAlone) {
   const std::string fonts = "<w:rFonts w:ascii='Latin' w:cs='Bidi'/>";
+  const std::string latin_bold = fonts + "<w:b/><w:sz w:val='40'/>";
+  const std::string bidi_bold = fonts + "<w:bCs/><w:sz w:val='40'/><w:szCs w:val='16'/>";
   const BlockView view =
-      ImportParagraph(TextRun("a", fonts) + "<w:dir w:val='rtl'>" + TextRun("b", fonts) + "<w:bdo w:val='ltr'>" +
-                      TextRun("c", fonts) + "</w:bdo>" + TextRun("d", fonts) + "</w:dir>" + TextRun("e", fonts));
+      ImportParagraph(TextRun("a", latin_bold) + "<w:dir w:val='rtl'>" + TextRun("b", latin_bold) +
+                      "<w:bdo w:val='rtl'>" + TextRun("c", bidi_bold) + "</w:bdo>" +
+                      TextRun("d", bidi_bold + "<w:rtl/>") + "</w:dir>" + TextRun("e", bidi_bold + "<w:cs/>"));
   ASSERT_EQ(view.text(), u"abcde\n");
-  for (const auto& [position, face] :
-       {std::pair{1U, u"Latin"}, {2U, u"Bidi"}, {3U, u"Latin"}, {4U, u"Bidi"}, {5U, u"Latin"}}) {
+  struct Expected {
+    uint32_t position;
+    std::u16string face;
+    int16_t weight;
+    int16_t height;
+  };
+  const Expected cases[] = {{1, u"Latin", kBoldWeight, -400},
+                            {2, u"Latin", kBoldWeight, -400},
+                            {3, u"Latin", kRegularWeight, -400},
+                            {4, u"Bidi", kBoldWeight, -160},
+                            {5, u"Bidi", kBoldWeight, -160}};
+  for (const auto& [position, face, weight, height] : cases) {
     EXPECT_EQ(view.face(position), face) << position;
+    EXPECT_EQ(view.font(position).weight, weight) << position;
+    EXPECT_EQ(view.font(position).height, height) << position;
   }
 }
 
@@ -97,6 +114,8 @@ TEST(StoryText, ParagraphFormatsAreReducedToWhatTheHostShows) {
   const HostTabSlots at_margin = {{{HostTabKind::kLeft, 700}, {HostTabKind::kRightMargin, 0}}};
   EXPECT_EQ(format("<w:tabs><w:tab w:val='left' w:pos='700'/><w:tab w:val='right' w:pos='9360'/></w:tabs>").tabs,
             at_margin);
+  EXPECT_EQ(format("<w:ind w:right='1440'/><w:tabs><w:tab w:val='right' w:pos='7920'/></w:tabs>").tabs,
+            (HostTabSlots{{{HostTabKind::kRightMargin, 0}}}));
   const HostTabSlots indented = format("<w:ind w:left='1000'/>").tabs;
   EXPECT_EQ(+indented[0].position, 1000);
   EXPECT_EQ(+indented[1].position, 1440);
@@ -142,6 +161,8 @@ TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
       {"<w:ind w:left='1000'/>",
        TextRun("L") + ptab("center", "indent") + TextRun("M") + ptab("right") + TextRun("R"),
        {{{HostTabKind::kLeft, 1000}, {HostTabKind::kCenter, 5180}, {HostTabKind::kRightMargin, 0}}}},
+      {"<w:ind w:right='1440'/>", TextRun("L") + ptab("center") + TextRun("M") + ptab("right", "indent") + TextRun("R"),
+       centre_and_margin},
   };
   for (const auto& [properties, runs, tabs] : cases) {
     Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");

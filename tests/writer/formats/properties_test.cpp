@@ -112,6 +112,16 @@ TEST(ExportedProperties, TabsAreKeptReplacedOrCleared) {
             "<w:tab w:val='clear' w:pos='300'/>");
 }
 
+// The host aligns a tab at the right margin with the paragraph's right edge, where Word needs its position.
+TEST(ExportedProperties, ATabAtTheRightMarginStopsAtTheRightIndent) {
+  for (const auto& [indent, position] : {std::pair{0, "8640"}, {1440, "7200"}, {-360, "9000"}, {9000, "0"}}) {
+    Styled styled;
+    styled.own().right_indent = static_cast<int16_t>(indent);
+    styled.own().tabs = {{{HostTabKind::kRightMargin, 0}}};
+    EXPECT_EQ(styled.Write().Text("w:pPr/w:tabs/w:tab/@w:pos"), position) << indent;
+  }
+}
+
 // Left stops every `width` twips from `first` on, as far as the slots and the positions go.
 HostTabSlots DefaultStopsFrom(std::initializer_list<HostTabSlot> own, uint16_t first, uint16_t width) {
   HostTabSlots slots = {};
