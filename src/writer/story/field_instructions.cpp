@@ -30,7 +30,7 @@ std::u16string HyperlinkInstructionOf(std::u16string_view target, std::u16string
 std::u16string UrlInstruction(std::u16string_view url, const LinkBase& links) {
   if (url.starts_with(u'#')) return HyperlinkInstructionOf({}, url.substr(1));
   const std::u16string relative = links.MakeRelativeTarget(url);
-  const std::u16string_view link = UpToNul(relative);  // "%00" may have been decoded
+  const std::u16string_view link = UpToNul(relative);  // a host's text ends at its first NUL
   const size_t hash = link.find(u'#');
   if (hash == std::u16string_view::npos) return HyperlinkInstructionOf(link, {});
   return HyperlinkInstructionOf(link.substr(0, hash), link.substr(hash + 1));
