@@ -97,16 +97,6 @@ bool IsIriCharacter(char32_t c) {
 
 bool IsPathCharacter(char32_t c) { return !IsControl(c) && !IsNonCharacter(c) && !IsAsciiOneOf(c, u"%/\\?#"); }
 
-void AppendCodePoint(std::u16string& text, char32_t code) {
-  if (code < kFirstSupplementary) {
-    text += static_cast<char16_t>(code);
-    return;
-  }
-  code -= kFirstSupplementary;
-  text += static_cast<char16_t>(kHighSurrogateBase + (code >> kSurrogateBits));
-  text += static_cast<char16_t>(kLowSurrogateBase + (code & ((1 << kSurrogateBits) - 1)));
-}
-
 // What a URI reference may hold as it is, but for the '%' of an escape. A fragment can hold no second '#'.
 bool IsUriCharacter(char16_t c, bool in_fragment) {
   return IsAsciiLetter(c) || IsAsciiDigit(c) || IsAsciiOneOf(c, u"-._~:/?[]@!$&'()*+,;=") ||

@@ -7,6 +7,17 @@
 #include "core/strings.h"
 
 namespace vzdocx {
+
+void AppendCodePoint(std::u16string& out, char32_t code) {
+  if (code < kFirstSupplementary) {
+    out += static_cast<char16_t>(code);
+    return;
+  }
+  code -= kFirstSupplementary;
+  out += static_cast<char16_t>(kHighSurrogateBase + (code >> kSurrogateBits));
+  out += static_cast<char16_t>(kLowSurrogateBase + code % (1 << kSurrogateBits));
+}
+
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -41,16 +52,7 @@ char32_t TakeCodePoint(std::string_view& bytes) {
 }
 
 void AppendCodePoint(std::string& out, char32_t code) { utf8::Write(std::back_inserter(out), code); }
-
-void AppendCodePoint(std::u16string& out, char32_t code) {
-  if (code < kFirstSupplementary) {
-    out += static_cast<char16_t>(code);
-    return;
-  }
-  code -= kFirstSupplementary;
-  out += static_cast<char16_t>(kHighSurrogateBase + (code >> kSurrogateBits));
-  out += static_cast<char16_t>(kLowSurrogateBase + code % (1 << kSurrogateBits));
-}
+using vzdocx::AppendCodePoint;  // the UTF-16 one, beside it for Transcode
 
 template <typename Target, typename Source>
 Target Transcode(Source source) {

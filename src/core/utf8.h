@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vzdocx {
 
@@ -13,6 +14,9 @@ inline constexpr int kSurrogateBits = 10;
 constexpr char32_t CodePointOfPair(char16_t high, char16_t low) {
   return kFirstSupplementary + ((high - kHighSurrogateBase) << kSurrogateBits) + (low - kLowSurrogateBase);
 }
+
+// Appends the code point in UTF-16, as a surrogate pair where it needs one.
+void AppendCodePoint(std::u16string& out, char32_t code);
 
 namespace utf8 {
 
