@@ -81,11 +81,11 @@ HostPageBorders PackPageBorders(const PageBorders& borders, const DocumentSettin
 }  // namespace
 
 void SectionProps::Normalize(const DocumentSettings& settings) {
+  for (const Side side : {Side::kTop, Side::kBottom}) KeepDistanceFromEdge(margins, side);
   // The host has no gutter; it widens the margin at the side of the binding.
   const Side binding = settings.gutter_at_top ? Side::kTop : rtl_gutter ? Side::kRight : Side::kLeft;
   margins.Set(binding, SaturatingAdd(margins[binding], gutter));
   FitMargins(margins, Side::kLeft, Side::kRight, page_width);
-  for (const Side side : {Side::kTop, Side::kBottom}) KeepDistanceFromEdge(margins, side);
   FitMargins(margins, Side::kTop, Side::kBottom, page_height);
   header_distance = FitDistance(header_distance, page_height);
   footer_distance = FitDistance(footer_distance, page_height);

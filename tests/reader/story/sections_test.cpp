@@ -51,6 +51,9 @@ TEST(StorySections, ANegativeTopOrBottomMarginKeepsItsDistanceFromTheEdge) {
   EXPECT_EQ(margins("<w:pgMar w:top='-2880' w:bottom='-720'/>"), (Sides<int16_t>{1440, 2880, 1440, 720}));
   EXPECT_EQ(margins("<w:pgMar w:top='-9000' w:bottom='-9000'/>"), (Sides<int16_t>{1440, 0, 1440, 0}));
   EXPECT_EQ(margins("<w:pgMar w:left='-500' w:right='-500'/>"), (Sides<int16_t>{0, 1440, 0, 1440}));
+  const Package gutter =
+      Package("<w:p/>" + SectPr("<w:pgMar w:top='-900' w:gutter='500'/>")).Settings("<w:gutterAtTop/>");
+  EXPECT_EQ(Import(gutter).section().head.margins.top, 1400);
 
   const std::string back =
       Convert("<w:p/>" + SectPr("<w:pgMar w:top='-2880' w:bottom='-1000'/>")).body().Text("//w:sectPr/w:pgMar/@w:top");
