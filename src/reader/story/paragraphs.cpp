@@ -5,6 +5,7 @@
 
 #include "reader/cf_import.h"
 #include "reader/story/host_para_format.h"
+#include "reader/tables/table_builder.h"
 
 namespace vzdocx::reader {
 
@@ -79,11 +80,12 @@ ParagraphPlace CFImport::ParagraphPlaceOf(bool for_style) const {
 // One of its kind close by is taken to be meant for it, as the stops of a header often are.
 void CFImport::AddPositionalTabStop(TabJc kind, bool from_indents) {
   const ParagraphPlace place = ParagraphPlaceOf(false);
-  if (place.text_width <= 0 || place.in_table) return;
+  const int32_t width = place.in_table ? tables_.current().CurrentCellTextWidth() : place.text_width;
+  if (width <= 0) return;
   const int32_t start = from_indents ? formats_.para.left_indent : 0;
-  const int32_t end = place.text_width - (from_indents ? formats_.para.right_indent : 0);
+  const int32_t end = width - (from_indents ? formats_.para.right_indent : 0);
   const int32_t position = kind == TabJc::center ? start + (end - start) / 2 : end;
-  const int32_t tolerance = place.text_width / 10;
+  const int32_t tolerance = width / 10;
   const bool has_stop = std::ranges::any_of(formats_.para.tab_stops, [&](const TabStop& stop) {
     const bool same_kind = stop.kind == kind || (kind == TabJc::right && stop.kind == TabJc::end);
     return same_kind && std::abs(stop.position - position) <= tolerance;

@@ -2,6 +2,7 @@
 #include "reader/story/section_list.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/numeric.h"
 #include "reader/story/host_length.h"
@@ -9,6 +10,12 @@
 
 namespace vzdocx::reader {
 namespace {
+
+// A negative top or bottom margin puts the body that far from the edge, however tall the header or footer is. The
+// host holds no such margin, so it keeps the distance.
+void KeepDistanceFromEdge(Sides<int32_t>& margins, Side side) {
+  margins.Set(side, Saturate<int32_t>(std::abs(int64_t{margins[side]})));
+}
 
 // Two opposite margins that leave no room between them both give way.
 void FitMargins(Sides<int32_t>& margins, Side near, Side far, int32_t page_extent) {
@@ -74,6 +81,7 @@ HostPageBorders PackPageBorders(const PageBorders& borders, const DocumentSettin
 }  // namespace
 
 void SectionProps::Normalize(const DocumentSettings& settings) {
+  for (const Side side : {Side::kTop, Side::kBottom}) KeepDistanceFromEdge(margins, side);
   // The host has no gutter; it widens the margin at the side of the binding.
   const Side binding = settings.gutter_at_top ? Side::kTop : rtl_gutter ? Side::kRight : Side::kLeft;
   margins.Set(binding, SaturatingAdd(margins[binding], gutter));

@@ -100,6 +100,19 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
   WidenGrid(row, limit, reference);
 }
 
+// The grid columns the cell spans, widened to its preferred width as the row will be.
+int32_t TableBuilder::CurrentCellTextWidth() const {
+  auto column = static_cast<size_t>(std::max(row_.grid_before, 0));
+  for (const CellProps& ended : row_cells_) column += static_cast<size_t>(ended.grid_span);
+  const size_t end = column + static_cast<size_t>(cell_.grid_span);
+  const TableGrid& grid = table_.grid;
+  const int32_t spanned = end <= grid.size() ? grid.WidthOf(column, end) : 0;
+  const int32_t limit = PreferredWidth();
+  const int32_t wanted = PreferredWidthToTwips(cell_.width, limit != 0 ? limit : context_.text_width);
+  const int32_t margins = SaturatingAdd(cell_.margins.left.value_or(0), cell_.margins.right.value_or(0));
+  return std::max(SaturatingSub(std::max(spanned, wanted), margins), 0);
+}
+
 void TableBuilder::WidenGrid(const TableRow& row, int32_t limit, int32_t reference) {
   const std::vector<TableCell>& cells = row.cells;
   for (size_t i = 0; i < cells.size(); ++i) {

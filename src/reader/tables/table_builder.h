@@ -51,6 +51,8 @@ class TableBuilder {
   const TableContext& context() const { return context_; }
   bool IsLastParagraphOfCell(uint32_t start_tag) const;
   bool RestoreCellFormats(ParaFormat& paragraph, CharFormat& character) const;
+  // The room for text in the cell being read, as far as it is known before the table is fitted; 0 if unknown.
+  int32_t CurrentCellTextWidth() const;
 
  private:
   // Counts rows or columns into alternating bands.

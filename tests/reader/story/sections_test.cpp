@@ -46,6 +46,20 @@ TEST(StorySections, ThePageSetupLeavesRoomForText) {
   EXPECT_EQ(unequal.column_spacings, std::vector<int32_t>{100});
 }
 
+TEST(StorySections, ANegativeTopOrBottomMarginKeepsItsDistanceFromTheEdge) {
+  const auto margins = [](const char* page) { return ImportBody("<w:p/>" + SectPr(page)).section().head.margins; };
+  EXPECT_EQ(margins("<w:pgMar w:top='-2880' w:bottom='-720'/>"), (Sides<int16_t>{1440, 2880, 1440, 720}));
+  EXPECT_EQ(margins("<w:pgMar w:top='-9000' w:bottom='-9000'/>"), (Sides<int16_t>{1440, 0, 1440, 0}));
+  EXPECT_EQ(margins("<w:pgMar w:left='-500' w:right='-500'/>"), (Sides<int16_t>{0, 1440, 0, 1440}));
+  const Package gutter =
+      Package("<w:p/>" + SectPr("<w:pgMar w:top='-900' w:gutter='500'/>")).Settings("<w:gutterAtTop/>");
+  EXPECT_EQ(Import(gutter).section().head.margins.top, 1400);
+
+  const std::string back =
+      Convert("<w:p/>" + SectPr("<w:pgMar w:top='-2880' w:bottom='-1000'/>")).body().Text("//w:sectPr/w:pgMar/@w:top");
+  EXPECT_EQ(back, "2880");
+}
+
 TEST(StorySections, TheGutterWidensTheMarginAtTheBinding) {
   const auto margins = [](const std::string& children, const std::string& settings) {
     const std::string page = "<w:pgMar w:left='1000' w:top='900' w:right='800' w:bottom='700' w:gutter='500'/>";
@@ -133,7 +147,7 @@ TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
           .section();
   EXPECT_EQ(section.head.flags.bits(), 0x40000520U);
   EXPECT_EQ(+section.head.page_height, 15840U);
-  EXPECT_EQ(section.head.margins, (Sides<int16_t>{32767, 0, 1440, 1440}));
+  EXPECT_EQ(section.head.margins, (Sides<int16_t>{32767, 5, 1440, 1440}));
   EXPECT_EQ(section.columns.spacing, 300U);
   EXPECT_EQ(section.columns.separator, 15);
   const HostPageBorders borders = section.page_borders.value();

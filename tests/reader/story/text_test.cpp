@@ -140,10 +140,11 @@ TEST(StoryText, AHeaderPullsOneTabStopBackToItsMargin) {
             (HostTabSlots{{{HostTabKind::kCenter, 9359}, {HostTabKind::kDecimal, 32766}}}));
 }
 
+std::string ptab(const std::string& alignment, const std::string& base = "margin") {
+  return "<w:r><w:ptab w:relativeTo='" + base + "' w:alignment='" + alignment + "' w:leader='none'/></w:r>";
+}
+
 TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
-  const auto ptab = [](const std::string& alignment, const std::string& base = "margin") {
-    return "<w:r><w:ptab w:relativeTo='" + base + "' w:alignment='" + alignment + "' w:leader='none'/></w:r>";
-  };
   const std::string line = TextRun("L") + ptab("center") + TextRun("M") + ptab("right") + TextRun("R");
   const HostTabSlots centre_and_margin = {{{HostTabKind::kCenter, 4680}, {HostTabKind::kRightMargin, 0}}};
   const struct {
@@ -172,6 +173,26 @@ TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
     EXPECT_EQ(header.format().tabs, tabs) << properties;
   }
   EXPECT_EQ(ImportParagraph(TextRun("a") + ptab("left") + TextRun("b")).text(), u"a\tb\n");
+}
+
+// In a cell the line runs between the cell's margins.
+TEST(StoryText, APositionalTabInACellAlignsToTheCell) {
+  const auto cell = [](const std::string& properties, const std::string& text) {
+    return "<w:tc><w:tcPr>" + properties + "</w:tcPr><w:p>" + text + "</w:p></w:tc>";
+  };
+  const std::string line = TextRun("L") + ptab("center") + TextRun("M") + ptab("right") + TextRun("R");
+  const BlockView view = ImportBody(
+      "<w:tbl><w:tblGrid><w:gridCol w:w='4000'/><w:gridCol w:w='1000'/><w:gridCol w:w='2000'/></w:tblGrid><w:tr>" +
+      cell("", line) + cell("<w:gridSpan w:val='2'/><w:tcMar><w:left w:w='200' w:type='dxa'/></w:tcMar>", line) +
+      "</w:tr></w:tbl><w:p/>");
+  // The default stops follow.
+  const auto aligning = [&view](uint32_t position) {
+    const HostTabSlots tabs = view.format(position).tabs;
+    return std::vector<HostTabSlot>(tabs.begin(), tabs.begin() + 2);
+  };
+  EXPECT_EQ(view.text(), u"L\tM\tR\nL\tM\tR\n");
+  EXPECT_EQ(aligning(1), (std::vector<HostTabSlot>{{HostTabKind::kCenter, 1892}, {HostTabKind::kRight, 3784}}));
+  EXPECT_EQ(aligning(7), (std::vector<HostTabSlot>{{HostTabKind::kCenter, 1346}, {HostTabKind::kRight, 2692}}));
 }
 
 TEST(StoryText, NumbersAndBordersStayWithTheirParagraph) {
