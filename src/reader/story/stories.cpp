@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
 #include "reader/formats/attribute_readers.h"
 
@@ -125,8 +126,10 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
   RunMainPass(&CFImport::OnTextBoxRoot);
   std::vector<TextBlockRecord> pieces = collector_.SplitAndFlush(MakeFlushContext());
-  // The boxes inside this one become frames of its story.
+  // The boxes inside this one become frames of its story. A box can also take a story from its shape type,
+  // which may hold a shape of the same type, so the depth is bounded here as well.
   for (const TextBlockRecord& piece : pieces) {
+    if (depth >= kMaxFrameNesting) break;
     for (const ShapeAnchor& anchor : piece.anchors) {
       for (const size_t inner : shapes_.TextBoxesOf(anchor)) ReadTextBox(inner, depth + 1);
     }

@@ -85,10 +85,17 @@ TEST(VmlShape, TextBoxInsideATextBoxIsAFrameOfItsStory) {
   EXPECT_EQ(outer.object().kind(), ObjectKind::kTextFrame);
   EXPECT_EQ(outer.object().frame().text(), u"deepest");
 
-  BlockView frame = boxes(20).object().frame();
-  int levels = 1;
-  for (; frame.object_count() == 1; ++levels) frame = frame.object().frame();
-  EXPECT_EQ(levels, 16);
+  const auto levels = [](BlockView frame) {
+    int count = 1;
+    for (; frame.object_count() == 1; ++count) frame = frame.object().frame();
+    return count;
+  };
+  EXPECT_EQ(levels(boxes(20).object().frame()), 16);
+  // A box that takes its story from a shape type holding a shape of that type.
+  const std::string shape = "<v:shape type='#t' style='" + kSize + "'/>";
+  const std::string looping = "<v:shapetype id='t'><v:textbox><w:txbxContent><w:p><w:r><w:t>again</w:t><w:pict>" +
+                              shape + "</w:pict></w:r></w:p></w:txbxContent></v:textbox></v:shapetype>";
+  EXPECT_EQ(levels(ImportPict(looping + shape).object().frame()), 16);
 }
 
 TEST(VmlShape, EmptyTextBoxIsKeptOnlyForABox) {
