@@ -36,6 +36,8 @@ enum class ObjectFlag : uint16_t {
 
 inline constexpr uint16_t kUnscaled = 100;  // percent
 inline constexpr uint16_t kFullyTransparent = 255;
+// How deep text frames inside text frames are kept. Each level is a nested block, read and written recursively.
+inline constexpr uint32_t kMaxFrameNesting = 16;
 
 // The head of an object that stands in the text; its data follows.
 struct HostObjectRecord {

@@ -255,7 +255,7 @@ class CFImport final : private platform::SaxHandler {
   void BeginMainStory();
   void EndMainStory();
   void ReadTextBoxes(const TextBlockRecord& piece);
-  void ReadTextBox(size_t shape);
+  void ReadTextBox(size_t shape, uint32_t depth);
 
   // story/headers_and_footers.cpp
   void ReadHeadersAndFooters();

@@ -4,6 +4,7 @@
 
 #include "core/numeric.h"
 #include "hostdoc/name_prefixes.h"
+#include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
@@ -118,7 +119,8 @@ void CFImport::CaptureTextBoxContent() {
 
 void CFImport::KeepTextBoxContent(std::u16string xml) {
   ShapeProps* shape = shapes_.current();
-  if (shape != nullptr && !story_.is_text_box()) shape->text_box_content = std::move(xml);
+  if (shape == nullptr || (story_.is_text_box() && story_.text_box_depth >= kMaxFrameNesting)) return;
+  shape->text_box_content = std::move(xml);
 }
 
 }  // namespace vzdocx::reader

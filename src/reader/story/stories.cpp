@@ -1,8 +1,10 @@
 // The start and end of a story: the root elements, the page background, and the stories of text boxes.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/error.h"
+#include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
 #include "reader/formats/attribute_readers.h"
 
@@ -109,20 +111,30 @@ void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
   story_.box_in_header_footer = story_.is_header_footer();
   const StoryMode outer_mode = std::exchange(story_.mode, StoryMode::kTextBox);
   for (const ShapeAnchor& anchor : piece.anchors) {
-    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape);
+    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape, 1);
   }
   story_.mode = outer_mode;
   story_.box_in_header_footer = false;
 }
 
 // The lists of the story around it count on, so nothing is reset.
-void CFImport::ReadTextBox(size_t shape) {
+void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   const std::u16string xml = std::exchange(shapes_[shape].text_box_content, {});
   sections_.MakeCurrent(shapes_[shape].section);
   story_.text_width = shapes_[shape].TextWidth();
+  story_.text_box_depth = depth;
   ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
   RunMainPass(&CFImport::OnTextBoxRoot);
-  shapes_[shape].SetStory(collector_.SplitAndFlush(MakeFlushContext()));
+  std::vector<TextBlockRecord> pieces = collector_.SplitAndFlush(MakeFlushContext());
+  // The boxes inside this one become frames of its story. A box can also take a story from its shape type,
+  // which may hold a shape of the same type, so the depth is bounded here as well.
+  for (const TextBlockRecord& piece : pieces) {
+    if (depth >= kMaxFrameNesting) break;
+    for (const ShapeAnchor& anchor : piece.anchors) {
+      for (const size_t inner : shapes_.TextBoxesOf(anchor)) ReadTextBox(inner, depth + 1);
+    }
+  }
+  shapes_[shape].SetStory(std::move(pieces));
 }
 
 }  // namespace vzdocx::reader

@@ -29,6 +29,7 @@ struct StoryState {
   bool closed = false;                // its text has ended; nothing is added until it is flushed
   NeighbourParagraph neighbour;       // none across the edge of a cell or a table
   bool box_in_header_footer = false;  // in kTextBox
+  uint32_t text_box_depth = 0;        // in kTextBox: 1 for a box in the main or a header or footer story
   Shading page_background = {.pattern = Shd::solid, .color = kNoPageColor, .theme_color = {}, .theme_fill = {}};
 
   bool is_main() const { return mode == StoryMode::kMain; }

@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "core/strings.h"
 #include "hostdoc/host_doc_block.h"
+#include "hostdoc/object_records.h"
 #include "hostdoc/ole_object.h"
 #include "hostdoc/picture_record.h"
 #include "hostdoc/wmf.h"
@@ -47,15 +48,15 @@ ObjectFile FileOf(const OutputPart& part, RelationshipType type) { return {Packa
 
 }  // namespace
 
-StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> blocks, Nesting nesting) {
+StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> blocks, uint32_t depth) {
   StoryObjects story;
   for (size_t index = 0; index < blocks.size(); ++index) {
     const DecodedTextBlock& block = blocks[index];
     for (const PlacedObject& record : block.objects) {
-      story.in_text.emplace_back(CollectObject(record, block, nesting)).block = index;
+      story.in_text.emplace_back(CollectObject(record, block, depth)).block = index;
     }
     for (const PlacedObject& record : block.floating_objects) {
-      ExportObject& object = story.anchored.emplace_back(CollectObject(record, block, nesting));
+      ExportObject& object = story.anchored.emplace_back(CollectObject(record, block, depth));
       object.block = index;
       object.anchored = true;
     }
@@ -63,8 +64,7 @@ StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> bl
   return story;
 }
 
-ExportObject ObjectCollector::CollectObject(const PlacedObject& record, const DecodedTextBlock& block,
-                                            Nesting nesting) {
+ExportObject ObjectCollector::CollectObject(const PlacedObject& record, const DecodedTextBlock& block, uint32_t depth) {
   ExportObject object;
   object.placement = record.placement;
   object.name_id = names_.MakeUniqueName(block.String(record.placement.name_id));
@@ -76,7 +76,7 @@ ExportObject ObjectCollector::CollectObject(const PlacedObject& record, const De
     case ObjectKind::kChart: CollectExtension(object, record.data, u"chart"); break;
     case ObjectKind::kOleObject: CollectOleObject(object, record.data); break;
     case ObjectKind::kTextFrame:
-      if (nesting == Nesting::kTop) object.content = CollectFrame(record.data);
+      if (depth < kMaxFrameNesting) object.content = CollectFrame(record.data, depth);
       break;
     default: break;
   }
@@ -136,7 +136,7 @@ void ObjectCollector::CollectOleObject(ExportObject& object, std::span<const uin
                              std::move(info.prog_id)};
 }
 
-FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data) {
+FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data, uint32_t depth) {
   const HostDocBlock nested(data);
   const HostBlockHead& head = nested.head();
   Require(head.version <= kHostInterfaceVersion, FilterErrorCode::kUnsupportedVersion);
@@ -149,7 +149,7 @@ FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data) {
   Require(head.text_block_count != 0, FilterErrorCode::kUnusableInput);
 
   FrameObject frame = {*header, ReadStory(nested.Story()), {}};
-  frame.children = CollectBlocks(frame.blocks, Nesting::kInFrame);
+  frame.children = CollectBlocks(frame.blocks, depth + 1);
   SortByAnchor(frame.children);
   return frame;
 }

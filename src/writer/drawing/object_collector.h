@@ -18,16 +18,14 @@ class ObjectCollector {
   ObjectCollector(PackageWriter& package, ObjectNames& names) : package_(package), names_(names) {}
 
   // The anchored objects come in the order of their records.
-  StoryObjects CollectStory(std::span<const DecodedTextBlock> blocks) { return CollectBlocks(blocks, Nesting::kTop); }
-  // `data` is the frame's nested document block.
-  FrameObject CollectFrame(std::span<const uint8_t> data);
+  StoryObjects CollectStory(std::span<const DecodedTextBlock> blocks) { return CollectBlocks(blocks, 0); }
+  // `data` is the frame's nested document block; `depth` counts the frames around it.
+  FrameObject CollectFrame(std::span<const uint8_t> data, uint32_t depth = 0);
 
  private:
-  // A text frame keeps no further frames.
-  enum class Nesting : uint8_t { kTop, kInFrame };
-
-  StoryObjects CollectBlocks(std::span<const DecodedTextBlock> blocks, Nesting nesting);
-  ExportObject CollectObject(const PlacedObject& record, const DecodedTextBlock& block, Nesting nesting);
+  // `depth` counts the frames around the story. Frames nested deeper than kMaxFrameNesting are left out.
+  StoryObjects CollectBlocks(std::span<const DecodedTextBlock> blocks, uint32_t depth);
+  ExportObject CollectObject(const PlacedObject& record, const DecodedTextBlock& block, uint32_t depth);
   void CollectExtension(ExportObject& object, std::span<const uint8_t> data, std::u16string_view kind);
   // `stem` names the image part; if it is empty, the next image number does.
   void CollectPicture(ExportObject& object, std::span<const uint8_t> data, std::u16string stem = {},

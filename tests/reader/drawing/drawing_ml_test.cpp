@@ -259,14 +259,16 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.placement().transparency, 128);
 }
 
-TEST(TextBox, KeepsItsTextAndInlinePictureThroughAConversion) {
+TEST(TextBox, KeepsItsTextInlinePictureAndInnerBoxThroughAConversion) {
   const std::string box =
       Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
               "<wps:wsp><wps:txbx><w:txbxContent><w:p><w:r><w:t>Inside</w:t>" + Inline(Extent(30, 30) + Picture()) +
                   Anchor(Extent() + TextBox("Nested")) + "</w:r></w:p></w:txbxContent></wps:txbx></wps:wsp>");
   Package source = RunPackage(Anchor(Extent() + box));
   for (const XmlView& body : {Convert(source).body(), Convert(source.Strict()).body()}) {
-    EXPECT_EQ(body.Texts("//v:textbox//w:t"), std::vector<std::string>{"Inside"});
+    EXPECT_EQ(body.Count("//v:shape"), 2U);
+    EXPECT_EQ(body.Texts("//w:txbxContent/w:p/w:r/w:t"), (std::vector<std::string>{"Inside", "Nested"}));
+    EXPECT_EQ(body.Texts("//v:shape//v:shape//w:t"), std::vector<std::string>{"Nested"});
     EXPECT_EQ(body.Text("//v:textbox//wp:extent/@cx"), Emu(30));
     EXPECT_TRUE(body.Text("//v:shape/@style").starts_with("width:50pt;height:25pt;"));
   }

@@ -66,6 +66,38 @@ TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
   EXPECT_TRUE(frame.page().margins == (Sides<int16_t>{20, 72, 60, 72}));
 }
 
+// Boxes in boxes nest as frames in frames, as deep as the export writes them.
+TEST(VmlShape, TextBoxInsideATextBoxIsAFrameOfItsStory) {
+  const auto boxes = [](int levels) {
+    const auto box = [](const std::string& content) {
+      return "<w:pict>" + Shape(kSize, "<v:textbox><w:txbxContent>" + content + "</w:txbxContent></v:textbox>") +
+             "</w:pict>";
+    };
+    std::string content = Paragraph("deepest");
+    for (int level = levels; level > 0; --level) {
+      content = "<w:p><w:r><w:t>" + std::to_string(level) + "</w:t>" + box(content) + "</w:r></w:p>";
+    }
+    return Import(RunPackage(box(content)));
+  };
+  const BlockView outer = boxes(1).object().frame();
+  EXPECT_EQ(outer.text(), u"1\1");
+  ASSERT_EQ(outer.object_count(), 1U);
+  EXPECT_EQ(outer.object().kind(), ObjectKind::kTextFrame);
+  EXPECT_EQ(outer.object().frame().text(), u"deepest");
+
+  const auto levels = [](BlockView frame) {
+    int count = 1;
+    for (; frame.object_count() == 1; ++count) frame = frame.object().frame();
+    return count;
+  };
+  EXPECT_EQ(levels(boxes(20).object().frame()), 16);
+  // A box that takes its story from a shape type holding a shape of that type.
+  const std::string shape = "<v:shape type='#t' style='" + kSize + "'/>";
+  const std::string looping = "<v:shapetype id='t'><v:textbox><w:txbxContent><w:p><w:r><w:t>again</w:t><w:pict>" +
+                              shape + "</w:pict></w:r></w:p></w:txbxContent></v:textbox></v:shapetype>";
+  EXPECT_EQ(levels(ImportPict(looping + shape).object().frame()), 16);
+}
+
 TEST(VmlShape, EmptyTextBoxIsKeptOnlyForABox) {
   const std::string rest = " style='" + kSize + "'><v:textbox><w:txbxContent><w:p/></w:txbxContent></v:textbox>";
   EXPECT_EQ(ImportPict("<v:rect" + rest + "</v:rect>").floating_count(), 1U);

@@ -85,14 +85,22 @@ TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   EXPECT_EQ(shape.Children(), "v:stroke v:path v:textbox w10:wrap w10:anchorlock");
 }
 
-TEST(ExportedFrame, KeepsItsPicturesButNoFrames) {
+TEST(ExportedFrame, KeepsItsPicturesAndFrames) {
   const HostTextBlock story =
       TextWith({InText(ObjectKind::kTextFrame, FrameBlock()), Picture(Embedded("inner"))}, {Floating()});
   const WrittenPackage package =
       Export(TextWith({InText(ObjectKind::kTextFrame, FrameBlock(story)), Picture(Embedded("outer"))}));
-  EXPECT_EQ(package.body().Count("//v:shape"), 1U);
+  EXPECT_EQ(package.body().Count("//v:shape"), 2U);
+  EXPECT_EQ(package.body().Texts("//v:shape//v:shape/v:textbox/w:txbxContent/w:p"), Texts{"Inside"});
   EXPECT_EQ(FilesAt(package, "//w:txbxContent//a:blip/@r:embed"), (Texts{"file", "inner"}));
   EXPECT_EQ(FilesAt(package, "//a:blip/@r:embed"), (Texts{"file", "inner", "outer"}));
+}
+
+// Each frame is a nested block, so a block of frames in frames could be as deep as it is long.
+TEST(ExportedFrame, NestedDeeplyKeepsSixteenLevels) {
+  HostTextBlock story = TextBlockOf(u"deepest");
+  for (int level = 0; level < 40; ++level) story = TextWith({InText(ObjectKind::kTextFrame, FrameBlock(story))});
+  EXPECT_EQ(Export(story).body().Count("//v:shape"), 16U);
 }
 
 TEST(ExportedFrame, DamagedBlockEndsTheExport) {
