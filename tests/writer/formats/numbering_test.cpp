@@ -122,19 +122,26 @@ TEST(ExportedLists, ACompoundNumberShowsTheNumbersAbove) {
   EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(3), "%1.%2.%3)%4.");
 }
 
+// A child of the level that a paragraph's number is drawn from: its list's override, else the abstract list's.
+struct LevelChild {
+  std::string abstract;  // the abstract list's id
+  XmlView child;
+};
+LevelChild LevelChildOf(const XmlView& numbering, const XmlView& paragraph_list, const std::string& name) {
+  const std::string level = "[@w:ilvl='" + paragraph_list.Text("w:ilvl/@w:val") + "']";
+  const XmlView num = numbering.Find("w:num[@w:numId='" + paragraph_list.Text("w:numId/@w:val") + "']");
+  const std::string abstract = num.Text("w:abstractNumId/@w:val");
+  XmlView child = num.Find("w:lvlOverride" + level + "/w:lvl/" + name);
+  if (!child) child = numbering.Find("w:abstractNum[@w:abstractNumId='" + abstract + "']/w:lvl" + level + "/" + name);
+  return {abstract, child};
+}
+
 // The level text that each paragraph's list gives it.
 std::string LevelTexts(const WrittenPackage& package) {
   const XmlView numbering = package.numbering();
   std::string all;
   for (const XmlView& list : package.body().FindAll("//w:numPr")) {
-    const std::string level = "[@w:ilvl='" + list.Text("w:ilvl/@w:val") + "']";
-    const XmlView num = numbering.Find("w:num[@w:numId='" + list.Text("w:numId/@w:val") + "']");
-    XmlView text = num.Find("w:lvlOverride" + level + "/w:lvl/w:lvlText");
-    if (!text) {
-      const std::string abstract = "w:abstractNum[@w:abstractNumId='" + num.Text("w:abstractNumId/@w:val") + "']";
-      text = numbering.Find(abstract + "/w:lvl" + level + "/w:lvlText");
-    }
-    all += (all.empty() ? "" : " ") + text.Text("@w:val");
+    all += (all.empty() ? "" : " ") + LevelChildOf(numbering, list, "w:lvlText").child.Text("@w:val");
   }
   return all;
 }
@@ -156,11 +163,7 @@ std::string Counters(const WrittenPackage& package) {
   const XmlView numbering = package.numbering();
   std::string all;
   for (const XmlView& list : package.body().FindAll("//w:numPr")) {
-    const std::string level = "[@w:ilvl='" + list.Text("w:ilvl/@w:val") + "']";
-    const XmlView num = numbering.Find("w:num[@w:numId='" + list.Text("w:numId/@w:val") + "']");
-    const std::string abstract = num.Text("w:abstractNumId/@w:val");
-    XmlView start = num.Find("w:lvlOverride" + level + "/w:lvl/w:start");
-    if (!start) start = numbering.Find("w:abstractNum[@w:abstractNumId='" + abstract + "']/w:lvl" + level + "/w:start");
+    const auto [abstract, start] = LevelChildOf(numbering, list, "w:start");
     all += (all.empty() ? "" : " ") + abstract + ":" + start.Text("@w:val");
   }
   return all;
