@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "support/block_view.h"
 
@@ -67,14 +69,23 @@ TEST(StoryFields, PropertiesCoverTheirText) {
   }
 }
 
+// What leads to a bookmark stands in one paragraph, the bookmark in the next, as in a table of contents.
+struct LeadCase {
+  std::string before;
+  std::string after;
+  Marks marks;
+};
+void ExpectMarksOfLeadCases(std::span<const LeadCase> cases) {
+  for (const auto& [before, after, marks] : cases) {
+    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
+    EXPECT_EQ(view.marked(), marks) << before << after;
+  }
+}
+
 TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
   const std::string split_reference = Char("begin") + "<w:r><w:instrText>PAGEREF _Hl</w:instrText></w:r>" +
                                       "<w:r><w:instrText>k3 \\h</w:instrText></w:r>" + Char("end");
-  const struct {
-    std::string before;
-    std::string after;
-    Marks marks;
-  } cases[] = {
+  const LeadCase cases[] = {
       {Link("w:anchor='_Toc1'", ""),
        Bookmark(1, "_Toc1"),
        {{kLocationLink, u"_Toc1", u""}, {kBookmark, u"_Toc1", u""}}},
@@ -85,19 +96,11 @@ TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
       {split_reference, Bookmark(1, "_Hlk3"), {{kField, u"PAGEREF|_Hlk3|\\h", u""}, {kBookmark, u"_Hlk3", u""}}},
       {Field("REF _Ref2"), Bookmark(1, "_Ref22") + Bookmark(2, "_Toc2"), {{kField, u"REF|_Ref2", u"r"}}},
   };
-  for (const auto& [before, after, marks] : cases) {
-    // In another paragraph, as a table of contents is.
-    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
-    EXPECT_EQ(view.marked(), marks) << before << after;
-  }
+  ExpectMarksOfLeadCases(cases);
 }
 
 TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
-  const struct {
-    std::string before;
-    std::string after;
-    Marks marks;
-  } cases[] = {
+  const LeadCase cases[] = {
       {Link("w:anchor='_Toc9'", ""),
        Bookmark(1, "_Executive_summary") + Bookmark(2, "_Toc9"),
        {{kLocationLink, u"_Toc9", u""}, {kBookmark, u"_Toc9", u""}}},
@@ -116,10 +119,7 @@ TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
        Bookmark(1, "_Ref888"),
        {{kField, u"REF|_REF888|\\h", u""}, {kBookmark, u"_Ref888", u""}}},
   };
-  for (const auto& [before, after, marks] : cases) {
-    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
-    EXPECT_EQ(view.marked(), marks) << before << after;
-  }
+  ExpectMarksOfLeadCases(cases);
 }
 
 TEST(StoryFields, ABookmarkBehindAnEmptyStoryTakesItsOnlyRun) {
