@@ -78,7 +78,6 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
 void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, const ExportStyle* base) {
   using enum CharProperty;
   const std::optional<VerticalAlignRun> script = ScriptOf(look);
-  const bool base_is_script = base != nullptr && base->is_paragraph_style() && ScriptOf(LookOf(*base)).has_value();
   // The host has one look for all scripts, so the complex-script twins say the same.
   if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face).SetAttr(Attribute::cs, look.face);
   if (which.Has(kBold)) {
@@ -93,12 +92,16 @@ void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, con
   if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
   if (which.Has(kBaselineOffset) && !script) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
   if (which.Has(kSize)) {
-    out.AddVal(Element::sz, WrittenSize(look));
-    out.AddVal(Element::szCs, WrittenSize(look));
+    const int32_t size = WrittenSize(look);
+    out.AddVal(Element::sz, size);
+    out.AddVal(Element::szCs, size);
   }
   if (which.Has(kUnderline)) out.AddVal(Element::u, KeywordText(UnderlineKeyword(look.font.underline)));
   if (which.Has(kBackground)) WriteShading(out, look.background_color);
-  if (which.Has(kBaselineOffset) && (script || base_is_script)) {
+  const auto base_is_script = [base] {
+    return base != nullptr && base->is_paragraph_style() && ScriptOf(LookOf(*base)).has_value();
+  };
+  if (which.Has(kBaselineOffset) && (script || base_is_script())) {
     out.AddVal(Element::vertAlign, KeywordText(script.value_or(VerticalAlignRun::baseline)));
   }
 }

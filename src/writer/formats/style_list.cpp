@@ -27,6 +27,7 @@ HostStyle DefaultStyle() {
 
 // That id is for the paragraph style that all others start from.
 bool IsNamedNormal(const ExportStyle& style) { return FindBuiltinStyle(style.name) == kNormalStyle; }
+bool IsNormalParagraphStyle(const ExportStyle& style) { return style.is_paragraph_style() && IsNamedNormal(style); }
 
 // Every paragraph repeats the id of its style, and Word reads no longer one.
 bool CanBeId(std::u16string_view name) {
@@ -93,7 +94,7 @@ void StyleList::LinkBases() {
     for (size_t index = walk - 1; walk_of[index] == 0;) {
       walk_of[index] = walk;
       ExportStyle& style = styles_[index];
-      if (style.is_paragraph_style() && IsNamedNormal(style)) break;
+      if (IsNormalParagraphStyle(style)) break;
       index = IndexOf(style.record.based_on);
       if (walk_of[index] == walk || styles_[index].record.kind != style.record.kind) break;
       style.base = &styles_[index];
@@ -103,8 +104,7 @@ void StyleList::LinkBases() {
 
 size_t StyleList::FindDefaultParagraphStyle() const {
   const auto is_paragraph_style = [](const ExportStyle& style) { return style.is_paragraph_style(); };
-  const auto is_normal = [](const ExportStyle& style) { return style.is_paragraph_style() && IsNamedNormal(style); };
-  auto found = std::ranges::find_if(styles_, is_normal);
+  auto found = std::ranges::find_if(styles_, IsNormalParagraphStyle);
   if (found == styles_.end()) found = std::ranges::find_if(styles_, is_paragraph_style);
   return found == styles_.end() ? 0 : static_cast<size_t>(found - styles_.begin());
 }

@@ -38,7 +38,6 @@ class StyleList {
 
   // By its 1-based number; the first style for a number that names none.
   const ExportStyle& Find(uint32_t number) const { return styles_[IndexOf(number)]; }
-  const ExportStyle& first() const { return styles_.front(); }
   // The one that a paragraph naming no style has: the paragraph style "Normal", else the first paragraph style.
   // Only a list of character styles has none, and then it is the first style.
   const ExportStyle& default_paragraph_style() const { return styles_[default_paragraph_style_]; }

@@ -1,8 +1,6 @@
 // The small parts that describe the document as a whole: its properties and its settings.
 #include "writer/package/document_parts.h"
 
-#include <algorithm>
-
 #include "core/vocabulary/part_names.h"
 #include "platform/module.h"
 

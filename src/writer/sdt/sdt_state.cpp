@@ -62,4 +62,8 @@ XmlNode& SdtState::ResetSdt() {
   return holder;
 }
 
+bool SdtState::Reaches(uint32_t position) const {
+  return std::ranges::any_of(spans_, [&](const SdtSpan& span) { return std::max(span.start, span.end) >= position; });
+}
+
 }  // namespace vzdocx::writer

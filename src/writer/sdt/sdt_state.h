@@ -1,7 +1,6 @@
 // The content controls of the story that is being written. Those that are open nest.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,9 +31,7 @@ class SdtState {
   XmlNode& content() const { return *open_.back().content; }
   bool IsOpen(FieldKind kind) const { return is_open() && current().kind == kind; }
   // Whether a control of the current block holds that position or begins behind it.
-  bool Reaches(uint32_t position) const {
-    return std::ranges::any_of(spans_, [&](const SdtSpan& span) { return std::max(span.start, span.end) >= position; });
-  }
+  bool Reaches(uint32_t position) const;
 
   // Of the innermost open control. One that goes on in the next text block ends beyond every position.
   uint32_t end() const { return current().end; }
