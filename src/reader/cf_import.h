@@ -256,6 +256,7 @@ class CFImport final : private platform::SaxHandler {
   void EndMainStory();
   void ReadTextBoxes(const TextBlockRecord& piece);
   void ReadTextBox(size_t shape, uint32_t depth);
+  void ReadTextBoxesIn(const TextBlockRecord& piece, uint32_t depth);  // at that depth of nesting
 
   // story/headers_and_footers.cpp
   void ReadHeadersAndFooters();

@@ -110,9 +110,7 @@ void CFImport::EndMainStory() {
 void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
   story_.box_in_header_footer = story_.is_header_footer();
   const StoryMode outer_mode = std::exchange(story_.mode, StoryMode::kTextBox);
-  for (const ShapeAnchor& anchor : piece.anchors) {
-    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape, 1);
-  }
+  ReadTextBoxesIn(piece, 1);
   story_.mode = outer_mode;
   story_.box_in_header_footer = false;
 }
@@ -128,13 +126,16 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   std::vector<TextBlockRecord> pieces = collector_.SplitAndFlush(MakeFlushContext());
   // The boxes inside this one become frames of its story. A box can also take a story from its shape type,
   // which may hold a shape of the same type, so the depth is bounded here as well.
-  for (const TextBlockRecord& piece : pieces) {
-    if (depth >= kMaxFrameNesting) break;
-    for (const ShapeAnchor& anchor : piece.anchors) {
-      for (const size_t inner : shapes_.TextBoxesOf(anchor)) ReadTextBox(inner, depth + 1);
-    }
+  if (depth < kMaxFrameNesting) {
+    for (const TextBlockRecord& piece : pieces) ReadTextBoxesIn(piece, depth + 1);
   }
   shapes_[shape].SetStory(std::move(pieces));
+}
+
+void CFImport::ReadTextBoxesIn(const TextBlockRecord& piece, uint32_t depth) {
+  for (const ShapeAnchor& anchor : piece.anchors) {
+    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape, depth);
+  }
 }
 
 }  // namespace vzdocx::reader
