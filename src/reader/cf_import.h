@@ -348,7 +348,7 @@ class CFImport final : private platform::SaxHandler {
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);
   bool InsertSymbolField(std::u16string_view arguments);  // false where it has no character
   void EndField();
-  void MarkEmptyResult();
+  void MarkEmptyResult(bool yields = false);
 
   // story/links.cpp
   void OnHyperlink();

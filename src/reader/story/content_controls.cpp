@@ -74,13 +74,7 @@ void CFImport::EndSdt() {
 // A control without content keeps its place as an empty run, unless the position has one that marks something else.
 void CFImport::MarkEmptyControl() {
   CommitRun();
-  const CharRun* last = collector_.last_run();
-  if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
-  if (last != nullptr && last->length == 0) {
-    if (last->attributes.property.id == 0) collector_.MarkLastRun(marker_.mark());
-    return;
-  }
-  CommitRun(true);
+  MarkEmptyResult(/*yields=*/true);
 }
 
 }  // namespace vzdocx::reader

@@ -156,12 +156,14 @@ void CFImport::EndField() {
   fields_.EndField();
 }
 
-// Sees to it that a run carries the open property. Of two empty runs in a row the flush keeps only one.
-void CFImport::MarkEmptyResult() {
+// Sees to it that a run carries the open property. Of two empty runs in a row the flush keeps only one, so where the
+// last one marks something else, the property gets a space of its own, or with `yields` none at all.
+void CFImport::MarkEmptyResult(bool yields) {
   const CharRun* last = collector_.last_run();
   if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
   if (last != nullptr && last->length == 0) {
     if (last->attributes.property.id == 0) return collector_.MarkLastRun(marker_.mark());
+    if (yields) return;
     collector_.Append(u' ');
   }
   CommitRun(true);
