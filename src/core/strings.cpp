@@ -50,6 +50,12 @@ void ToUpperAscii(std::u16string& text) { std::ranges::transform(text, text.begi
 
 void ToLowerAscii(std::u16string& text) { std::ranges::transform(text, text.begin(), AsciiLower); }
 
+std::u16string LowerAscii(std::u16string_view text) {
+  std::u16string lowered(text);
+  ToLowerAscii(lowered);
+  return lowered;
+}
+
 std::u16string_view TrimSpaces(std::u16string_view text) {
   while (text.starts_with(u' ')) text.remove_prefix(1);
   while (text.ends_with(u' ')) text.remove_suffix(1);

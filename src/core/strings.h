@@ -17,6 +17,7 @@ bool EqualsNoCaseN(std::u16string_view a, std::u16string_view b, size_t count);
 void ReplaceChar(std::u16string& text, char16_t from, char16_t to);
 void ToUpperAscii(std::u16string& text);
 void ToLowerAscii(std::u16string& text);
+std::u16string LowerAscii(std::u16string_view text);  // a copy
 
 // Without the U+0020 at either end.
 [[nodiscard]] std::u16string_view TrimSpaces(std::u16string_view text);

@@ -100,7 +100,7 @@ std::u16string_view TakeQuoted(TextScanner& in, char16_t mark) {
     const bool escape = in.Peek(length) == u'\\' && (in.Peek(length + 1) == mark || in.Peek(length + 1) == u'\\');
     length += escape ? 2 : 1;
   }
-  const std::u16string_view taken = in.Take(std::min(length, in.rest().size()));
+  const std::u16string_view taken = in.Take(length);
   in.Accept(mark);
   return taken;
 }

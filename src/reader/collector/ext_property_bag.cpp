@@ -6,11 +6,7 @@
 namespace vzdocx::reader {
 namespace {
 
-std::u16string Folded(std::u16string_view name) {
-  std::u16string folded(UpToNul(name));
-  ToLowerAscii(folded);
-  return folded;
-}
+std::u16string Folded(std::u16string_view name) { return LowerAscii(UpToNul(name)); }
 
 }  // namespace
 

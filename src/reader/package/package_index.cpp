@@ -69,15 +69,11 @@ const RelationshipEntry* RelationshipList::FindByType(RelationshipType type) con
 // Part names, and so extensions, compare without case.
 void ContentTypeList::Entries::Add(std::u16string_view name, ContentType type) {
   in_order.push_back({std::u16string(name), type});
-  std::u16string key(name);
-  ToLowerAscii(key);
-  by_name.try_emplace(std::move(key), type);
+  by_name.try_emplace(LowerAscii(name), type);
 }
 
 std::optional<ContentType> ContentTypeList::Entries::TypeOf(std::u16string_view name) const {
-  std::u16string key(name);
-  ToLowerAscii(key);
-  const auto found = by_name.find(key);
+  const auto found = by_name.find(LowerAscii(name));
   return found == by_name.end() ? std::nullopt : std::optional(found->second);
 }
 

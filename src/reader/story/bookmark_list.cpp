@@ -8,19 +8,13 @@ namespace {
 
 bool EndsWord(char16_t c) { return c <= u' ' || c == u'"' || c == u'\\'; }
 
-std::u16string Folded(std::u16string_view name) {
-  std::u16string folded(name);
-  ToLowerAscii(folded);
-  return folded;
-}
-
 }  // namespace
 
 void BookmarkList::Refer(std::u16string_view name) {
-  if (!name.empty()) referred_.insert(Folded(name));
+  if (!name.empty()) referred_.insert(LowerAscii(name));
 }
 
-bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(Folded(name)); }
+bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(LowerAscii(name)); }
 
 // REF, PAGEREF, NOTEREF, HYPERLINK \l and a bare bookmark name all name it as a word of its own.
 void BookmarkList::ReferFrom(std::u16string_view instruction) {
