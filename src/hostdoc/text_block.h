@@ -19,6 +19,9 @@
 
 namespace vzdocx {
 
+// The characters of a block, the one that closes it included: its positions have 16 bits.
+inline constexpr uint32_t kMaxBlockText = 0xFFFF;
+
 // A run with the style number of its tail.
 struct TextRun : HostCharRun {
   uint16_t style = 0;

@@ -510,6 +510,7 @@ class CFImport final : private platform::SaxHandler {
 
   // result/anchored_objects.cpp
   std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top);
+  void FloatFramesWithoutRoom(const TextBlockRecord& record);
   void PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top);
   void EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block);
   void EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,

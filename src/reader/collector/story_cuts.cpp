@@ -6,11 +6,12 @@
 
 #include "core/characters.h"
 #include "core/error.h"
+#include "hostdoc/text_block.h"
 
 namespace vzdocx::reader {
 namespace {
 
-constexpr uint32_t kMaxPieceText = 0xFFFF - 1;  // the closing character needs a position too
+constexpr uint32_t kMaxPieceText = kMaxBlockText - 1;  // the closing character needs a position too
 constexpr uint32_t kLongestUncutRest = 30000;
 constexpr uint32_t kShortPiece = 10000;
 constexpr uint32_t kLongPiece = 20000;
@@ -19,11 +20,19 @@ constexpr uint32_t kLineBreakSearchLength = 20000;
 
 uint32_t LengthOf(const StoryContent& story) { return static_cast<uint32_t>(story.text.size()); }
 
-// The characters that the inline frames anchored in the range will add to it.
-uint32_t InlineFramesIn(const StoryContent& story, uint32_t done, uint32_t last) {
-  return static_cast<uint32_t>(std::ranges::count_if(story.anchors, [&](const ShapeAnchor& anchor) {
-    return anchor.may_take_a_character && anchor.position > done && anchor.position <= last;
-  }));
+// Where the inline frames hang, in order: the finished block gets a character for each.
+std::vector<uint32_t> InlineFramePositions(const StoryContent& story) {
+  std::vector<uint32_t> positions;
+  for (const ShapeAnchor& anchor : story.anchors) {
+    if (anchor.may_take_a_character) positions.push_back(anchor.position);
+  }
+  std::ranges::sort(positions);
+  return positions;
+}
+
+// The characters that the inline frames anchored after `done` and up to `last` will add.
+uint32_t FramesIn(std::span<const uint32_t> positions, uint32_t done, uint32_t last) {
+  return static_cast<uint32_t>(std::ranges::upper_bound(positions, last) - std::ranges::upper_bound(positions, done));
 }
 
 // The text of each row group that lies in no other.
@@ -41,7 +50,7 @@ std::vector<TextRange> OuterRowGroups(const StoryContent& story) {
 
 }  // namespace
 
-StoryCutter::StoryCutter(const StoryContent& story) : story_(story) {
+StoryCutter::StoryCutter(const StoryContent& story) : story_(story), frames_(InlineFramePositions(story)) {
   uint32_t last = 0;
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.first > last + 1) candidates_.push_back({group.first - 1, false});
@@ -65,14 +74,14 @@ Cut StoryCutter::ChooseCut(uint32_t done) {
   const uint32_t distance = nearest.position - done;
   if (distance < kShortPiece) return {CutAmongTables(done)};
   if (nearest.ends_row_group) {
-    Require(distance + InlineFramesIn(story_, done, nearest.position) <= kMaxPieceText,
-            FilterErrorCode::kInternalError);
+    // The inline frames of a row group that its block has no room for are placed beside the text.
+    Require(distance <= kMaxPieceText, FilterErrorCode::kInternalError);
     return {nearest.position};
   }
   if (distance <= kLongPiece) return {nearest.position};
 
   const uint32_t paragraph_end = story_.ParagraphReaching(done + 1)->last;
-  if (paragraph_end - done > kLongestParagraph) return CutLongParagraph(done);
+  if (SizeOf(done, paragraph_end) > kLongestParagraph) return CutLongParagraph(done);
   if (paragraph_end - done > kLongPiece) return {paragraph_end};
   return {CutAmongParagraphs(done, nearest.position)};
 }
@@ -84,19 +93,23 @@ uint32_t StoryCutter::CutAmongTables(uint32_t done) const {
   return candidates_[candidates_[index].position <= done + kLongPiece ? index : index - 1].position;
 }
 
+// The piece leaves room for the inline frames in it, and has at least one character.
 Cut StoryCutter::CutLongParagraph(uint32_t done) const {
-  const uint32_t last = done + kLongestParagraph;
-  const uint32_t search_start = last - kLineBreakSearchLength;
-  const std::u16string_view tail = std::u16string_view(story_.text).substr(search_start, kLineBreakSearchLength);
+  const uint32_t frames = FramesIn(frames_, done, done + kLongestParagraph);
+  const uint32_t length = kLongestParagraph - std::min(frames, kLongestParagraph - 1);
+  const uint32_t last = done + length;
+  const uint32_t search_length = std::min(kLineBreakSearchLength, length - 1);
+  const uint32_t search_start = last - search_length;
+  const std::u16string_view tail = std::u16string_view(story_.text).substr(search_start, search_length);
   const size_t line_break = tail.rfind(kLineBreak);
   if (line_break != tail.npos) return {search_start + static_cast<uint32_t>(line_break) + 1, CutKind::kAtLineBreak};
-  return {IsHighSurrogate(tail.back()) ? last - 1 : last, CutKind::kInText};
+  return {length > 1 && IsHighSurrogate(story_.text[last - 1]) ? last - 1 : last, CutKind::kInText};
 }
 
 uint32_t StoryCutter::CutAmongParagraphs(uint32_t done, uint32_t limit) const {
   std::optional<uint32_t> clean_end;
   for (auto paragraph = story_.ParagraphReaching(done + 1); paragraph != story_.paragraphs.end(); ++paragraph) {
-    if (paragraph->last - done >= kLongestParagraph) return clean_end.value_or(paragraph->first - 1);
+    if (SizeOf(done, paragraph->last) >= kLongestParagraph) return clean_end.value_or(paragraph->first - 1);
     if (paragraph->last >= limit) break;
     if (IsMarked(paragraph->last)) continue;
     if (paragraph->last - done >= kLongPiece) return paragraph->last;
@@ -105,17 +118,18 @@ uint32_t StoryCutter::CutAmongParagraphs(uint32_t done, uint32_t limit) const {
   return limit;
 }
 
+uint32_t StoryCutter::SizeOf(uint32_t done, uint32_t last) const { return last - done + FramesIn(frames_, done, last); }
+
 bool StoryCutter::IsMarked(uint32_t position) const {
   const auto run = std::ranges::upper_bound(story_.runs, position, {}, &CharRun::end);
   return run != story_.runs.end() && run->attributes.property.kind != PropertyKind::kNone;
 }
 
 Cut Truncate(const StoryContent& story) {
-  if (LengthOf(story) + InlineFramesIn(story, 0, LengthOf(story)) <= kMaxPieceText + 1) {
-    return {LengthOf(story), CutKind::kEndOfStory};
-  }
+  const std::vector<uint32_t> frames = InlineFramePositions(story);
+  if (LengthOf(story) + frames.size() <= kMaxPieceText + 1) return {LengthOf(story), CutKind::kEndOfStory};
   // What is kept before this limit has room for its frames.
-  uint32_t limit = kMaxPieceText - std::min(InlineFramesIn(story, 0, kMaxPieceText), kMaxPieceText);
+  uint32_t limit = kMaxPieceText - std::min(FramesIn(frames, 0, kMaxPieceText), kMaxPieceText);
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }

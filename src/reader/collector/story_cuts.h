@@ -22,7 +22,8 @@ struct Cut {
   CutKind kind = CutKind::kAfterParagraph;
 };
 
-// Never cuts a row group, and prefers the ends of paragraphs outside fields and links.
+// Never cuts a row group, and prefers the ends of paragraphs outside fields and links. A piece leaves room for its
+// inline frames, except in a row group, whose block may have to place some of them beside the text.
 class StoryCutter {
  public:
   explicit StoryCutter(const StoryContent& story);
@@ -41,9 +42,12 @@ class StoryCutter {
   uint32_t CutAmongTables(uint32_t done) const;
   Cut CutLongParagraph(uint32_t done) const;
   uint32_t CutAmongParagraphs(uint32_t done, uint32_t limit) const;
+  // The characters after `done` up to `last`, with those that the inline frames among them will add.
+  uint32_t SizeOf(uint32_t done, uint32_t last) const;
   bool IsMarked(uint32_t position) const;
 
   const StoryContent& story_;
+  std::vector<uint32_t> frames_;  // where the inline frames hang, in order
   std::vector<Candidate> candidates_;
   size_t next_ = 0;
 };

@@ -70,11 +70,28 @@ void Grow(int32_t growth, ShapeProps& shape, int32_t Rect::*size, Side side) {
 }  // namespace
 
 std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top) {
+  for (const TextBlockRecord& record : records) FloatFramesWithoutRoom(record);
   AssignZOrder(shapes_, records);
   for (TextBlockRecord& record : records) {
     if (!record.anchors.empty()) PlaceAnchoredObjects(record, &record == records.data() ? top : StoryTop::kUnknown);
   }
   return TakeBlocks(records);
+}
+
+// An inline frame takes a character of the block. Those that find no room are placed at their paragraphs, with the
+// text above and below them, which keeps what they show.
+void CFImport::FloatFramesWithoutRoom(const TextBlockRecord& record) {
+  size_t room = kMaxBlockText - std::min<size_t>(record.block.text.size(), kMaxBlockText);
+  for (const ShapeAnchor& anchor : record.anchors) {
+    ShapeProps& shape = shapes_[anchor.shape];
+    if (!shape.is_inline_frame()) continue;
+    if (room > 0) {
+      --room;
+    } else {
+      shape.is_inline = false;
+      shape.wrap = Wrap::kTopAndBottom;
+    }
+  }
 }
 
 void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {

@@ -1,6 +1,8 @@
 // How long stories are cut into text blocks, and long headers truncated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/block_view.h"
 
 namespace vzdocx::test {
@@ -10,6 +12,14 @@ std::string Letters(size_t count) { return std::string(count, 'a'); }
 // Of this length with its mark.
 std::string ParagraphOf(size_t length) { return Paragraph(Letters(length - 1)); }
 std::string TableOf(const std::string& cell) { return "<w:tbl><w:tr><w:tc>" + cell + "</w:tc></w:tr></w:tbl>"; }
+// Each becomes a character of the block that holds it.
+const std::string kInlineTextBox =
+    "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><wp:docPr id='1' name='box'/><a:graphic>"
+    "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'><wps:wsp>"
+    "<wps:cNvSpPr txBox='1'/><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>in</w:t></w:r></w:p>"
+    "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+
+size_t LettersIn(const TextView& piece) { return std::ranges::count(piece.text(), u'a'); }
 
 TEST(StorySplitting, CutsFallWhereTheyHarmLeast) {
   const struct {
@@ -63,13 +73,8 @@ TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
 }
 
 TEST(StorySplitting, AHeaderKeepsRoomForItsInlineFrames) {
-  const std::string frame =
-      "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><wp:docPr id='1' name='box'/><a:graphic>"
-      "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'><wps:wsp>"
-      "<wps:cNvSpPr txBox='1'/><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>in</w:t></w:r></w:p>"
-      "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
   Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
-  const std::string first = "<w:p>" + frame + TextRun(Letters(29999)) + "</w:p>";
+  const std::string first = "<w:p>" + kInlineTextBox + TextRun(Letters(29999)) + "</w:p>";
   const CallResult result = CallImport(package.Header("h", first + ParagraphOf(35534) + ParagraphOf(10)).Build());
   ASSERT_EQ(result.code, VZ_SUCCESS);
   const TextView header = BlockView(result.bytes).header();
@@ -114,6 +119,38 @@ TEST(StorySplitting, ARowEndsWithItsOwnLastCellNotWithANestedOne) {
   const TextView header = Import(package.Header("h", Repeat(row, 3) + "<w:p/>")).header();
   EXPECT_EQ(header.text().size(), 44000U);
   EXPECT_EQ(header.row_groups().size(), 4U);
+}
+
+TEST(StorySplitting, ALongParagraphIsCutSoThatItsInlineFramesFit) {
+  const std::string paragraph =
+      "<w:p>" + Repeat(TextRun(Letters(9)) + kInlineTextBox, 6000) + TextRun(Letters(10000)) + "</w:p>";
+  const CallResult result = CallImport(Package(paragraph).Build());
+  ASSERT_EQ(result.code, VZ_SUCCESS);
+  const BlockView view(result.bytes);
+  size_t letters = 0;
+  size_t frames = 0;
+  for (const TextView& piece : view.story()) {
+    letters += LettersIn(piece);
+    frames += piece.object_count();
+    EXPECT_EQ(piece.floating_count(), 0U);
+  }
+  EXPECT_EQ(letters, 64000U);
+  EXPECT_EQ(frames, 6000U);
+}
+
+// A row group is never cut: the frames that its block has no room for are placed at their paragraphs instead.
+TEST(StorySplitting, InlineFramesThatARowHasNoRoomForKeepTheirText) {
+  const std::string cell =
+      "<w:p>" + Repeat(kInlineTextBox, 600) + TextRun(Letters(999)) + "</w:p>" + Repeat(ParagraphOf(1000), 64);
+  const CallResult result = CallImport(Package(TableOf(cell) + "<w:p/>").Build());
+  ASSERT_EQ(result.code, VZ_SUCCESS);
+  const TextView row = BlockView(result.bytes).story().at(0);
+  EXPECT_EQ(row.text().size(), 65534U);
+  EXPECT_EQ(LettersIn(row), 64935U);
+  EXPECT_EQ(row.object_count(), 534U);
+  ASSERT_EQ(row.floating_count(), 66U);
+  EXPECT_EQ(row.floating(65).kind(), ObjectKind::kTextFrame);
+  EXPECT_EQ(row.floating(65).frame().text(), u"in");
 }
 
 }  // namespace
