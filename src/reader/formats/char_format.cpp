@@ -48,15 +48,20 @@ bool IsThemeFontAttribute(Attribute attribute) {
          attribute == Attribute::hAnsiTheme || attribute == Attribute::cstheme;
 }
 
-// Within one w:rFonts a theme font wins over the face beside it, whatever their order.
-void ApplyFonts(CharFormat& format, const RecordedProp& prop) {
-  for (const PropToken& token : prop.attributes) {
-    if (!IsThemeFontAttribute(token.attribute)) format.Apply(prop.element, token.attribute, token.value);
-  }
-  for (const PropToken& token : prop.attributes) {
-    if (IsThemeFontAttribute(token.attribute)) format.Apply(prop.element, token.attribute, token.value);
-  }
+}  // namespace
+
+void CharFormat::ApplyAll(Element element, std::span<const PropToken> attributes) {
+  // Within one w:rFonts a theme font wins over the face beside it, whatever their order.
+  const auto apply = [&](bool theme_fonts) {
+    for (const PropToken& token : attributes) {
+      if (IsThemeFontAttribute(token.attribute) == theme_fonts) Apply(element, token.attribute, token.value);
+    }
+  };
+  apply(false);
+  apply(true);
 }
+
+namespace {
 
 void ReplaySize(int32_t& size, int32_t value, ReplayMode mode) {
   const bool yields = mode == ReplayMode::kDefaultStyle && value == kYieldingFontSize;
@@ -158,12 +163,10 @@ void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mo
       case Element::szCs: ReplaySize(format.complex_script_size, prop->value, mode); break;
       case Element::vertAlign: format.vertical_align = KeywordOr(prop->value, VerticalAlignRun::baseline); break;
       case Element::shd: format.shading = ReadShadingAttrs(*prop); break;
-      case Element::rFonts: ApplyFonts(format, *prop); break;
       case Element::color:
       case Element::lang:
-      case Element::u:
-        for (const PropToken& token : prop->attributes) format.Apply(prop->element, token.attribute, token.value);
-        break;
+      case Element::rFonts:
+      case Element::u: format.ApplyAll(prop->element, prop->attributes); break;
       default: ReplaySwitch(format, *prop, mode, toggles);
     }
   }

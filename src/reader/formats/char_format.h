@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "core/color.h"
 #include "core/vocabulary/elements.h"
@@ -14,6 +15,7 @@
 namespace vzdocx::reader {
 
 class PropTokenList;
+struct PropToken;
 
 // A run names one font for each of these kinds of characters.
 enum class FontSlot : uint8_t { kAscii, kEastAsian, kHighAnsi, kComplexScript };
@@ -61,6 +63,8 @@ struct CharFormat {
 
   // Stores one parsed attribute of w:color, w:lang, w:rFonts or w:u.
   void Apply(Element element, Attribute attribute, int32_t value);
+  // Stores the parsed attributes of one of those elements.
+  void ApplyAll(Element element, std::span<const PropToken> attributes);
 };
 
 // The switch that an on/off element of w:rPr sets; null for any other element.

@@ -1,18 +1,23 @@
 // Direct formatting: the children of w:rPr and w:pPr go straight into the current formats.
+#include <vector>
+
 #include "core/xml/measure_parsers.h"
 #include "reader/cf_import.h"
 #include "reader/formats/attribute_readers.h"
+#include "reader/formats/prop_token_list.h"
 
 namespace vzdocx::reader {
 namespace {
 
 void ReadRunAttributes(Dispatcher& dispatch, CharFormat& format, FontTable& fonts) {
   const Element element = dispatch.WordElement();
+  std::vector<PropToken> attributes;
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
-    const std::optional<int32_t> value = ParseRunAttribute(element, *attribute, fonts);
-    if (!value) continue;
-    format.Apply(element, attribute->name, *value);
+    if (const std::optional<int32_t> value = ParseRunAttribute(element, *attribute, fonts)) {
+      attributes.push_back({.attribute = attribute->name, .value = *value});
+    }
   }
+  format.ApplyAll(element, attributes);
 }
 
 // A length that does not parse keeps its inherited value.

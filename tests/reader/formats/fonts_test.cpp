@@ -83,11 +83,13 @@ TEST(FontSlots, FollowTheCharacterTheHintAndTheLanguage) {
 }
 
 TEST(FontSlots, AFaceNamedByTheRunOverridesAThemeFont) {
-  const auto face = [](const std::string& more) {
-    return ImportParagraph(TextRun("x", "<w:rFonts w:ascii='A' w:asciiTheme='minorHAnsi'/>" + more)).face();
-  };
-  EXPECT_EQ(face(""), u"Times New Roman");
-  EXPECT_EQ(face("<w:rFonts w:ascii='B'/>"), u"B");
+  const auto face = [](const std::string& properties) { return ImportParagraph(TextRun("x", properties)).face(); };
+  // Within one element the theme font wins, in either order.
+  for (const char* fonts :
+       {"<w:rFonts w:ascii='A' w:asciiTheme='minorHAnsi'/>", "<w:rFonts w:asciiTheme='minorHAnsi' w:ascii='A'/>"}) {
+    EXPECT_EQ(face(fonts), u"Times New Roman") << fonts;
+    EXPECT_EQ(face(fonts + std::string("<w:rFonts w:ascii='B'/>")), u"B") << fonts;
+  }
 }
 
 TEST(FontSlots, AnAnsiFontTakesTheCharacterSetThatHoldsTheCharacter) {
