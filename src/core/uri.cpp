@@ -19,7 +19,6 @@ constexpr size_t kEscapeLength = 3;  // "%41"
 constexpr std::u16string_view kUpperHexDigits = u"0123456789ABCDEF";
 constexpr int kNibbleBits = 4;
 constexpr uint8_t kNibbleMask = 0xF;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 // The byte that a valid escape at `i` stands for.
 std::optional<uint8_t> EscapedByteAt(std::u16string_view text, size_t i) {
@@ -30,16 +29,6 @@ std::optional<uint8_t> EscapedByteAt(std::u16string_view text, size_t i) {
   return static_cast<uint8_t>(*high << 4 | *low);
 }
 
-// The number of bytes that follow a first byte of UTF-8; nothing for a byte that cannot begin a character.
-std::optional<int> TrailCount(uint8_t lead) {
-  constexpr uint8_t kFirstInvalidLead = 0xF8;
-  if (lead < utf8::kTrailMark) return 0;
-  if (lead < utf8::kLeadMark[1] || lead >= kFirstInvalidLead) return std::nullopt;
-  int trails = 1;
-  while (trails < utf8::kMaxTrailBytes && lead >= utf8::kLeadMark[trails + 1]) ++trails;
-  return trails;
-}
-
 struct EscapedCharacter {
   char32_t code = 0;
   size_t escapes = 0;  // one for each byte of its UTF-8 form
@@ -48,19 +37,17 @@ struct EscapedCharacter {
 // The character that the escapes from `i` on spell in UTF-8; nothing where they spell none, or not in the
 // shortest form.
 std::optional<EscapedCharacter> EscapedCharacterAt(std::u16string_view text, size_t i) {
-  const std::optional<uint8_t> lead = EscapedByteAt(text, i);
-  if (!lead) return std::nullopt;
-  const std::optional<int> trails = TrailCount(*lead);
-  if (!trails) return std::nullopt;
-  char32_t code = *lead & ~utf8::kLeadMark[*trails];
-  for (int trail = 1; trail <= *trails; ++trail) {
-    const std::optional<uint8_t> next = EscapedByteAt(text, i + trail * kEscapeLength);
-    if (!next || (*next & ~utf8::kTrailMask) != utf8::kTrailMark) return std::nullopt;
-    code = code << utf8::kTrailBits | (*next & utf8::kTrailMask);
+  std::string bytes;
+  while (bytes.size() <= static_cast<size_t>(utf8::kMaxTrailBytes)) {
+    const std::optional<uint8_t> byte = EscapedByteAt(text, i + bytes.size() * kEscapeLength);
+    if (!byte) break;
+    bytes += static_cast<char>(*byte);
   }
-  if (code < utf8::kLeastCodePoint[*trails] || code > kLastCodePoint) return std::nullopt;
-  if (code >= kHighSurrogateBase && code < kLowSurrogateBase + (char32_t{1} << kSurrogateBits)) return std::nullopt;
-  return EscapedCharacter{code, static_cast<size_t>(*trails) + 1};
+  if (bytes.empty()) return std::nullopt;
+  std::string_view rest = bytes;
+  const std::optional<char32_t> code = utf8::Read(rest);
+  if (!code) return std::nullopt;
+  return EscapedCharacter{*code, bytes.size() - rest.size()};
 }
 
 constexpr char32_t kDelete = 0x7F;

@@ -21,7 +21,6 @@ void AppendCodePoint(std::u16string& out, char32_t code) {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 char32_t TakeCodePoint(std::u16string_view& text) {
   const char16_t first = text.front();
@@ -33,23 +32,7 @@ char32_t TakeCodePoint(std::u16string_view& text) {
   return CodePointOfPair(first, second);
 }
 
-char32_t TakeCodePoint(std::string_view& bytes) {
-  const auto lead = static_cast<uint8_t>(bytes.front());
-  bytes.remove_prefix(1);
-  if (lead < utf8::kTrailMark) return lead;
-  const int trail_bytes = std::countl_one(lead) - 1;
-  if (trail_bytes == 0 || trail_bytes > utf8::kMaxTrailBytes) return kReplacementCharacter;
-
-  char32_t code = lead - utf8::kLeadMark[trail_bytes];
-  for (int i = 0; i < trail_bytes; ++i) {
-    if (bytes.empty() || std::countl_one(static_cast<uint8_t>(bytes.front())) != 1) return kReplacementCharacter;
-    code = code << utf8::kTrailBits | (bytes.front() & utf8::kTrailMask);
-    bytes.remove_prefix(1);
-  }
-  const bool is_surrogate = code < kFirstSupplementary && IsSurrogate(static_cast<char16_t>(code));
-  return code < utf8::kLeastCodePoint[trail_bytes] || code > kLastCodePoint || is_surrogate ? kReplacementCharacter
-                                                                                            : code;
-}
+char32_t TakeCodePoint(std::string_view& bytes) { return utf8::Read(bytes).value_or(kReplacementCharacter); }
 
 void AppendCodePoint(std::string& out, char32_t code) { utf8::Write(std::back_inserter(out), code); }
 using vzdocx::AppendCodePoint;  // the UTF-16 one, beside it for Transcode
@@ -63,6 +46,24 @@ Target Transcode(Source source) {
 }
 
 }  // namespace
+
+std::optional<char32_t> utf8::Read(std::string_view& bytes) {
+  const auto lead = static_cast<uint8_t>(bytes.front());
+  bytes.remove_prefix(1);
+  if (lead < kTrailMark) return lead;
+  const int trail_bytes = std::countl_one(lead) - 1;
+  if (trail_bytes == 0 || trail_bytes > kMaxTrailBytes) return std::nullopt;
+
+  char32_t code = lead - kLeadMark[trail_bytes];
+  for (int i = 0; i < trail_bytes; ++i) {
+    if (bytes.empty() || std::countl_one(static_cast<uint8_t>(bytes.front())) != 1) return std::nullopt;
+    code = code << kTrailBits | (bytes.front() & kTrailMask);
+    bytes.remove_prefix(1);
+  }
+  const bool is_surrogate = code < kFirstSupplementary && IsSurrogate(static_cast<char16_t>(code));
+  if (code < kLeastCodePoint[trail_bytes] || code > kLastCodePoint || is_surrogate) return std::nullopt;
+  return code;
+}
 
 std::string ToUtf8(std::u16string_view text) { return Transcode<std::string>(text); }
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vzdocx {
 
 inline constexpr char32_t kFirstSupplementary = 0x10000;
+inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 inline constexpr char32_t kHighSurrogateBase = 0xD800;
 inline constexpr char32_t kLowSurrogateBase = 0xDC00;
 inline constexpr int kSurrogateBits = 10;
@@ -28,6 +31,10 @@ inline constexpr uint8_t kTrailMask = 0x3F;
 inline constexpr int kMaxTrailBytes = 3;
 inline constexpr char32_t kLeastCodePoint[] = {0, 0x80, 0x800, kFirstSupplementary};
 inline constexpr uint8_t kLeadMark[] = {0, 0xC0, 0xE0, 0xF0};
+
+// Takes one character off the front of `bytes`. Nothing where they begin with none in its shortest form; then what is
+// taken is the first byte and the trail bytes after it, up to the first that does not fit.
+std::optional<char32_t> Read(std::string_view& bytes);
 
 // Returns the end of what it wrote.
 template <typename Output>
