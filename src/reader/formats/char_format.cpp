@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "reader/formats/prop_token_list.h"
@@ -68,7 +69,9 @@ void ReplaySize(int32_t& size, int32_t value, ReplayMode mode) {
   if (!yields || size == CharFormat::kDefaultSize) size = value;
 }
 
-constexpr size_t kToggleCount = 7;  // as IsToggleProperty counts them
+// The on/off properties that a style inverts rather than sets.
+constexpr Element kToggleProperties[] = {Element::b,    Element::i,      Element::bCs,   Element::iCs,
+                                         Element::caps, Element::strike, Element::vanish};
 
 // A list holds a style with its bases, and there a later value replaces an earlier one. What the style comes to then
 // inverts what the formats beneath it say, when it is on; off, it leaves them.
@@ -90,7 +93,7 @@ class Toggles {
 
  private:
   using Value = std::pair<bool CharFormat::*, bool>;
-  std::array<Value, kToggleCount> values_{};
+  std::array<Value, std::size(kToggleProperties)> values_{};
   size_t count_ = 0;
 };
 
@@ -141,16 +144,7 @@ std::optional<FontSlot> FontSlotNamedBy(Attribute attribute) {
 }
 
 bool IsToggleProperty(Element element) {
-  switch (element) {
-    case Element::b:
-    case Element::i:
-    case Element::bCs:
-    case Element::iCs:
-    case Element::caps:
-    case Element::strike:
-    case Element::vanish: return true;
-    default: return false;
-  }
+  return std::ranges::find(kToggleProperties, element) != std::end(kToggleProperties);
 }
 
 void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mode) {
