@@ -6,12 +6,10 @@
 
 #include "core/characters.h"
 #include "core/error.h"
-#include "hostdoc/text_block.h"
 
 namespace vzdocx::reader {
 namespace {
 
-constexpr uint32_t kMaxPieceText = kMaxBlockText - 1;  // the closing character needs a position too
 constexpr uint32_t kLongestUncutRest = 30000;
 constexpr uint32_t kShortPiece = 10000;
 constexpr uint32_t kLongPiece = 20000;

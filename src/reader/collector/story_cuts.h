@@ -6,9 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "hostdoc/text_block.h"
 #include "reader/collector/story_content.h"
 
 namespace vzdocx::reader {
+
+// The most characters of a piece, the one that closes it left out.
+inline constexpr uint32_t kMaxPieceText = kMaxBlockText - 1;
 
 enum class CutKind : uint8_t {
   kAfterParagraph,
@@ -28,7 +32,7 @@ class StoryCutter {
  public:
   explicit StoryCutter(const StoryContent& story);
 
-  // The end of the piece that begins after `done` characters. A row group too long for a block gives kInternalError.
+  // The end of the piece that begins after `done` characters. The tables hand over no row group too long for a block.
   Cut NextCut(uint32_t done);
 
  private:

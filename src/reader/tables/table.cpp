@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/error.h"
+#include "reader/collector/story_cuts.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -34,6 +35,14 @@ class PositionShift {
   std::vector<uint32_t> deleted_before_;  // for each range, and for the end
 };
 
+void EmitNestedRows(CTbl& table, std::span<const TableRow> rows, ParagraphCollector& collector) {
+  for (const TableRow& row : rows) {
+    for (const TableCell& cell : row.cells) {
+      for (CTbl& nested : table.NestedIn(cell)) EmitRows(nested, collector);
+    }
+  }
+}
+
 void EmitRowGroup(CTbl& table, std::span<const TableRow> rows, ParagraphCollector& collector) {
   const size_t cells_per_row = rows.front().cells.size();
   const size_t record = collector.AddTableRow(Narrow<uint32_t>(rows.size()), Narrow<uint32_t>(cells_per_row));
@@ -45,12 +54,13 @@ void EmitRowGroup(CTbl& table, std::span<const TableRow> rows, ParagraphCollecto
       collector.AddCell({cell.text.first, cell.text.last, cell.left, cell.width, borders, cell.joins});
     }
   }
-  for (const TableRow& row : rows) {
-    for (const TableCell& cell : row.cells) {
-      for (CTbl& nested : table.NestedIn(cell)) EmitRows(nested, collector);
-    }
-  }
+  EmitNestedRows(table, rows, collector);
   collector.SetRowCellEnd(record);
+}
+
+// The host holds a group of rows in one block.
+bool FitsInABlock(const TableRow& first, const TableRow& last) {
+  return TextRange{first.text().first, last.text().last}.length() <= kMaxPieceText;
 }
 
 }  // namespace
@@ -85,7 +95,13 @@ void DeleteCellText(CTbl& table, std::vector<TextRange> doomed, ParagraphCollect
 void EmitRows(CTbl& table, ParagraphCollector& collector) {
   for (auto first = table.rows.begin(); first != table.rows.end();) {
     const auto end = std::find_if(first + 1, table.rows.end(), [](const TableRow& row) { return !row.joined_above; });
-    EmitRowGroup(table, {first, end}, collector);
+    // Rows are joined only while they fit. A row too long on its own keeps its text as paragraphs of the story, and
+    // the tables nested in it stay tables.
+    if (FitsInABlock(*first, *(end - 1))) {
+      EmitRowGroup(table, {first, end}, collector);
+    } else {
+      EmitNestedRows(table, {first, end}, collector);
+    }
     first = end;
   }
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 
+#include "reader/collector/story_cuts.h"
 #include "reader/tables/merge_rows.h"
 #include "reader/tables/table.h"
 
@@ -9,9 +10,6 @@ namespace vzdocx::reader {
 namespace {
 
 using enum HostCellFlag;
-
-// A group of rows is never cut, so it must fit into one text block.
-constexpr uint64_t kGroupTextLimit = 65535;
 
 // Returns how many characters the cell loses.
 uint32_t GiveUpText(TableCell& cell, std::vector<TextRange>& doomed) {
@@ -40,7 +38,8 @@ class VerticalMerger {
 
   void AddRow(TableRow row) {
     uint32_t length = row.text().length();
-    const bool has_room = group_length_ + length < kGroupTextLimit;
+    // A group of rows is never cut, so it must fit into one text block.
+    const bool has_room = group_length_ + length <= kMaxPieceText;
     rows_.push_back({std::move(row), {}});
     CollectMergeCells();
     if (rows_.size() > 1) MatchWithRowAbove();

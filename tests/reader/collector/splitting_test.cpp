@@ -44,9 +44,18 @@ TEST(StorySplitting, CutsFallWhereTheyHarmLeast) {
   }
 }
 
-TEST(StorySplitting, ARowTooLongForABlockFailsTheImport) {
+TEST(StorySplitting, ARowTooLongForABlockKeepsItsTextAsParagraphs) {
   EXPECT_EQ(ImportBody(TableOf(ParagraphOf(65534)) + "<w:p/>").cell(0, 0).last, 65534);
-  EXPECT_EQ(CallImport(Package(TableOf(ParagraphOf(65535)) + "<w:p/>").Build()).code, 9);
+
+  const BlockView view = ImportBody(TableOf(ParagraphOf(65535) + TableOf(ParagraphOf(10)) + "<w:p/>") + "<w:p/>");
+  size_t letters = 0;
+  std::vector<size_t> rows;
+  for (const TextView& piece : view.story()) {
+    letters += LettersIn(piece);
+    for (const TextRowGroup& group : piece.row_groups()) rows.push_back(group.cells.size());
+  }
+  EXPECT_EQ(letters, 65534U + 9U);
+  EXPECT_EQ(rows, std::vector<size_t>{1}) << "only the nested table stays one";
 }
 
 TEST(StorySplitting, ALinkAcrossACutIsInBothPieces) {
@@ -68,7 +77,9 @@ TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
     return Import(package.Header("h", header)).header().text().size();
   };
   EXPECT_EQ(length(Repeat(ParagraphOf(10000), 7)), 60000U);
-  EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 10U);
+  // A row is kept whole or not at all, but one too long for any block gives its paragraphs to the header.
+  EXPECT_EQ(length(ParagraphOf(30000) + TableOf(Repeat(ParagraphOf(10000), 4)) + "<w:p/>"), 30000U);
+  EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 60010U);
   EXPECT_EQ(length(ParagraphOf(65535) + ParagraphOf(10)), 0U);
 }
 
