@@ -28,11 +28,6 @@ std::vector<uint32_t> InlineFramePositions(const StoryContent& story) {
   return positions;
 }
 
-// The characters that the inline frames anchored after `done` and up to `last` will add.
-uint32_t FramesIn(std::span<const uint32_t> positions, uint32_t done, uint32_t last) {
-  return static_cast<uint32_t>(std::ranges::upper_bound(positions, last) - std::ranges::upper_bound(positions, done));
-}
-
 // The text of each row group that lies in no other.
 std::vector<TextRange> OuterRowGroups(const StoryContent& story) {
   std::vector<TextRange> ranges;
@@ -91,10 +86,8 @@ uint32_t StoryCutter::CutAmongTables(uint32_t done) const {
   return candidates_[candidates_[index].position <= done + kLongPiece ? index : index - 1].position;
 }
 
-// The piece leaves room for the inline frames in it, and has at least one character.
 Cut StoryCutter::CutLongParagraph(uint32_t done) const {
-  const uint32_t frames = FramesIn(frames_, done, done + kLongestParagraph);
-  const uint32_t length = kLongestParagraph - std::min(frames, kLongestParagraph - 1);
+  const uint32_t length = LengthWithin(done, kLongestParagraph);
   const uint32_t last = done + length;
   const uint32_t search_length = std::min(kLineBreakSearchLength, length - 1);
   const uint32_t search_start = last - search_length;
@@ -116,18 +109,34 @@ uint32_t StoryCutter::CutAmongParagraphs(uint32_t done, uint32_t limit) const {
   return limit;
 }
 
-uint32_t StoryCutter::SizeOf(uint32_t done, uint32_t last) const { return last - done + FramesIn(frames_, done, last); }
+uint32_t StoryCutter::SizeOf(uint32_t done, uint32_t last) const {
+  const auto frames = std::ranges::upper_bound(frames_, last) - std::ranges::upper_bound(frames_, done);
+  return last - done + static_cast<uint32_t>(frames);
+}
+
+uint32_t StoryCutter::LengthWithin(uint32_t done, uint32_t size) const {
+  uint32_t shortest = 1;
+  uint32_t longest = size;
+  while (shortest < longest) {
+    const uint32_t length = longest - (longest - shortest) / 2;
+    if (SizeOf(done, done + length) <= size) {
+      shortest = length;
+    } else {
+      longest = length - 1;
+    }
+  }
+  return shortest;
+}
 
 bool StoryCutter::IsMarked(uint32_t position) const {
   const auto run = std::ranges::upper_bound(story_.runs, position, {}, &CharRun::end);
   return run != story_.runs.end() && run->attributes.property.kind != PropertyKind::kNone;
 }
 
+// The text comes first: inline frames that find no room in the block are placed beside it.
 Cut Truncate(const StoryContent& story) {
-  const std::vector<uint32_t> frames = InlineFramePositions(story);
-  if (LengthOf(story) + frames.size() <= kMaxPieceText + 1) return {LengthOf(story), CutKind::kEndOfStory};
-  // What is kept before this limit has room for its frames.
-  uint32_t limit = kMaxPieceText - std::min(FramesIn(frames, 0, kMaxPieceText), kMaxPieceText);
+  if (LengthOf(story) <= kMaxPieceText + 1) return {LengthOf(story), CutKind::kEndOfStory};
+  uint32_t limit = kMaxPieceText;
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }

@@ -26,8 +26,8 @@ struct Cut {
   CutKind kind = CutKind::kAfterParagraph;
 };
 
-// Never cuts a row group, and prefers the ends of paragraphs outside fields and links. A piece leaves room for its
-// inline frames, except in a row group, whose block may have to place some of them beside the text.
+// Never cuts a row group, and prefers the ends of paragraphs outside fields and links. A long piece leaves room for
+// its inline frames; a block that has none left for some of them places them beside the text.
 class StoryCutter {
  public:
   explicit StoryCutter(const StoryContent& story);
@@ -48,6 +48,8 @@ class StoryCutter {
   uint32_t CutAmongParagraphs(uint32_t done, uint32_t limit) const;
   // The characters after `done` up to `last`, with those that the inline frames among them will add.
   uint32_t SizeOf(uint32_t done, uint32_t last) const;
+  // The most characters after `done` that come to no more than `size` with their inline frames; at least one.
+  uint32_t LengthWithin(uint32_t done, uint32_t size) const;
   bool IsMarked(uint32_t position) const;
 
   const StoryContent& story_;

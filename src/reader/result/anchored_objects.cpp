@@ -1,5 +1,6 @@
 // Puts the anchored pictures and text frames into the text blocks that carry them.
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "core/numeric.h"
@@ -78,19 +79,24 @@ std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecor
   return TakeBlocks(records);
 }
 
-// An inline frame takes a character of the block. Those that find no room are placed at their paragraphs, with the
-// text above and below them, which keeps what they show.
+// An inline frame takes a character of the block. Those that find no room are placed at their paragraphs, one below
+// the other, with the text above and below them, which keeps what they show.
 void CFImport::FloatFramesWithoutRoom(const TextBlockRecord& record) {
   size_t room = kMaxBlockText - std::min<size_t>(record.block.text.size(), kMaxBlockText);
+  std::unordered_map<uint32_t, int32_t> next_top;  // in each paragraph
   for (const ShapeAnchor& anchor : record.anchors) {
     ShapeProps& shape = shapes_[anchor.shape];
     if (!shape.is_inline_frame()) continue;
     if (room > 0) {
       --room;
-    } else {
-      shape.is_inline = false;
-      shape.wrap = Wrap::kTopAndBottom;
+      continue;
     }
+    shape.is_inline = false;
+    shape.wrap = Wrap::kTopAndBottom;
+    const TextParagraph* paragraph = record.block.ParagraphAt(anchor.position);
+    int32_t& top = next_top[paragraph != nullptr ? paragraph->first : anchor.position];
+    shape.rect.top = top;
+    top = SaturatingAdd(top, SaturatingAdd(std::max(shape.rect.height, 0), shape.distances.bottom));
   }
 }
 

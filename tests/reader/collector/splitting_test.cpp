@@ -35,6 +35,11 @@ TEST(StorySplitting, CutsFallWhereTheyHarmLeast) {
       {"no line break", ParagraphOf(70000), {60001, 10000}},
       {"surrogate pair", Paragraph(Letters(59999) + "&#x1F600;" + Letters(10)), {60000, 13}},
       {"before a table", ParagraphOf(15000) + TableOf(ParagraphOf(20000)) + ParagraphOf(10), {15000, 20010}},
+      // With their characters, inline frames fill the piece, wherever they are in the paragraph.
+      {"inline frames",
+       "<w:p>" + TextRun(Letters(55000)) + Repeat(kInlineTextBox + TextRun("a"), 5000) + TextRun(Letters(10000)) +
+           "</w:p>",
+       {60001, 15001}},
   };
   for (const auto& [name, body, lengths] : cases) {
     const BlockView view = ImportBody(body);
@@ -83,15 +88,17 @@ TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
   EXPECT_EQ(length(ParagraphOf(65535) + ParagraphOf(10)), 0U);
 }
 
-TEST(StorySplitting, AHeaderKeepsRoomForItsInlineFrames) {
+// Its text comes first: the frames that then find no room are placed beside it.
+TEST(StorySplitting, AHeaderKeepsItsTextBeforeItsInlineFrames) {
   Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
   const std::string first = "<w:p>" + kInlineTextBox + TextRun(Letters(29999)) + "</w:p>";
   const CallResult result = CallImport(package.Header("h", first + ParagraphOf(35534) + ParagraphOf(10)).Build());
   ASSERT_EQ(result.code, VZ_SUCCESS);
   const TextView header = BlockView(result.bytes).header();
-  EXPECT_EQ(header.text().size(), 30001U);  // with its mark
-  EXPECT_EQ(header.text().find(u"\1"), 0U);
-  EXPECT_EQ(header.object().frame().text(), u"in");
+  EXPECT_EQ(header.text().size(), 65534U);
+  EXPECT_EQ(header.object_count(), 0U);
+  ASSERT_EQ(header.floating_count(), 1U);
+  EXPECT_EQ(header.floating().frame().text(), u"in");
 }
 
 TEST(StorySplitting, AnEmptySectionAtACutStaysInFrontOfIt) {
@@ -162,6 +169,7 @@ TEST(StorySplitting, InlineFramesThatARowHasNoRoomForKeepTheirText) {
   ASSERT_EQ(row.floating_count(), 66U);
   EXPECT_EQ(row.floating(65).kind(), ObjectKind::kTextFrame);
   EXPECT_EQ(row.floating(65).frame().text(), u"in");
+  EXPECT_LT(row.floating(0).placement().y, row.floating(1).placement().y) << "one below the other";
 }
 
 }  // namespace
