@@ -49,6 +49,13 @@ ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package, Al
   }
 }
 
+// A picture that the host shows from its own bytes, without a metafile made of it.
+bool ShowsAsItIs(const PictureRecord& picture, const ZipPackage& package) {
+  if (picture.data_size == 0 || picture.part_name.empty()) return false;
+  const ContentType type = SniffPictureType(ContentType::kUnknown, ContentOf(package, picture.part_name));
+  return type == ContentType::kJpeg || type == ContentType::kGif || type == ContentType::kBmp;
+}
+
 }  // namespace
 
 std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
@@ -58,7 +65,11 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16strin
     ByteBuffer storage = ContentOf(package, ole_part);
     if (!IsCompoundFile(storage)) return std::nullopt;
     const ByteBuffer preview = PreviewOf(picture, package, allowance);
-    if (preview.empty()) return storage;
+    if (preview.empty()) {
+      // A storage that cannot be opened would show a placeholder in the picture's place.
+      if (ShowsAsItIs(picture, package) && !platform::ReadOleStorage(storage)) return std::nullopt;
+      return storage;
+    }
     return platform::StoreOlePreview(storage,
                                      {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height)});
   } catch (const CFError&) {

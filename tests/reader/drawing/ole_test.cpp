@@ -73,10 +73,17 @@ TEST(OleImport, LeavesTheStorageAsItIsWhenThePreviewIsDamaged) {
 }
 
 TEST(OleImport, KeepsThePictureWhenTheStorageIsDamaged) {
+  const ByteBuffer gif = AsBytes("GIF89a, as the host shows it");
+  const ByteBuffer jpeg = Join({ByteBuffer{0xFF, 0xD8, 0xFF, 0xE0}, ByteBuffer(40, 7)});
   for (const ByteBuffer& storage : {Slice(kStorage, 0, 512), Join({Slice(kStorage, 0, 8), ByteBuffer(2000)})}) {
     const ObjectView object = Import(OlePackage(Object(), "wmf", FrameWmf(2, 1), storage)).object();
     EXPECT_EQ(object.kind(), ObjectKind::kPicture);
     EXPECT_EQ(Slice(object.picture_file(), 22), FrameWmf(2, 1));
+    for (const auto& [extension, file] : {std::pair{"gif", gif}, std::pair{"jpeg", jpeg}}) {
+      const ObjectView shown = Import(OlePackage(Object(), extension, file, storage)).object();
+      EXPECT_EQ(shown.kind(), ObjectKind::kPicture) << extension;
+      EXPECT_EQ(shown.picture_file(), file) << extension;
+    }
   }
 }
 
