@@ -131,13 +131,20 @@ void CFImport::ReadVmlImageData() {
   PictureRecord& picture = drawing_.picture;
   picture.Reset();
   std::u16string link;
+  bool names_a_part = false;  // which a placeholder stands for if it cannot be found
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
     if (attribute->NameIn(Namespace::kLegacyOffice) == Attribute::href) link = attribute->value;
-    if (attribute->name == Attribute::id) ResolveImageTarget(*attribute, std::nullopt);
+    if (attribute->name == Attribute::id) {
+      names_a_part |= attribute->ns == Namespace::kRelationships && !attribute->value.empty();
+      ResolveImageTarget(*attribute, std::nullopt);
+    }
   }
   if (picture.part_name.empty() && picture.caption.empty()) {
-    if (link.empty()) return;
-    LinkPicture(link);
+    if (!link.empty()) {
+      LinkPicture(link);
+    } else if (!names_a_part) {
+      return;
+    }
   }
   shape.SetPicture(TakePicture());
 }

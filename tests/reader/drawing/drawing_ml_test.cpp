@@ -86,6 +86,15 @@ TEST(InlinePicture, GetsAPlaceholderForAnImageThatCannotBeRead) {
   }
 }
 
+TEST(InlinePicture, GetsAPlaceholderWhereItsRelationshipIsMissing) {
+  const std::string vml = "<w:pict><v:shape style='width:9pt;height:9pt'><v:imagedata r:id='gone'/></v:shape></w:pict>";
+  for (const std::string& run : {Inline(Extent() + Picture("r:embed='gone'")), vml}) {
+    const BlockView view = Import(Package("<w:p><w:r>" + run + "</w:r></w:p>"));
+    ASSERT_EQ(view.object_count(), 1U) << run;
+    EXPECT_EQ(view.object().kind(), ObjectKind::kPicture) << run;
+  }
+}
+
 TEST(InlinePicture, IsWhatItsBytesSayUnderAMetafilesName) {
   const ByteBuffer placeable = Join(
       {DoubleWords({0x9AC6CDD7}), Words({0, 0, 0, 100, 100, 1440}), DoubleWords({0}), Words({0}), FrameWmf(100, 100)});
