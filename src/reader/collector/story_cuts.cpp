@@ -55,7 +55,7 @@ StoryCutter::StoryCutter(const StoryContent& story) : story_(story), frames_(Inl
 
 Cut StoryCutter::NextCut(uint32_t done) {
   const Cut whole = {LengthOf(story_), CutKind::kEndOfStory};
-  if (whole.last - done <= kLongestUncutRest) return whole;
+  if (SizeOf(done, whole.last) <= kLongestUncutRest) return whole;
   const Cut cut = ChooseCut(done);
   // The closing character alone makes no piece.
   return cut.last + 1 >= whole.last ? whole : cut;
@@ -64,26 +64,26 @@ Cut StoryCutter::NextCut(uint32_t done) {
 Cut StoryCutter::ChooseCut(uint32_t done) {
   while (candidates_[next_].position <= done) ++next_;
   const Candidate nearest = candidates_[next_];
-  const uint32_t distance = nearest.position - done;
+  const uint32_t distance = SizeOf(done, nearest.position);
   if (distance < kShortPiece) return {CutAmongTables(done)};
   if (nearest.ends_row_group) {
     // The inline frames of a row group that its block has no room for are placed beside the text.
-    Require(distance <= kMaxPieceText, FilterErrorCode::kInternalError);
+    Require(nearest.position - done <= kMaxPieceText, FilterErrorCode::kInternalError);
     return {nearest.position};
   }
   if (distance <= kLongPiece) return {nearest.position};
 
   const uint32_t paragraph_end = story_.ParagraphReaching(done + 1)->last;
   if (SizeOf(done, paragraph_end) > kLongestParagraph) return CutLongParagraph(done);
-  if (paragraph_end - done > kLongPiece) return {paragraph_end};
+  if (SizeOf(done, paragraph_end) > kLongPiece) return {paragraph_end};
   return {CutAmongParagraphs(done, nearest.position)};
 }
 
 // The first candidate that gives a piece of good length, else the last one before that.
 uint32_t StoryCutter::CutAmongTables(uint32_t done) const {
   size_t index = next_;
-  while (candidates_[index].position < done + kShortPiece) ++index;
-  return candidates_[candidates_[index].position <= done + kLongPiece ? index : index - 1].position;
+  while (index + 1 < candidates_.size() && SizeOf(done, candidates_[index].position) < kShortPiece) ++index;
+  return candidates_[SizeOf(done, candidates_[index].position) <= kLongPiece ? index : index - 1].position;
 }
 
 Cut StoryCutter::CutLongParagraph(uint32_t done) const {
@@ -103,7 +103,7 @@ uint32_t StoryCutter::CutAmongParagraphs(uint32_t done, uint32_t limit) const {
     if (SizeOf(done, paragraph->last) >= kLongestParagraph) return clean_end.value_or(paragraph->first - 1);
     if (paragraph->last >= limit) break;
     if (IsMarked(paragraph->last)) continue;
-    if (paragraph->last - done >= kLongPiece) return paragraph->last;
+    if (SizeOf(done, paragraph->last) >= kLongPiece) return paragraph->last;
     clean_end = paragraph->last;
   }
   return limit;

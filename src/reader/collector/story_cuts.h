@@ -26,8 +26,8 @@ struct Cut {
   CutKind kind = CutKind::kAfterParagraph;
 };
 
-// Never cuts a row group, and prefers the ends of paragraphs outside fields and links. A long piece leaves room for
-// its inline frames; a block that has none left for some of them places them beside the text.
+// Never cuts a row group, and prefers the ends of paragraphs outside fields and links. Lengths count the characters
+// that the inline frames will add; a block that has no room left for some of them places them beside the text.
 class StoryCutter {
  public:
   explicit StoryCutter(const StoryContent& story);

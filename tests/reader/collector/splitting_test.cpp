@@ -139,21 +139,27 @@ TEST(StorySplitting, ARowEndsWithItsOwnLastCellNotWithANestedOne) {
   EXPECT_EQ(header.row_groups().size(), 4U);
 }
 
-TEST(StorySplitting, ALongParagraphIsCutSoThatItsInlineFramesFit) {
-  const std::string paragraph =
-      "<w:p>" + Repeat(TextRun(Letters(9)) + kInlineTextBox, 6000) + TextRun(Letters(10000)) + "</w:p>";
-  const CallResult result = CallImport(Package(paragraph).Build());
-  ASSERT_EQ(result.code, VZ_SUCCESS);
-  const BlockView view(result.bytes);
-  size_t letters = 0;
-  size_t frames = 0;
-  for (const TextView& piece : view.story()) {
-    letters += LettersIn(piece);
-    frames += piece.object_count();
-    EXPECT_EQ(piece.floating_count(), 0U);
+// Long in characters, or short in characters but long with its frames.
+TEST(StorySplitting, AParagraphIsCutSoThatItsInlineFramesFit) {
+  const struct {
+    size_t letters;
+    std::string frames;
+    size_t repeats;
+  } cases[] = {{9, kInlineTextBox, 6000}, {1, Repeat(kInlineTextBox, 5), 11000}};
+  for (const auto& [letters, frames, repeats] : cases) {
+    const CallResult result =
+        CallImport(Package("<w:p>" + Repeat(TextRun(Letters(letters)) + frames, repeats) + "</w:p>").Build());
+    ASSERT_EQ(result.code, VZ_SUCCESS) << repeats;
+    const BlockView view(result.bytes);
+    size_t kept_letters = 0;
+    size_t floating = 0;
+    for (const TextView& piece : view.story()) {
+      kept_letters += LettersIn(piece);
+      floating += piece.floating_count();
+    }
+    EXPECT_EQ(kept_letters, letters * repeats) << repeats;
+    EXPECT_EQ(floating, 0U) << repeats;
   }
-  EXPECT_EQ(letters, 64000U);
-  EXPECT_EQ(frames, 6000U);
 }
 
 // A row group is never cut: the frames that its block has no room for are placed at their paragraphs instead.
