@@ -175,7 +175,7 @@ TEST(StorySplitting, InlineFramesThatARowHasNoRoomForKeepTheirText) {
   ASSERT_EQ(row.floating_count(), 66U);
   EXPECT_EQ(row.floating(65).kind(), ObjectKind::kTextFrame);
   EXPECT_EQ(row.floating(65).frame().text(), u"in");
-  EXPECT_LT(row.floating(0).placement().y, row.floating(1).placement().y) << "one below the other";
+  EXPECT_LT(+row.floating(0).placement().y, +row.floating(1).placement().y) << "one below the other";
 }
 
 }  // namespace
