@@ -37,11 +37,16 @@ ByteBuffer BareMetafile(std::span<const uint8_t> file) {
   return {file.begin(), file.end()};
 }
 
-// Empty when the picture cannot serve as a preview.
-ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package, Allowance& allowance) {
+// Empty when the picture has no part that can be read.
+ByteBuffer PictureFileOf(const PictureRecord& picture, const ZipPackage& package) {
   if (picture.data_size == 0 || picture.part_name.empty()) return {};
-  const ByteBuffer file = ContentOf(package, picture.part_name);
-  switch (SniffPictureType(picture.content_type, file)) {
+  return ContentOf(package, picture.part_name);
+}
+
+// Empty when the picture cannot serve as a preview.
+ByteBuffer PreviewOf(ContentType declared, std::span<const uint8_t> file, Allowance& allowance) {
+  if (file.empty()) return {};
+  switch (SniffPictureType(declared, file)) {
     case ContentType::kPng: return PngToMetafile(file, allowance);
     case ContentType::kEmf: return platform::EmfToMetafile(file);
     case ContentType::kWmf: return BareMetafile(file);
@@ -50,9 +55,8 @@ ByteBuffer PreviewOf(const PictureRecord& picture, const ZipPackage& package, Al
 }
 
 // A picture that the host shows from its own bytes, without a metafile made of it.
-bool ShowsAsItIs(const PictureRecord& picture, const ZipPackage& package) {
-  if (picture.data_size == 0 || picture.part_name.empty()) return false;
-  const ContentType type = SniffPictureType(ContentType::kUnknown, ContentOf(package, picture.part_name));
+bool ShowsAsItIs(std::span<const uint8_t> file) {
+  const ContentType type = SniffPictureType(ContentType::kUnknown, file);
   return type == ContentType::kJpeg || type == ContentType::kGif || type == ContentType::kBmp;
 }
 
@@ -64,10 +68,11 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16strin
   try {
     ByteBuffer storage = ContentOf(package, ole_part);
     if (!IsCompoundFile(storage)) return std::nullopt;
-    const ByteBuffer preview = PreviewOf(picture, package, allowance);
+    const ByteBuffer file = PictureFileOf(picture, package);
+    const ByteBuffer preview = PreviewOf(picture.content_type, file, allowance);
     if (preview.empty()) {
       // A storage that cannot be opened would show a placeholder in the picture's place.
-      if (ShowsAsItIs(picture, package) && !platform::ReadOleStorage(storage)) return std::nullopt;
+      if (ShowsAsItIs(file) && !platform::ReadOleStorage(storage)) return std::nullopt;
       return storage;
     }
     return platform::StoreOlePreview(storage,
