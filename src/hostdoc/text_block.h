@@ -21,6 +21,8 @@ namespace vzdocx {
 
 // The characters of a block, the one that closes it included: its positions have 16 bits.
 inline constexpr uint32_t kMaxBlockText = 0xFFFF;
+// The most characters of the text that a block holds, the one that closes it left out.
+inline constexpr uint32_t kMaxPieceText = kMaxBlockText - 1;
 
 // A run with the style number of its tail.
 struct TextRun : HostCharRun {

@@ -6,6 +6,7 @@
 
 #include "core/characters.h"
 #include "core/error.h"
+#include "hostdoc/text_block.h"
 
 namespace vzdocx::reader {
 namespace {

@@ -6,13 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "hostdoc/text_block.h"
 #include "reader/collector/story_content.h"
 
 namespace vzdocx::reader {
-
-// The most characters of a piece, the one that closes it left out.
-inline constexpr uint32_t kMaxPieceText = kMaxBlockText - 1;
 
 enum class CutKind : uint8_t {
   kAfterParagraph,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/error.h"
-#include "reader/collector/story_cuts.h"
+#include "hostdoc/text_block.h"
 
 namespace vzdocx::reader {
 namespace {

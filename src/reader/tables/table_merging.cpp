@@ -2,7 +2,7 @@
 #include <map>
 #include <utility>
 
-#include "reader/collector/story_cuts.h"
+#include "hostdoc/text_block.h"
 #include "reader/tables/merge_rows.h"
 #include "reader/tables/table.h"
 
