@@ -75,8 +75,9 @@ Cut StoryCutter::ChooseCut(uint32_t done) {
   if (distance <= kLongPiece) return {nearest.position};
 
   const uint32_t paragraph_end = story_.ParagraphReaching(done + 1)->last;
-  if (SizeOf(done, paragraph_end) > kLongestParagraph) return CutLongParagraph(done);
-  if (SizeOf(done, paragraph_end) > kLongPiece) return {paragraph_end};
+  const uint32_t paragraph_size = SizeOf(done, paragraph_end);
+  if (paragraph_size > kLongestParagraph) return CutLongParagraph(done);
+  if (paragraph_size > kLongPiece) return {paragraph_end};
   return {CutAmongParagraphs(done, nearest.position)};
 }
 
@@ -101,10 +102,11 @@ Cut StoryCutter::CutLongParagraph(uint32_t done) const {
 uint32_t StoryCutter::CutAmongParagraphs(uint32_t done, uint32_t limit) const {
   std::optional<uint32_t> clean_end;
   for (auto paragraph = story_.ParagraphReaching(done + 1); paragraph != story_.paragraphs.end(); ++paragraph) {
-    if (SizeOf(done, paragraph->last) >= kLongestParagraph) return clean_end.value_or(paragraph->first - 1);
+    const uint32_t size = SizeOf(done, paragraph->last);
+    if (size >= kLongestParagraph) return clean_end.value_or(paragraph->first - 1);
     if (paragraph->last >= limit) break;
     if (IsMarked(paragraph->last)) continue;
-    if (SizeOf(done, paragraph->last) >= kLongPiece) return paragraph->last;
+    if (size >= kLongPiece) return paragraph->last;
     clean_end = paragraph->last;
   }
   return limit;
