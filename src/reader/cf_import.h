@@ -417,7 +417,7 @@ class CFImport final : private platform::SaxHandler {
   ShapeProps& BeginShape();
   void FlagReservedShape();
   void FinishShapeProps();
-  bool IsTooTallForHeader(const ShapeProps& shape) const;
+  bool IsTallInHeader(const ShapeProps& shape) const;
   void EndShape();
   void EndGroup();
   void CloseShape();

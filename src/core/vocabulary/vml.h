@@ -11,6 +11,8 @@ enum class ShapeType : uint8_t {
   kRectangle = 1,
   kRoundRectangle = 2,
   kEllipse = 3,
+  kArc = 19,
+  kLine = 20,
   kTextBlock = 24,
   kPictureFrame = 75,
   kTextBox = 202,

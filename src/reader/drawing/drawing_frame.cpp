@@ -269,7 +269,7 @@ void CFImport::OnDocPrElement() {
 void CFImport::EndAnchor() {
   if (ShapeProps* shape = shapes_.current()) {
     FinishShapeProps();
-    if (drawing_.excluded || IsTooTallForHeader(*shape)) shape->dropped = true;
+    if (drawing_.excluded) shape->dropped = true;
     RepoolWithoutIdPrefix(shape->name_id);
     if (!shape->dropped && shape->is_picture && !shape->picture) {
       LockPicture(drawing_);

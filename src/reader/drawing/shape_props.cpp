@@ -29,9 +29,21 @@ void ShapeProps::SetPicture(PictureRecord record) {
   text_box_content.clear();
 }
 
+namespace {
+
+// A page number or a page count shows without a character of its own.
+bool ShowsAPageMarker(const HostTextBlock& block) {
+  return std::ranges::any_of(block.runs, [](const TextRun& run) {
+    return run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount;
+  });
+}
+
+}  // namespace
+
 void ShapeProps::SetStory(std::vector<TextBlockRecord> pieces) {
   const bool is_box = type == ShapeType::kRectangle || type == ShapeType::kTextBlock || type == ShapeType::kTextBox;
-  const bool is_empty = pieces.size() == 1 && pieces.front().block.text.size() <= 1;
+  const bool is_empty =
+      pieces.size() == 1 && pieces.front().block.text.size() <= 1 && !ShowsAPageMarker(pieces.front().block);
   if (is_box || !is_empty) story = std::move(pieces);
 }
 

@@ -77,12 +77,14 @@ void CFImport::FinishShapeProps() {
     shape.is_inline = at_character || (shape.may_be_inline && !shape.wrap_given);
   }
   if (story_.is_header_footer() && !settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
+  if (IsTallInHeader(shape)) shape.behind_text = true;
   if (!shape.filled || shape.fill_color > kWhite) shape.fill_color = kNoFill;
 }
 
-// Such a shape is a watermark or a backdrop. In the host it would make the header as tall as itself.
+// Such a shape is a watermark, a backdrop or a bar along the margin. The host keeps a header from growing around it
+// only when it lies behind the text, which is where Word draws a header anyway: behind the body.
 // A member does not count: it is measured in the units of its group, which answers for it.
-bool CFImport::IsTooTallForHeader(const ShapeProps& shape) const {
+bool CFImport::IsTallInHeader(const ShapeProps& shape) const {
   return story_.is_header_footer() && !shape.is_member() && shape.rect.height >= sections_.current().page_height / 2;
 }
 
@@ -98,10 +100,6 @@ void CFImport::EndGroup() {
     if (group.child_space.width < 1) group.child_space.width = group.rect.width;
     if (group.child_space.height < 1) group.child_space.height = group.rect.height;
     if (!group.is_member()) ScaleMembers(shapes_);
-    if (IsTooTallForHeader(group)) {
-      group.dropped = true;
-      drawing_.excluded = true;  // or a placeholder would stand in for an inline group
-    }
   }
   CloseShape();
 }

@@ -45,6 +45,11 @@ void CFImport::OnVmlElement() {
     case Element::rect: return BeginVmlShape(ShapeType::kRectangle);
     case Element::roundrect: return BeginVmlShape(ShapeType::kRoundRectangle);
     case Element::oval: return BeginVmlShape(ShapeType::kEllipse);
+    case Element::arc: return BeginVmlShape(ShapeType::kArc);
+    case Element::line: return BeginVmlShape(ShapeType::kLine);
+    // Shapes with a path of their own, which VML makes of v:shape.
+    case Element::polyline:
+    case Element::curve:
     case Element::shape: return BeginVmlShape(ShapeType::kNone);
     case Element::shapetype: return ReadVmlShapeType();
     default: return;
@@ -76,7 +81,6 @@ void CFImport::BeginVmlShape(ShapeType type) {
     }
   }
   package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's
-  if (IsTooTallForHeader(shape)) shape.dropped = true;
   EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
 }
 

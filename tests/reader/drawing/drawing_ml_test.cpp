@@ -244,16 +244,24 @@ TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
   EXPECT_EQ(+view.floating(4).placement().x, -10);
 }
 
-TEST(AnchoredPicture, InAHeaderNeitherWrapsNorFillsHalfThePage) {
-  const auto picture = [](int32_t height) { return Anchor(Extent(100, height) + "<wp:wrapSquare/>" + Picture()); };
+// A shape as tall as half the page, a watermark or a bar along the margin, lies behind the text where it is placed.
+TEST(AnchoredPicture, InAHeaderNeitherWrapsNorPushesTheTextAway) {
+  const auto picture = [](int32_t height) {
+    return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + "<wp:wrapSquare/>" + Picture());
+  };
   const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgSz "
-                                         "w:w='9000' w:h='10000'/></w:sectPr>")
+                                         "w:w='9000' w:h='10000'/><w:pgMar w:header='600'/></w:sectPr>")
                                      .Header("h", "<w:p><w:r>" + picture(5000) + picture(4999) + "</w:r></w:p>")
                                      .Image("png", "media/a.png", kPngBytes, "h"))
                               .header();
-  ASSERT_EQ(header.floating_count(), 1U);
-  EXPECT_EQ(+header.floating().placement().height, 4999);
-  EXPECT_TRUE(header.floating().placement().wrap == HostWrap::kNone);
+  ASSERT_EQ(header.floating_count(), 2U);
+  for (const auto& [index, height, z_order] : {std::tuple{0, 5000, -1}, {1, 4999, 1}}) {
+    const ObjectPlacement placement = header.floating(index).placement();
+    EXPECT_EQ(+placement.height, height);
+    EXPECT_EQ(+placement.y, 2000 - 600) << height;
+    EXPECT_EQ(+placement.z_order, z_order) << height;
+    EXPECT_TRUE(placement.wrap == HostWrap::kNone) << height;
+  }
 }
 
 TEST(TextBox, CarriesItsStoryAndLook) {

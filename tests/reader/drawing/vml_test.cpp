@@ -104,6 +104,28 @@ TEST(VmlShape, EmptyTextBoxIsKeptOnlyForABox) {
   EXPECT_EQ(ImportPict("<v:oval" + rest + "</v:oval>").floating_count(), 0U);
 }
 
+// The page number in a circle on the margin that the common page-number blocks make.
+TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
+  const std::string box =
+      "<v:textbox><w:txbxContent><w:p><w:fldSimple w:instr=' PAGE '><w:r><w:t>2</w:t></w:r>"
+      "</w:fldSimple></w:p></w:txbxContent></v:textbox>";
+  for (const std::string kind : {"rect", "roundrect", "oval", "arc", "line", "polyline", "curve", "shape"}) {
+    const auto shape = [&](const std::string& unit) {
+      return "<v:" + kind + " style='position:absolute;width:50" + unit + ";height:50" + unit + "'>" + box +
+             "</v:" + kind + ">";
+    };
+    const std::string group =
+        "<v:group coordsize='100,100' style='position:absolute;width:100pt;height:100pt'>" + shape("") + "</v:group>";
+    for (const std::string& pict : {shape("pt"), group}) {
+      const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                                  .Header("h", "<w:p><w:r><w:pict>" + pict + "</w:pict></w:r></w:p>");
+      const TextView header = Import(package).header();
+      ASSERT_EQ(header.floating_count(), 1U) << pict;
+      EXPECT_TRUE(header.floating().frame().run().property_kind == PropertyKind::kPageNumber) << pict;
+    }
+  }
+}
+
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
   const auto group = [](const std::string& kind) {
     return ImportPict("<v:group editas='" + kind + "' coordorigin='10,10' coordsize='100,100' style='left:1pt;" +
@@ -133,18 +155,19 @@ TEST(VmlGroup, LaysAGroupWithinItOntoItsFrame) {
   EXPECT_EQ(+member.height, 50);
 }
 
-TEST(VmlGroup, InAHeaderIsTooTallByItsOwnHeightAlone) {
-  const auto kept = [](const std::string& height) {
+// Its members are measured in its units; its own height in twips tells whether it would push the text away.
+TEST(VmlGroup, InAHeaderLiesBehindTheTextWhenTallByItsOwnHeightAlone) {
+  const auto z_order = [](const std::string& height) {
     const std::string group = "<v:group coordsize='21600,21600' style='width:50pt;height:" + height +
                               "'><v:group style='width:21600;height:21600'>" + Shape("width:10;height:10") +
                               "</v:group></v:group>";
     const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
                                 .Header("h", "<w:p><w:r><w:pict>" + group + "</w:pict></w:r></w:p>")
                                 .Image("png", "media/a.png", kPngBytes, "h");
-    return Import(package).header().floating_count();
+    return +Import(package).header().floating().placement().z_order;
   };
-  EXPECT_EQ(kept("50pt"), 1U);
-  EXPECT_EQ(kept("500pt"), 0U);
+  EXPECT_EQ(z_order("50pt"), 1);
+  EXPECT_EQ(z_order("500pt"), -1);
 }
 
 TEST(VmlGroup, MayBeNestedDeeply) {
