@@ -143,7 +143,12 @@ Cut Truncate(const StoryContent& story) {
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }
-  return {story.ParagraphReaching(limit + 1)->first - 1};
+  // The paragraph that the limit falls into keeps what fits of it, and a paragraph mark of its own.
+  const uint32_t paragraph_start = story.ParagraphReaching(limit + 1)->first;
+  if (paragraph_start >= limit) return {paragraph_start - 1};
+  uint32_t last = limit - 1;  // leaves room for that mark
+  if (IsHighSurrogate(story.text[last - 1])) --last;
+  return last < paragraph_start ? Cut{paragraph_start - 1} : Cut{last, CutKind::kInText};
 }
 
 std::vector<SectionRange> BreakBetweenRowGroups(const StoryContent& story, std::span<const SectionRange> sections) {

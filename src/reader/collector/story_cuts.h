@@ -54,7 +54,7 @@ class StoryCutter {
   size_t next_ = 0;
 };
 
-// The end of the paragraphs and row groups that fit into one block; 0 if there are none.
+// The end of the row groups that fit into one block, and of the text that fits after them; 0 if there is none.
 Cut Truncate(const StoryContent& story);
 
 // The host cannot divide a row group between sections, so a break inside one moves to its end.

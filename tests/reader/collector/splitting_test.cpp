@@ -76,16 +76,23 @@ TEST(StorySplitting, TheClosingParagraphBelongsToTheSectionThatFollows) {
   EXPECT_EQ(view.story().at(1).block().sections, (std::vector<HostSectionEntry>{{2, 1, 10001}}));
 }
 
-TEST(StorySplitting, AHeaderKeepsTheParagraphsThatFit) {
-  const auto length = [](const std::string& header) {
+// The paragraph that the block ends in keeps what fits of it, and a mark of its own.
+TEST(StorySplitting, AHeaderKeepsTheTextThatFits) {
+  const auto header = [](const std::string& markup) {
     Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
-    return Import(package.Header("h", header)).header().text().size();
+    return Import(package.Header("h", markup)).header();
   };
-  EXPECT_EQ(length(Repeat(ParagraphOf(10000), 7)), 60000U);
+  const TextView long_first = header(ParagraphOf(70000) + ParagraphOf(10));
+  EXPECT_EQ(long_first.text(), std::u16string(65533, u'a') + u'\n');
+  EXPECT_EQ(long_first.paragraph(1).last, 65534);
+  EXPECT_EQ(long_first.paragraph(65535).first, 65535);
+
+  const auto length = [&](const std::string& markup) { return header(markup).text().size(); };
+  EXPECT_EQ(length(Repeat(ParagraphOf(10000), 7)), 65534U);
+  EXPECT_EQ(length(Paragraph(Letters(65532) + "&#x1F600;a")), 65533U) << "a pair stays whole";
   // A row is kept whole or not at all, but one too long for any block gives its paragraphs to the header.
   EXPECT_EQ(length(ParagraphOf(30000) + TableOf(Repeat(ParagraphOf(10000), 4)) + "<w:p/>"), 30000U);
-  EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 60010U);
-  EXPECT_EQ(length(ParagraphOf(65535) + ParagraphOf(10)), 0U);
+  EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 65534U);
 }
 
 // Its text comes first: the frames that then find no room are placed beside it.
