@@ -483,12 +483,14 @@ class CFImport final : private platform::SaxHandler {
   void OnVmlElement();
   void OnVmlGroupElement();
   void BeginVmlShape(ShapeType type);
+  void ShapeRule(ShapeProps& shape) const;
   void BeginVmlGroup();
   void EnterVmlShape(Handler child, Handler end);
   void ReadVmlShapeType();
   void EndShapeType() { shapes_.EndShapeType(); }
   void OnVmlShapeElement();
   void ReadVmlTextboxAttributes();
+  void ReadVmlTextPath();
   void ReadVmlImageData();
 
   // drawing/legacy_objects.cpp

@@ -26,11 +26,11 @@
       numId, oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily,  \
       pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,           \
       relativeFrom, relativeHeight, relativeTo, relid, right, rotation, sat, script, selection, sep, shadow, shapeId,  \
-      simplePos, space, spid, spt, src, start, startChars, storeItemID, strokecolor, stroked, strokeweight, style,     \
-      styleId, sz, t, t1, t2, tIns, tablelimits, tableproperties, target, tentative, text, tgtFrame, themeColor,       \
-      themeFill, themeFillShade, themeFillTint, themeShade, themeTint, title, tooltip, top, txBox, type, typeface,     \
-      uri, usb0, usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w, width, wrap,     \
-      wrapText, wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
+      simplePos, space, spid, spt, src, start, startChars, storeItemID, string, strokecolor, stroked, strokeweight,    \
+      style, styleId, sz, t, t1, t2, tIns, tablelimits, tableproperties, target, tentative, text, tgtFrame,            \
+      themeColor, themeFill, themeFillShade, themeFillTint, themeShade, themeTint, title, tooltip, top, txBox, type,   \
+      typeface, uri, usb0, usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w, width, \
+      wrap, wrapText, wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
 
 namespace vzdocx {
 

@@ -38,6 +38,8 @@ inline constexpr int32_t kOpaque = 0x10000;
 inline constexpr uint32_t kNoFill = kNoPageColor;
 inline constexpr Sides<int32_t> kDefaultInsets = {144, 72, 144, 72};
 inline constexpr int32_t kDefaultCoordinateSize = 1000;
+inline constexpr int32_t kWholeRule = 1000;      // in tenths of a percent
+inline constexpr uint32_t kRuleGray = 0xA0A0A0;  // of a rule that gives no colour
 
 struct ShapeProps {
   // Its place in the ShapeList, where the members of a group follow it.
@@ -84,6 +86,11 @@ struct ShapeProps {
   std::optional<PictureRecord> picture;
   Sides<int32_t> insets = kDefaultInsets;
   std::u16string text_box_content;  // captured XML, until it is read into `story`
+  // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
+  bool is_rule = false;
+  int32_t rule_share = kWholeRule;  // of the text's width, unless the style gives a width
+  std::u16string word_art;
+  std::u16string word_art_font;
   std::vector<TextBlockRecord> story;
 
   bool is_member() const { return level > 1; }

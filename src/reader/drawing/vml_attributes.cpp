@@ -99,10 +99,17 @@ int32_t ParseEmuLength(std::u16string_view text, int32_t dpi) {
 
 void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
   const std::u16string_view value = attribute.value;
-  if (attribute.NameIn(Namespace::kLegacyOffice) == Attribute::spt) {
-    const auto number = Within(ParseInt(value), 0, static_cast<int32_t>(ShapeType::kTextBox));
-    if (number) shape_.type = static_cast<ShapeType>(*number);
-    return;
+  switch (attribute.NameIn(Namespace::kLegacyOffice)) {
+    case Attribute::spt:
+      if (const auto number = Within(ParseInt(value), 0, static_cast<int32_t>(ShapeType::kTextBox))) {
+        shape_.type = static_cast<ShapeType>(*number);
+      }
+      return;
+    case Attribute::hr: shape_.is_rule = IsVmlTrue(value); return;
+    case Attribute::hrpct:
+      if (const auto share = Within(ParseInt(value), 1, kWholeRule)) shape_.rule_share = *share;
+      return;
+    default: break;
   }
   switch (attribute.NameIn(Namespace::kVml)) {
     case Attribute::opacity:
@@ -130,6 +137,21 @@ void VmlAttributeReader::ReadTextboxAttribute(const XmlAttribute& attribute) {
       if (attribute.value != u"custom") shape_.insets = {};
       return;
     case Attribute::style: return ParseVmlStyle(attribute.value);
+    default: return;
+  }
+}
+
+void VmlAttributeReader::ReadTextPathAttribute(const XmlAttribute& attribute) {
+  switch (attribute.NameIn(Namespace::kVml)) {
+    case Attribute::string: shape_.word_art = attribute.value; return;
+    case Attribute::style:
+      for (std::u16string_view style = attribute.value; !style.empty();) {
+        const std::u16string_view name = TakeUpTo(style, u':');
+        const std::u16string_view value = TakeStyleValue(style);
+        if (name.empty() || value.empty()) return;
+        if (name == u"font-family") shape_.word_art_font = value;
+      }
+      return;
     default: return;
   }
 }

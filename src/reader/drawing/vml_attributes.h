@@ -22,6 +22,7 @@ class VmlAttributeReader {
   void ReadShapeAttribute(const XmlAttribute& attribute);  // of a shape or a shape type
   void ReadGroupAttribute(const XmlAttribute& attribute);
   void ReadTextboxAttribute(const XmlAttribute& attribute);
+  void ReadTextPathAttribute(const XmlAttribute& attribute);
 
  private:
   void ReadVmlCommonAttribute(const XmlAttribute& attribute);

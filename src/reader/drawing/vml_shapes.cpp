@@ -1,7 +1,9 @@
 // VML shapes, shape types and groups, and what they hold.
+#include "core/numeric.h"
 #include "core/xml/color_parsers.h"
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
+#include "reader/drawing/drawn_text.h"
 #include "reader/drawing/vml_attributes.h"
 
 namespace vzdocx::reader {
@@ -80,8 +82,19 @@ void CFImport::BeginVmlShape(ShapeType type) {
       reader.ReadShapeAttribute(*attribute);
     }
   }
-  package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's
+  if (shape.is_rule) ShapeRule(shape);
+  package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's, or a rule's
   EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
+}
+
+// A horizontal rule stands in the line, as wide as the text unless its style says otherwise, and shows its fill.
+void CFImport::ShapeRule(ShapeProps& shape) const {
+  if (shape.rect.width <= 0) shape.rect.width = MulDiv(story_.text_width, shape.rule_share, kWholeRule);
+  shape.may_be_inline = !shape.is_member();
+  shape.stroked = false;
+  shape.insets = {};
+  if (shape.fill_color == kNoFill) shape.fill_color = kRuleGray;
+  if (shape.text_box_content.empty()) shape.text_box_content = RuleStory(shape.rect.height);
 }
 
 void CFImport::BeginVmlGroup() {
@@ -114,6 +127,7 @@ void CFImport::OnVmlShapeElement() {
   switch (dispatch_.ElementIn(Namespace::kVml)) {
     case Element::fill: return ReadFill(dispatch_, shape);
     case Element::imagedata: return ReadVmlImageData();
+    case Element::textpath: return ReadVmlTextPath();
     case Element::textbox:
       if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
       ReadVmlTextboxAttributes();
@@ -127,6 +141,20 @@ void CFImport::OnVmlShapeElement() {
 void CFImport::ReadVmlTextboxAttributes() {
   VmlAttributeReader reader(shapes_.Current(), names_, host_.dpi);
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadTextboxAttribute(*attribute);
+}
+
+// VML fills and strokes the letters of WordArt, which a frame holds as text in the colour of the fill.
+void CFImport::ReadVmlTextPath() {
+  ShapeProps& shape = shapes_.Current();
+  if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
+  VmlAttributeReader reader(shape, names_, host_.dpi);
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadTextPathAttribute(*attribute);
+  if (shape.word_art.empty()) return;  // as in a shape type
+  shape.text_box_content = WordArtStory(shape);
+  package_.allowance().SpendOnText(shape.text_box_content.size());
+  shape.filled = false;
+  shape.stroked = false;
+  shape.insets = {};
 }
 
 void CFImport::ReadVmlImageData() {

@@ -126,6 +126,53 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
   }
 }
 
+// As pandoc and Word write it: a frame in the line, as wide as the text unless the style says, filled and empty.
+TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
+  const std::tuple<std::string, int16_t, int16_t, uint32_t> kCases[] = {
+      {"style='width:0;height:1.5pt' o:hralign='center' o:hrstd='t' o:hr='t'", 9360, 30, 0xA0A0A0},
+      {"style='width:0;height:3pt' o:hrpct='500' o:hr='t' fillcolor='#c00000' stroked='f'", 4680, 60, 0x0000C0},
+      {"style='width:6in;height:2.25pt' o:hr='t' fillcolor='#aca899'", 8640, 45, 0x99A8AC}};
+  for (const auto& [attributes, width, height, fill] : kCases) {
+    const BlockView view = ImportPict("<v:rect " + attributes + "/>");
+    ASSERT_EQ(view.object_count(), 1U) << attributes;
+    EXPECT_EQ(view.text(), u"\1");
+    const ObjectView rule = view.object();
+    EXPECT_EQ(rule.kind(), ObjectKind::kTextFrame);
+    EXPECT_EQ(+rule.placement().width, width) << attributes;
+    EXPECT_EQ(+rule.placement().height, height) << attributes;
+    const HostDocHeader frame = rule.frame().page();
+    EXPECT_EQ(+frame.page_color, fill) << attributes;
+    EXPECT_EQ(+frame.frame_border_width, 0) << attributes;
+    EXPECT_TRUE(frame.margins == Sides<int16_t>{}) << attributes;
+    EXPECT_TRUE(rule.frame().format().line_spacing == (kLineSpacingInTwips | height)) << attributes;
+  }
+  EXPECT_EQ(ImportPict("<v:rect style='width:0;height:1.5pt'/>").object_count(), 0U);
+}
+
+// The page shows the text, turned, in the shape's fill; a frame holds the text in that colour.
+TEST(VmlShape, WordArtIsAFrameOfItsText) {
+  const std::string art =
+      "<v:shapetype id='t136' coordsize='21600,21600' o:spt='136' path='m@7,l@8,m@5,21600l@6,21600e'>"
+      "<v:path textpathok='t'/><v:textpath on='t' fitshape='t'/></v:shapetype><v:shape type='#t136' "
+      "style='position:absolute;margin-left:0;margin-top:0;width:400pt;height:200pt;rotation:315;z-index:-1;"
+      "mso-position-horizontal:center;mso-position-horizontal-relative:margin' fillcolor='silver' stroked='f'>"
+      "<v:fill opacity='.5'/><v:textpath style='font-family:&quot;Calibri&quot;;font-size:1pt' "
+      "string='DRAFT &amp; more'/></v:shape>";
+  const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                              .Header("h", "<w:p><w:r><w:pict>" + art + "</w:pict></w:r></w:p>");
+  const TextView header = Import(package).header();
+  ASSERT_EQ(header.floating_count(), 1U);
+  EXPECT_EQ(+header.floating().placement().z_order, -1);
+  const BlockView frame = header.floating().frame();
+  EXPECT_EQ(frame.story_text(), u"DRAFT & more");
+  EXPECT_EQ(frame.face(), u"Calibri");
+  EXPECT_EQ(+frame.run().text_color, 0xC0C0C0U);
+  EXPECT_EQ(frame.font().height, -8000 * 5 / (3 * 12) / 10 * 10) << "as wide as the shape";
+  EXPECT_TRUE(frame.format().alignment() == HostAlignment::kCenter);
+  EXPECT_EQ(+frame.page().page_color, kNoPageColor) << "the fill is the text's";
+  EXPECT_EQ(+frame.page().frame_border_width, 0);
+}
+
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
   const auto group = [](const std::string& kind) {
     return ImportPict("<v:group editas='" + kind + "' coordorigin='10,10' coordsize='100,100' style='left:1pt;" +

@@ -1,0 +1,87 @@
+// A horizontal rule and the text of WordArt as text-box content.
+#include "reader/drawing/drawn_text.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/characters.h"
+#include "core/color.h"
+#include "core/strings.h"
+#include "core/vocabulary/namespaces.h"
+#include "core/xml/xml_escape.h"
+#include "hostdoc/para_format.h"
+
+namespace vzdocx::reader {
+namespace {
+
+// Letters are about this much wider, and lines this much taller, than a fifth of their size.
+constexpr int32_t kFifthsPerAdvance = 3;
+constexpr int32_t kFifthsPerLine = 6;
+constexpr int32_t kFifths = 5;
+constexpr int32_t kTwipsPerHalfPoint = 10;
+constexpr int32_t kSmallestSize = 2;  // half-points
+constexpr int32_t kLargestSize = 3276;
+constexpr size_t kColorDigits = 6;
+
+std::u16string StoryOf(std::u16string_view paragraph) {
+  return std::u16string(u"<w:txbxContent xmlns:w=\"")
+      .append(NamespaceUri(Namespace::kWord))
+      .append(u"\"><w:p>")
+      .append(paragraph)
+      .append(u"</w:p></w:txbxContent>");
+}
+
+std::u16string Attribute(std::u16string_view name, std::u16string_view value) {
+  std::u16string text = std::u16string(u" w:").append(name).append(u"=\"");
+  AppendEscapedXml(text, value, XmlContext::kAttribute);
+  return text.append(u"\"");
+}
+
+// In characters, a pair of surrogates counting as one.
+int32_t LongestLine(std::u16string_view text) {
+  int32_t longest = 0;
+  int32_t length = 0;
+  for (const char16_t c : text) {
+    if (c == u'\n' || c == u'\r') {
+      length = 0;
+    } else if (!IsLowSurrogate(c)) {
+      longest = std::max(longest, ++length);
+    }
+  }
+  return std::max(longest, 1);
+}
+
+// WordArt stretches its text over its shape, which a font of one size can only approach.
+int32_t FittedSize(const Rect& shape, int32_t characters) {
+  const int64_t by_width = int64_t{shape.width} * kFifths / (int64_t{kFifthsPerAdvance} * characters);
+  const int64_t by_height = int64_t{shape.height} * kFifths / kFifthsPerLine;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(std::min(by_width, by_height) / kTwipsPerHalfPoint, kSmallestSize, kLargestSize));
+}
+
+}  // namespace
+
+std::u16string RuleStory(int32_t height) {
+  return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" +
+                 Attribute(u"line", FormatInt(std::max(height, 1))) + u" w:lineRule=\"exact\"/></w:pPr>");
+}
+
+std::u16string WordArtStory(const ShapeProps& shape) {
+  std::u16string run = u"<w:r><w:rPr>";
+  if (!shape.word_art_font.empty()) {
+    const std::u16string_view font = shape.word_art_font;
+    run += u"<w:rFonts" + Attribute(u"ascii", font) + Attribute(u"hAnsi", font) + Attribute(u"eastAsia", font) +
+           Attribute(u"cs", font) + u"/>";
+  }
+  if (shape.filled && shape.fill_color <= kWhite) {
+    run += u"<w:color" + Attribute(u"val", FormatHex(ToRrggbb(shape.fill_color), kColorDigits)) + u"/>";
+  }
+  run += u"<w:sz" + Attribute(u"val", FormatInt(FittedSize(shape.rect, LongestLine(shape.word_art)))) + u"/>";
+  run += u"</w:rPr><w:t xml:space=\"preserve\">";
+  AppendEscapedXml(run, shape.word_art, XmlContext::kText);
+  run += u"</w:t></w:r>";
+  return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" + Attribute(u"line", FormatInt(kWordSingleLine)) +
+                 u" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/></w:pPr>" + run);
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,18 @@
+// The stories of what VML draws rather than holds, written as the content of a text box to be read like one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "reader/drawing/shape_props.h"
+
+namespace vzdocx::reader {
+
+// One empty paragraph no taller than the rule, whose frame's fill is what shows.
+std::u16string RuleStory(int32_t height);
+
+// The text of WordArt on one line, centred, in its font and in the colour of the shape's fill, as large as the shape
+// leaves room for.
+std::u16string WordArtStory(const ShapeProps& shape);
+
+}  // namespace vzdocx::reader
