@@ -5,6 +5,7 @@
 #include "reader/cf_import.h"
 #include "reader/drawing/drawn_text.h"
 #include "reader/drawing/vml_attributes.h"
+#include "reader/tables/table_builder.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -87,9 +88,11 @@ void CFImport::BeginVmlShape(ShapeType type) {
   EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
 }
 
-// A horizontal rule stands in the line, as wide as the text unless its style says otherwise, and shows its fill.
+// A horizontal rule stands in the line, as wide as the text or the cell unless its style says otherwise, and shows its
+// fill.
 void CFImport::ShapeRule(ShapeProps& shape) const {
-  if (shape.rect.width <= 0) shape.rect.width = MulDiv(story_.text_width, shape.rule_share, kWholeRule);
+  const int32_t text_width = tables_.IsOpen() ? tables_.current().CurrentCellTextWidth() : story_.text_width;
+  if (shape.rect.width <= 0) shape.rect.width = MulDiv(text_width, shape.rule_share, kWholeRule);
   shape.may_be_inline = !shape.is_member();
   shape.stroked = false;
   shape.insets = {};

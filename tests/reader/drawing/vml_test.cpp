@@ -147,6 +147,13 @@ TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
     EXPECT_TRUE(rule.frame().format().line_spacing == (kLineSpacingInTwips | height)) << attributes;
   }
   EXPECT_EQ(ImportPict("<v:rect style='width:0;height:1.5pt'/>").object_count(), 0U);
+
+  const BlockView in_cell = ImportBody(
+      "<w:tbl><w:tblGrid><w:gridCol w:w='3000'/></w:tblGrid><w:tr><w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/>"
+      "</w:tcPr><w:p><w:r><w:pict><v:rect style='width:0;height:3pt' o:hr='t'/></w:pict></w:r></w:p></w:tc></w:tr>"
+      "</w:tbl><w:p/>");
+  ASSERT_EQ(in_cell.object_count(), 1U);
+  EXPECT_EQ(+in_cell.object().placement().width, 3000 - 2 * 108) << "within the cell's margins";
 }
 
 // The page shows the text, turned, in the shape's fill; a frame holds the text in that colour.
