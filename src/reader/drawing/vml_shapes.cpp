@@ -151,7 +151,12 @@ void CFImport::ReadVmlTextPath() {
   ShapeProps& shape = shapes_.Current();
   if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
   VmlAttributeReader reader(shape, names_, host_.dpi);
-  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) reader.ReadTextPathAttribute(*attribute);
+  bool shown = true;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->NameIn(Namespace::kVml) == Attribute::on) shown = IsVmlTrue(attribute->value);
+    reader.ReadTextPathAttribute(*attribute);
+  }
+  if (!shown) shape.word_art.clear();
   if (shape.word_art.empty()) return;  // as in a shape type
   shape.text_box_content = WordArtStory(shape);
   package_.allowance().SpendOnText(shape.text_box_content.size());

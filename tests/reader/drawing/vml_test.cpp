@@ -1,6 +1,8 @@
 // VML shapes, shape types, groups and objects.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "drawing_markup.h"
 
 namespace vzdocx::test {
@@ -165,9 +167,12 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
       "mso-position-horizontal:center;mso-position-horizontal-relative:margin' fillcolor='silver' stroked='f'>"
       "<v:fill opacity='.5'/><v:textpath style='font-family:&quot;Calibri&quot;;font-size:1pt' "
       "string='DRAFT &amp; more'/></v:shape>";
-  const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
-                              .Header("h", "<w:p><w:r><w:pict>" + art + "</w:pict></w:r></w:p>");
-  const TextView header = Import(package).header();
+  const auto header_with = [](const std::string& pict) {
+    const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                                .Header("h", "<w:p><w:r><w:pict>" + pict + "</w:pict></w:r></w:p>");
+    return Import(package).header();
+  };
+  const TextView header = header_with(art);
   ASSERT_EQ(header.floating_count(), 1U);
   EXPECT_EQ(+header.floating().placement().z_order, -1);
   const BlockView frame = header.floating().frame();
@@ -178,6 +183,9 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
   EXPECT_TRUE(frame.format().alignment() == HostAlignment::kCenter);
   EXPECT_EQ(+frame.page().page_color, kNoPageColor) << "the fill is the text's";
   EXPECT_EQ(+frame.page().frame_border_width, 0);
+
+  const std::string hidden = std::regex_replace(art, std::regex("<v:textpath style"), "<v:textpath on='f' style");
+  EXPECT_EQ(header_with(hidden).floating_count(), 0U) << "a path that is off shows nothing";
 }
 
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
