@@ -31,7 +31,7 @@ std::u16string StoryOf(std::u16string_view paragraph) {
       .append(u"</w:p></w:txbxContent>");
 }
 
-std::u16string Attribute(std::u16string_view name, std::u16string_view value) {
+std::u16string WordAttribute(std::u16string_view name, std::u16string_view value) {
   std::u16string text = std::u16string(u" w:").append(name).append(u"=\"");
   AppendEscapedXml(text, value, XmlContext::kAttribute);
   return text.append(u"\"");
@@ -63,24 +63,25 @@ int32_t FittedSize(const Rect& shape, int32_t characters) {
 
 std::u16string RuleStory(int32_t height) {
   return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" +
-                 Attribute(u"line", FormatInt(std::max(height, 1))) + u" w:lineRule=\"exact\"/></w:pPr>");
+                 WordAttribute(u"line", FormatInt(std::max(height, 1))) + u" w:lineRule=\"exact\"/></w:pPr>");
 }
 
 std::u16string WordArtStory(const ShapeProps& shape) {
   std::u16string run = u"<w:r><w:rPr>";
   if (!shape.word_art_font.empty()) {
     const std::u16string_view font = shape.word_art_font;
-    run += u"<w:rFonts" + Attribute(u"ascii", font) + Attribute(u"hAnsi", font) + Attribute(u"eastAsia", font) +
-           Attribute(u"cs", font) + u"/>";
+    run += u"<w:rFonts" + WordAttribute(u"ascii", font) + WordAttribute(u"hAnsi", font) +
+           WordAttribute(u"eastAsia", font) + WordAttribute(u"cs", font) + u"/>";
   }
   if (shape.filled && shape.fill_color <= kWhite) {
-    run += u"<w:color" + Attribute(u"val", FormatHex(ToRrggbb(shape.fill_color), kColorDigits)) + u"/>";
+    run += u"<w:color" + WordAttribute(u"val", FormatHex(ToRrggbb(shape.fill_color), kColorDigits)) + u"/>";
   }
-  run += u"<w:sz" + Attribute(u"val", FormatInt(FittedSize(shape.rect, LongestLine(shape.word_art)))) + u"/>";
+  run += u"<w:sz" + WordAttribute(u"val", FormatInt(FittedSize(shape.rect, LongestLine(shape.word_art)))) + u"/>";
   run += u"</w:rPr><w:t xml:space=\"preserve\">";
   AppendEscapedXml(run, shape.word_art, XmlContext::kText);
   run += u"</w:t></w:r>";
-  return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" + Attribute(u"line", FormatInt(kWordSingleLine)) +
+  return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" +
+                 WordAttribute(u"line", FormatInt(kWordSingleLine)) +
                  u" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/></w:pPr>" + run);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "core/vocabulary/vml.h"
 #include "hostdoc/host_values.h"
 #include "hostdoc/picture_record.h"
@@ -38,8 +39,8 @@ inline constexpr int32_t kOpaque = 0x10000;
 inline constexpr uint32_t kNoFill = kNoPageColor;
 inline constexpr Sides<int32_t> kDefaultInsets = {144, 72, 144, 72};
 inline constexpr int32_t kDefaultCoordinateSize = 1000;
-inline constexpr int32_t kWholeRule = 1000;      // in tenths of a percent
-inline constexpr uint32_t kRuleGray = 0xA0A0A0;  // of a rule that gives no colour
+inline constexpr int32_t kWholeRule = 1000;                // in tenths of a percent
+inline constexpr ColorRef kRuleGray = Rgb(160, 160, 160);  // of a rule that gives no colour
 
 struct ShapeProps {
   // Its place in the ShapeList, where the members of a group follow it.
