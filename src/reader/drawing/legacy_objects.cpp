@@ -108,6 +108,20 @@ void CFImport::ReadOleObjectElement(OleSource source) {
   }
 }
 
+// A shape without a picture of its own that shows an object still carries the object's storage, which the host
+// shows from its own presentation; the placeholder stands in only where the storage is no use.
+bool CFImport::GivePlaceholderToOleShape(ShapeProps& shape) {
+  if (shape.is_drawing_ml || shape.is_group || ole_objects_.FindOleObject(OleSource::kVml, shape.name_id) == 0) {
+    return false;
+  }
+  PictureRecord placeholder;
+  placeholder.width = shape.rect.width;
+  placeholder.height = shape.rect.height;
+  placeholder.MakePlaceholder();
+  shape.SetPicture(std::move(placeholder));
+  return true;
+}
+
 // Done at the end, as an object may come before its shape or after it.
 void CFImport::AttachOleObjects() {
   const auto attach = [this](PictureRecord& picture, OleSource source, uint32_t key) {
@@ -117,7 +131,7 @@ void CFImport::AttachOleObjects() {
   };
   for (size_t index = legacy_object_.shape_count; index < shapes_.size(); ++index) {
     ShapeProps& shape = shapes_[index];
-    if (!shape.picture) continue;
+    if (!shape.picture && !GivePlaceholderToOleShape(shape)) continue;
     if (shape.is_drawing_ml) {
       attach(*shape.picture, OleSource::kDrawingMl, shape.doc_pr_id);
     } else {

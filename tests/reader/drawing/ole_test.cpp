@@ -57,6 +57,21 @@ TEST(OleImport, TiesAnObjectOnlyToTheShapeThatShowsItsContent) {
   EXPECT_EQ(Import(OlePackage(Object()), VZ_OPTION_NO_OLE_OBJECTS).object().kind(), ObjectKind::kPicture);
 }
 
+TEST(OleImport, KeepsTheStorageOfAShapeWithoutPicture) {
+  const std::string bare = "<v:shape id='s' style='width:144pt;height:72pt'/>";
+  const ObjectView object = Import(OlePackage(Object(bare + OleElement()))).object();
+  EXPECT_EQ(object.kind(), ObjectKind::kOleObject);
+  EXPECT_EQ(object.ole_storage(), kStorage);
+  EXPECT_EQ(+object.placement().width, 2880);
+  EXPECT_EQ(+object.placement().height, 1440);
+
+  // Where the storage is no use, the placeholder shows where the object stood.
+  const ObjectView unusable =
+      Import(OlePackage(Object(bare + OleElement()), "gif", {1}, Slice(kStorage, 0, 512))).object();
+  EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
+  EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
+}
+
 TEST(OleImport, FloatsInAPositionedShape) {
   const std::string shape =
       "<v:shape id='s' style='margin-top:9pt;width:9pt;height:9pt'><v:imagedata r:id='preview'/></v:shape>";
