@@ -54,10 +54,8 @@ TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
   const Case kCases[] = {{Png(kGrey, 1, {0x40}), 1, 2, {255, 255, 255}, {0x40, 0, 0, 0}},
                          {Png(kGrey, 2, {0x70}), 8, 4, {0x55, 0x55, 0x55}, {1, 3, 0, 0}},
                          {Png(kGrey, 4, {0x1F}), 4, 16, {17, 17, 17}, {0x1F, 0, 0, 0}},
-                         {Png(kGreyAlpha, 16, {1, 2, 3, 4, 5, 6, 7, 8}), 8, 256, {1, 1, 1}, {1, 5, 0, 0}},
                          {Png(kIndexed, 8, {1, 0}, Chunk("PLTE", {1, 2, 3, 4, 5, 6})), 8, 2, {6, 5, 4}, {1, 0, 0, 0}},
-                         {Png(kRgb, 16, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}},
-                         {Png(kRgbAlpha, 8, {1, 2, 3, 9, 4, 5, 6, 9}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}}};
+                         {Png(kRgb, 16, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(&c - kCases);
     const Bitmap bitmap = Decode(c.png).value();
@@ -66,6 +64,26 @@ TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
     EXPECT_EQ(bitmap.pixels, c.pixels);
     ASSERT_EQ(bitmap.colors.size(), c.color_count);
     EXPECT_EQ(c.color_count == 0 ? ByteBuffer() : Slice(BytesOf(bitmap.colors[1]), 0, 3), c.second_color);
+  }
+}
+
+// As a page shows them: a transparent pixel is white, whatever colour it holds.
+TEST(PngDecoder, ComposesTransparentPixelsOverWhite) {
+  const ByteBuffer palette = Chunk("PLTE", {1, 2, 3, 4, 5, 6});
+  const std::pair<ByteBuffer, ByteBuffer> kCases[] = {
+      {Png(kRgbAlpha, 8, {1, 2, 3, 255, 4, 5, 6, 0}), {3, 2, 1, 255, 255, 255}},
+      {Png(kRgbAlpha, 8, {0, 0, 0, 128, 255, 0, 0, 51}), {127, 127, 127, 204, 204, 255}},
+      {Png(kGreyAlpha, 16, {1, 2, 255, 255, 5, 6, 0, 0}), {1, 1, 1, 255, 255, 255}},
+      {Png(kIndexed, 8, {1, 0}, Join({palette, Chunk("tRNS", {0})})), {6, 5, 4, 255, 255, 255}},
+      {Png(kIndexed, 1, {0x40}, Join({palette, Chunk("tRNS", {255, 0})})), {3, 2, 1, 255, 255, 255}},
+      {Png(kGrey, 8, {1, 2}, Chunk("tRNS", {0, 2})), {1, 1, 1, 255, 255, 255}},
+      {Png(kRgb, 8, {1, 2, 3, 4, 5, 6}, Chunk("tRNS", {0, 4, 0, 5, 0, 6})), {3, 2, 1, 255, 255, 255}}};
+  for (const auto& [png, pixels] : kCases) {
+    SCOPED_TRACE(&png - &kCases[0].first);
+    const Bitmap bitmap = Decode(png).value();
+    EXPECT_EQ(bitmap.header.bit_count, 24);
+    EXPECT_TRUE(bitmap.colors.empty());
+    EXPECT_EQ(bitmap.pixels, Join({pixels, {0, 0}}));
   }
 }
 
