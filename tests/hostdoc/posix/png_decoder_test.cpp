@@ -116,8 +116,8 @@ TEST(PngPreview, CountsAgainstTheAllowanceEvenIfItFails) {
 
   Allowance allowance(20000);
   HostObjectEncoder encoder(allowance);
-  EXPECT_EQ(encoder.EncodeInline(picture, package, u"ole").head.kind, ObjectKind::kOleObject);
-  EXPECT_THROW(encoder.EncodeInline(picture, package, u"ole"), CFError);
+  EXPECT_EQ(encoder.EncodeInline(picture, package, {.part_name = u"ole"}).head.kind, ObjectKind::kOleObject);
+  EXPECT_THROW(encoder.EncodeInline(picture, package, {.part_name = u"ole"}), CFError);
 }
 
 TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
@@ -132,7 +132,8 @@ TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
   picture.data_size = static_cast<uint32_t>(png.size());
 
   Allowance allowance(UINT32_MAX);
-  const ByteBuffer preview = InspectOleObject(ReadOleObject(package, u"ole", picture, allowance).value(), 0, 0).preview;
+  const ByteBuffer preview =
+      InspectOleObject(ReadOleObject(package, {.part_name = u"ole"}, picture, allowance).value(), 0, 0).preview;
   EXPECT_TRUE(Contains(preview, Join({Words({0xF7, 0x300, 2}), {1, 2, 3, 0, 4, 5, 6, 0}})));
   EXPECT_TRUE(Contains(preview, Join({Words({0xF43, 0x20, 0xCC, 0, 1, 2, 0, 0, 1, 2, 0, 0}),
                                       DoubleWords({40, 2, -1, 0x10001, 0, 4, 3780, 3780, 0, 0}),
