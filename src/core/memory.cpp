@@ -49,9 +49,13 @@ size_t ReadableBytesAt(const void* address) {
 }
 
 bool IsCompoundFile(std::span<const uint8_t> bytes) {
-  constexpr std::array<uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   constexpr size_t kHeaderSize = 512;
-  return bytes.size() > kHeaderSize && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+  return bytes.size() > kHeaderSize && HasCompoundFileSignature(bytes);
+}
+
+bool HasCompoundFileSignature(std::span<const uint8_t> bytes) {
+  constexpr std::array<uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  return bytes.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
 }
 
 GlobalBlock::GlobalBlock(GlobalBlock&& other) noexcept { *this = std::move(other); }

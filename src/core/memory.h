@@ -23,6 +23,8 @@ size_t ReadableBytesAt(const void* address);
 
 // Whether the bytes are an OLE2 compound file.
 bool IsCompoundFile(std::span<const uint8_t> bytes);
+// Whether they begin as one, be the rest whole or not.
+bool HasCompoundFileSignature(std::span<const uint8_t> bytes);
 
 // Holds one global memory handle, unlocks it when it ends, and frees it unless it is borrowed.
 class GlobalBlock {

@@ -98,7 +98,7 @@ ExtensionData ReadExtensionData(std::span<const uint8_t> data) {
   return {head.version, xml, in.rest()};
 }
 
-std::span<const uint8_t> FindOleItem(std::span<const uint8_t> data) {
+OleItem FindOleItem(std::span<const uint8_t> data) {
   if (data.size() <= sizeof(HostOleItemHead)) return {};
   ByteReader in(data);
   const auto head = in.Record<HostOleItemHead>();
@@ -109,7 +109,8 @@ std::span<const uint8_t> FindOleItem(std::span<const uint8_t> data) {
   const bool is_hosts = head.item_size + uint64_t{sizeof(head.item_size)} == data.size();
   const bool is_imports = head.item_size == head.storage_size + uint64_t{sizeof(head)} &&
                           head.item_size + uint64_t{sizeof(HostOleItemTail)} == data.size();
-  return is_hosts || is_imports ? in.Bytes(head.storage_size) : std::span<const uint8_t>();
+  if (!is_hosts && !is_imports) return {};
+  return {in.Bytes(head.storage_size), head.aspect};
 }
 
 }  // namespace vzdocx

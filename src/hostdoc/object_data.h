@@ -42,7 +42,12 @@ struct ExtensionData {
 // The data of a barcode or chart.
 ExtensionData ReadExtensionData(std::span<const uint8_t> data);
 
-// The compound file in the data of an OLE object; empty when the data is no OLE item. Never throws.
-std::span<const uint8_t> FindOleItem(std::span<const uint8_t> data);
+struct OleItem {
+  std::span<const uint8_t> storage;  // a compound file
+  OleAspect aspect = OleAspect::kContent;
+};
+
+// The storage is empty when the data is no OLE item. Never throws.
+OleItem FindOleItem(std::span<const uint8_t> data);
 
 }  // namespace vzdocx

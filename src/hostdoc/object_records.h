@@ -113,6 +113,9 @@ struct HostFrameExtension {
 };
 static_assert(sizeof(HostFrameExtension) == 44);
 
+// How an OLE object is shown: as its content, or as an icon that stands for it.
+enum class OleAspect : uint32_t { kContent = 1, kIcon = 4 };
+
 // Opens the data of an OLE object; the compound file and a HostOleItemTail follow.
 struct HostOleItemHead {
   static constexpr std::array<char, 10> kClassName = {'C', 'V', 'z', 'o', 'b', 'j', 'I', 't', 'e', 'm'};
@@ -124,7 +127,7 @@ struct HostOleItemHead {
   std::array<char, 10> class_name = kClassName;
   uint32_t item_version = 0x0100;
   uint32_t object_number = 0;
-  uint32_t aspect = 1;  // the object's content, not its icon
+  OleAspect aspect = OleAspect::kContent;
   uint16_t reserved = 0;
   uint32_t draw_aspect = 1;
   uint32_t storage_size = 0;

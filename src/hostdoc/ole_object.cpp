@@ -60,23 +60,36 @@ bool ShowsAsItIs(std::span<const uint8_t> file) {
   return type == ContentType::kJpeg || type == ContentType::kGif || type == ContentType::kBmp;
 }
 
+// A storage made for a file has no presentation of its own: without a preview nothing would show it.
+std::optional<ByteBuffer> StoreEmbeddedFile(std::span<const uint8_t> file, const OleEmbedding& object,
+                                            const PictureRecord& picture, const ByteBuffer& preview) {
+  const ByteBuffer drawing = preview.empty() ? BareMetafile(picture.placeholder) : preview;
+  if (drawing.empty()) return std::nullopt;
+  const std::optional<ByteBuffer> storage = platform::StorePackage(file, object.prog_id);
+  if (!storage) return std::nullopt;
+  return platform::StoreOlePreview(*storage, {drawing, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),
+                                              object.aspect == OleAspect::kIcon});
+}
+
 }  // namespace
 
-std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
+std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbedding& object,
                                         const PictureRecord& picture, Allowance& allowance) {
-  if (ole_part.empty()) return std::nullopt;
+  if (object.part_name.empty()) return std::nullopt;
   try {
-    ByteBuffer storage = ContentOf(package, ole_part);
-    if (!IsCompoundFile(storage)) return std::nullopt;
+    ByteBuffer storage = ContentOf(package, object.part_name);
+    const bool is_storage = IsCompoundFile(storage);
+    if (!is_storage && (storage.empty() || HasCompoundFileSignature(storage))) return std::nullopt;  // damaged
     const ByteBuffer file = PictureFileOf(picture, package);
     const ByteBuffer preview = PreviewOf(picture.content_type, file, allowance);
+    if (!is_storage) return StoreEmbeddedFile(storage, object, picture, preview);
     if (preview.empty()) {
       // A storage that cannot be opened would show a placeholder in the picture's place.
       if (ShowsAsItIs(file) && !platform::ReadOleStorage(storage)) return std::nullopt;
       return storage;
     }
-    return platform::StoreOlePreview(storage,
-                                     {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height)});
+    return platform::StoreOlePreview(storage, {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),
+                                               object.aspect == OleAspect::kIcon});
   } catch (const CFError&) {
     return std::nullopt;  // the picture stands in for the object
   } catch (const std::exception&) {
@@ -87,7 +100,7 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16strin
 OleObjectInfo InspectOleObject(std::span<const uint8_t> storage, int32_t width, int32_t height) {
   OleObjectInfo info;
   if (std::optional<platform::OleStorageSummary> summary = platform::ReadOleStorage(storage)) {
-    info = {std::move(summary->prog_id), std::move(summary->metafile)};
+    info = {std::move(summary->prog_id), std::move(summary->metafile), std::move(summary->package)};
     if (info.preview.empty()) info.preview = PackedBitmapToMetafile(summary->bitmap);
   }
   if (info.preview.empty()) info.preview = BuildPlaceholderWmf(TwipsToHimetric(width), TwipsToHimetric(height));

@@ -87,13 +87,15 @@ ByteBuffer PictureObjectData(const PictureRecord& picture, const ZipPackage& pac
   return data;
 }
 
-ByteBuffer OleItemData(const PictureRecord& picture, const ByteBuffer& storage, uint32_t object_number) {
+ByteBuffer OleItemData(const PictureRecord& picture, const ByteBuffer& storage, OleAspect aspect,
+                       uint32_t object_number) {
   const platform::ScreenDpi dpi = platform::GetScreenDpi();
   ByteBuffer data;
   data.reserve(sizeof(HostOleItemHead) + storage.size() + sizeof(HostOleItemTail));
   ByteWriter out(data);
   out.Record(HostOleItemHead{.item_size = Narrow<uint32_t>(sizeof(HostOleItemHead) + storage.size()),
                              .object_number = object_number,
+                             .aspect = aspect,
                              .storage_size = Narrow<uint32_t>(storage.size())});
   out.Bytes(storage);
   out.Record(HostOleItemTail{.pixel_width = MulDiv(picture.width, dpi.horizontal, kTwipsPerInch),
@@ -126,29 +128,29 @@ void PictureRecord::MakePlaceholder() {
 }
 
 InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const ZipPackage& package,
-                                             std::u16string_view ole_part) {
+                                             const OleEmbedding& ole) {
   InlineObject object;
   object.head.width = Saturate<int16_t>(picture.width);
   object.head.height = Saturate<int16_t>(picture.height);
-  if (const std::optional<ByteBuffer> storage = ReadOleObject(package, ole_part, picture, allowance_)) {
+  if (const std::optional<ByteBuffer> storage = ReadOleObject(package, ole, picture, allowance_)) {
     object.head.kind = ObjectKind::kOleObject;
     object.head.flags = ObjectFlag::kOleItem;
-    object.data = OleItemData(picture, *storage, ++ole_object_count_);
+    object.data = OleItemData(picture, *storage, ole.aspect, ++ole_object_count_);
   } else {
     object.head.kind = picture.kind != ObjectKind::kUnset ? picture.kind : ObjectKind::kPicture;
     object.head.flags.Set(ObjectFlag::kNoMove, picture.no_move);
     object.head.flags.Set(ObjectFlag::kNoResize, picture.no_resize);
     object.data = PictureObjectData(picture, package);
   }
-  if (!ole_part.empty()) allowance_.Spend(object.data.size());
+  if (!ole.part_name.empty()) allowance_.Spend(object.data.size());
   return object;
 }
 
 FloatingObject HostObjectEncoder::EncodeFloating(PictureRecord picture, const ZipPackage& package,
-                                                 std::u16string_view ole_part, const ObjectPlacement& placement) {
+                                                 const OleEmbedding& ole, const ObjectPlacement& placement) {
   picture.width = placement.width;
   picture.height = placement.height;
-  InlineObject encoded = EncodeInline(picture, package, ole_part);
+  InlineObject encoded = EncodeInline(picture, package, ole);
 
   FloatingObject object = {placement, std::move(encoded.data)};
   object.placement.kind = encoded.head.kind;

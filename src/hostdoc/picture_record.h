@@ -9,6 +9,7 @@
 
 #include "core/byte_buffer.h"
 #include "core/vocabulary/content_types.h"
+#include "hostdoc/ole_object.h"
 #include "hostdoc/text_block.h"
 
 namespace vzdocx {
@@ -58,12 +59,12 @@ class HostObjectEncoder {
   // OLE objects are paid for out of `allowance`, as a preview can grow a thousandfold.
   explicit HostObjectEncoder(Allowance& allowance) : allowance_(allowance) {}
 
-  // `ole_part` names the part of the picture's embedded object, if it has one; when that is no usable storage, the
-  // picture stands alone. The name id is left to the caller. A picture part that cannot be read ends the import.
-  InlineObject EncodeInline(const PictureRecord& picture, const ZipPackage& package, std::u16string_view ole_part);
+  // `ole` names the picture's embedded object, if it has one; when that is no usable storage, the picture stands
+  // alone. The name id is left to the caller. A picture part that cannot be read ends the import.
+  InlineObject EncodeInline(const PictureRecord& picture, const ZipPackage& package, const OleEmbedding& ole);
 
   // Sets the kind and the scales of `placement`, and adds to its flags. The picture's size is that of `placement`.
-  FloatingObject EncodeFloating(PictureRecord picture, const ZipPackage& package, std::u16string_view ole_part,
+  FloatingObject EncodeFloating(PictureRecord picture, const ZipPackage& package, const OleEmbedding& ole,
                                 const ObjectPlacement& placement);
 
  private:

@@ -44,6 +44,8 @@ class PngDecoder {
     png_set_read_fn(png_, &rest_, PngReadFromMemory);
     SkipDeflatedChunks();
     png_read_info(png_, info_);
+    transparent_ =
+        (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png_, info_, PNG_INFO_tRNS) != 0;
     ReadColors();
     ChoosePixelFormat();
     ReadResolution();
@@ -53,6 +55,7 @@ class PngDecoder {
 
  private:
   static constexpr int kByteDepth = 8;
+  static constexpr int kOpaqueChannels = 3;
 
   // Texts and colour profiles are not used, and a small file can hold gigabytes of them.
   void SkipDeflatedChunks() {
@@ -62,6 +65,7 @@ class PngDecoder {
   }
 
   void ReadColors() {
+    if (transparent_) return;  // composed into 24 bits
     const int type = png_get_color_type(png_, info_);
     if (type == PNG_COLOR_TYPE_PALETTE) {
       png_colorp colors = nullptr;
@@ -77,16 +81,20 @@ class PngDecoder {
     }
   }
 
-  // A bitmap has 1, 4, 8 or 24 bits per pixel.
+  // A bitmap has 1, 4, 8 or 24 bits per pixel. A transparent image is read as 8-bit BGRA, to be composed.
   void ChoosePixelFormat() {
     const int depth = png_get_bit_depth(png_, info_);
-    if ((png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) != 0) png_set_strip_alpha(png_);
+    if (transparent_) {
+      png_set_expand(png_);  // a tRNS entry becomes alpha too
+      png_set_gray_to_rgb(png_);
+    }
     if (bitmap_.colors.empty()) png_set_bgr(png_);
     if (depth > kByteDepth) png_set_strip_16(png_);
-    if (depth == 2) png_set_packing(png_);
+    if (depth == 2 && !transparent_) png_set_packing(png_);
     png_set_interlace_handling(png_);
     png_read_update_info(png_, info_);
-    bitmap_.header.bit_count = static_cast<uint16_t>(png_get_bit_depth(png_, info_) * png_get_channels(png_, info_));
+    const int channels = transparent_ ? kOpaqueChannels : png_get_channels(png_, info_);
+    bitmap_.header.bit_count = static_cast<uint16_t>(png_get_bit_depth(png_, info_) * channels);
   }
 
   void ReadResolution() {
@@ -114,9 +122,34 @@ class PngDecoder {
 
     allowance_.Spend(header.image_size);
     bitmap_.pixels.resize(header.image_size);
-    for (png_uint_32 row = 0; row < height; ++row) rows_.push_back(bitmap_.pixels.data() + row * stride);
+    const size_t row_size = png_get_rowbytes(png_, info_);
+    if (transparent_) {
+      allowance_.Spend(row_size * height);
+      translucent_.resize(row_size * height);
+    }
+    for (png_uint_32 row = 0; row < height; ++row) {
+      rows_.push_back(transparent_ ? translucent_.data() + row * row_size : bitmap_.pixels.data() + row * stride);
+    }
     png_read_image(png_, rows_.data());
     png_read_end(png_, nullptr);
+    if (transparent_) ComposeOverWhite(row_size, stride);
+  }
+
+  // As a page shows the image: a pixel of alpha 0 is white, whatever colour it holds.
+  void ComposeOverWhite(size_t row_size, size_t stride) {
+    constexpr unsigned kOpaque = UINT8_MAX;
+    const size_t width = row_size / (kOpaqueChannels + 1);
+    for (size_t row = 0; row < rows_.size(); ++row) {
+      const uint8_t* from = translucent_.data() + row * row_size;
+      uint8_t* to = bitmap_.pixels.data() + row * stride;
+      for (size_t pixel = 0; pixel < width; ++pixel, from += kOpaqueChannels + 1, to += kOpaqueChannels) {
+        const unsigned alpha = from[kOpaqueChannels];
+        for (int channel = 0; channel < kOpaqueChannels; ++channel) {
+          to[channel] =
+              static_cast<uint8_t>((from[channel] * alpha + kOpaque * (kOpaque - alpha) + kOpaque / 2) / kOpaque);
+        }
+      }
+    }
   }
 
   std::span<const uint8_t> rest_;
@@ -124,6 +157,8 @@ class PngDecoder {
   png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorExit, PngIgnoreWarning);
   png_infop info_ = png_create_info_struct(png_);
   Bitmap bitmap_;
+  bool transparent_ = false;  // it has an alpha channel or a tRNS entry
+  ByteBuffer translucent_;    // its rows as read, before they are composed
   std::vector<png_bytep> rows_;
 };
 

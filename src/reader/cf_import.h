@@ -425,7 +425,7 @@ class CFImport final : private platform::SaxHandler {
   void KeepTextBoxContent(std::u16string xml);
 
   // drawing/pictures.cpp
-  bool ResolveImageTarget(const XmlAttribute& attribute, std::optional<TargetMode> mode);
+  bool ResolveImageTarget(std::u16string_view id, std::optional<TargetMode> mode);
   void LinkPicture(std::u16string_view target);
   PictureRecord TakePicture();
   void RepoolWithoutIdPrefix(uint32_t& name_id);
@@ -502,6 +502,7 @@ class CFImport final : private platform::SaxHandler {
   void OnObjectElement();
   void ReadOleObjectElement(OleSource source);
   void AttachOleObjects();
+  bool GivePlaceholderToOleShape(ShapeProps& shape);
   void EndPictObject();
 
   // ---- The result ----

@@ -44,7 +44,7 @@ TEST(Vocabulary, KeywordsAreSpelledFromTheirEnumerators) {
 }
 
 TEST(Vocabulary, PackageTypesKeepTheirRows) {
-  EXPECT_EQ(KeywordOfRow<ContentType>(20), ContentType::kMainDocument);
+  EXPECT_EQ(KeywordOfRow<ContentType>(26), ContentType::kMainDocument);
   EXPECT_EQ(FindKeyword<ContentType>(u"image/x-wmf"), ContentType::kWmf);
   EXPECT_EQ(KeywordOfRow<RelationshipType>(117), RelationshipType::kOfficeDocument);
   EXPECT_EQ(FindKeyword<RelationshipType>(

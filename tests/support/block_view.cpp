@@ -42,7 +42,7 @@ ByteBuffer ObjectView::picture_file() const {
 }
 
 ByteBuffer ObjectView::ole_storage() const {
-  const auto storage = FindOleItem(object_.data);
+  const auto storage = FindOleItem(object_.data).storage;
   return {storage.begin(), storage.end()};
 }
 

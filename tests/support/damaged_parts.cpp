@@ -55,8 +55,7 @@ std::vector<DamagedPackage> DamageEachPart(std::span<const uint8_t> archive) {
 }
 
 bool IsEssentialPart(const std::string& name) {
-  return name == "[Content_Types].xml" || name == "_rels/.rels" || name == "word/document.xml" ||
-         name == "word/_rels/document.xml.rels";
+  return name == "[Content_Types].xml" || name == "_rels/.rels" || name == "word/document.xml";
 }
 
 }  // namespace vzdocx::test

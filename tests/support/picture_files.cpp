@@ -1,5 +1,7 @@
 #include "support/picture_files.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +109,30 @@ ByteBuffer CompoundFile(const Streams& streams) {
 
 ByteBuffer Presentation(uint32_t format, const ByteBuffer& data) {
   return Join({DoubleWords({-1, format, 4, 1, -1, 0, 0, 2540, 1270, SizeOf(data)}), data});
+}
+
+ByteBuffer BigEndian(size_t value) {
+  const ByteBuffer bytes = DoubleWords({static_cast<int64_t>(value)});
+  return {bytes.rbegin(), bytes.rend()};
+}
+
+ByteBuffer PngChunk(std::string_view type, const ByteBuffer& data) {
+  const ByteBuffer body = Join({ByteBuffer(type.begin(), type.end()), data});
+  return Join({BigEndian(data.size()), body, BigEndian(crc32_z(0, body.data(), body.size()))});
+}
+
+ByteBuffer Png(uint8_t color_type, uint8_t depth, const ByteBuffer& row, const ByteBuffer& chunks, uint32_t width,
+               uint32_t height) {
+  const ByteBuffer unfiltered = Join({{0}, row});
+  uLongf size = compressBound(static_cast<uLong>(unfiltered.size()));
+  ByteBuffer deflated(size);
+  if (compress(deflated.data(), &size, unfiltered.data(), static_cast<uLong>(unfiltered.size())) != Z_OK) {
+    throw std::runtime_error("cannot deflate");
+  }
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+  return Join({ByteBuffer(kSignature.begin(), kSignature.end()),
+               PngChunk("IHDR", Join({BigEndian(width), BigEndian(height), {depth, color_type, 0, 0, 0}})), chunks,
+               PngChunk("IDAT", Slice(deflated, 0, size)), PngChunk("IEND", {})});
 }
 
 }  // namespace vzdocx::test

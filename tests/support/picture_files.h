@@ -25,6 +25,13 @@ ByteBuffer FrameEmf(uint32_t padding = 0);
 // A DIB of 2 x 2 pixels and 24 bits, with its header.
 ByteBuffer SmallBitmap();
 
+// A PNG file of one row, whatever its height, in the colour type and depth given; `chunks` go before its data.
+ByteBuffer Png(uint8_t color_type, uint8_t depth, const ByteBuffer& row, const ByteBuffer& chunks = {},
+               uint32_t width = 2, uint32_t height = 1);
+ByteBuffer PngChunk(std::string_view type, const ByteBuffer& data);
+// 32 bits, as PNG writes its numbers.
+ByteBuffer BigEndian(size_t value);
+
 // The streams of a storage by their ASCII names. Each is shorter than 4096 bytes.
 using Streams = std::map<std::string, ByteBuffer>;
 inline constexpr std::string_view kStorageClassId = "0123456789abcdef";

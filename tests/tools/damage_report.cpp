@@ -76,7 +76,7 @@ std::string KindOf(const std::string& name, const std::string& main_document) {
   return "other ." + extension;
 }
 
-bool IsEssential(const std::string& kind) { return kind.starts_with("package: ") || kind.starts_with("main document"); }
+bool IsEssential(const std::string& kind) { return kind.starts_with("package: ") || kind == "main document"; }
 
 // The package as it would be without the part.
 ByteBuffer Without(const WrittenPackage& package, const std::string& part) {

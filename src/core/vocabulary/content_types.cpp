@@ -7,7 +7,7 @@ namespace vzdocx {
 namespace {
 
 constexpr std::u16string_view ContentTypes[] = {VZDOCX_CONTENT_TYPES(VZDOCX_TEXT)};
-static_assert(std::size(ContentTypes) == 51 && IsSortedTable(ContentTypes));
+static_assert(std::size(ContentTypes) == 57 && IsSortedTable(ContentTypes));
 static_assert(IsSortedTable<NoCaseOrder>(ContentTypes));
 
 }  // namespace

@@ -12,8 +12,11 @@
   X(kHtml, u"application/html") \
   X(kRtf, u"application/rtf") \
   X(kTxt, u"application/txt") \
+  X(kExcelMacroWorkbook, u"application/vnd.ms-excel.sheet.macroEnabled.12") \
   X(kActiveX, u"application/vnd.ms-office.activeX") \
   X(kActiveXXml, u"application/vnd.ms-office.activeX+xml") \
+  X(kPowerPointMacroPresentation, u"application/vnd.ms-powerpoint.presentation.macroEnabled.12") \
+  X(kWordMacroDocument, u"application/vnd.ms-word.document.macroEnabled.12") \
   X(kMacroEnabledTemplate, u"application/vnd.ms-word.template.macroEnabledTemplate.main+xml") \
   X(kVbaData, u"application/vnd.ms-word.vbaData+xml") \
   X(kCustomProperties, u"application/vnd.openxmlformats-officedocument.custom-properties+xml") \
@@ -26,8 +29,11 @@
   X(kExtendedProperties, u"application/vnd.openxmlformats-officedocument.extended-properties+xml") \
   X(kOleObject, u"application/vnd.openxmlformats-officedocument.oleObject") \
   X(kPackage, u"application/vnd.openxmlformats-officedocument.package") \
+  X(kPresentation, u"application/vnd.openxmlformats-officedocument.presentationml.presentation") \
+  X(kWorkbook, u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet") \
   X(kTheme, u"application/vnd.openxmlformats-officedocument.theme+xml") \
   X(kComments, u"application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml") \
+  X(kWordDocument, u"application/vnd.openxmlformats-officedocument.wordprocessingml.document") \
   X(kGlossary, u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml") \
   X(kMainDocument, u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml") \
   X(kEndnotes, u"application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml") \

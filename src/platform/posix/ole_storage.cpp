@@ -5,24 +5,22 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/code_page.h"
+#include "platform/ole_streams.h"
 #include "platform/posix/compound_file.h"
 
 namespace vzdocx::platform {
 namespace {
 
-constexpr std::string_view kClassStream = "\1CompObj";
 constexpr std::string_view kPresentationPrefix = "\2OlePres";
 constexpr std::string_view kFirstPresentation = "\2OlePres000";
 
-// A clipboard format is one of these markers and a number, or else the length of a name and the name.
 constexpr uint32_t kStandardFormat = 0xFFFFFFFF;
-constexpr uint32_t kMacintoshFormat = 0xFFFFFFFE;
 constexpr uint32_t kMetafileFormat = 3;
 constexpr uint32_t kBitmapFormat = 8;
 
 constexpr uint32_t kNoTargetDevice = sizeof(uint32_t);  // the size of the device counts itself
 constexpr uint32_t kContentAspect = 1;
+constexpr uint32_t kIconAspect = 4;
 
 struct PresentationHead {
   uint32_t marker = kStandardFormat;
@@ -38,48 +36,27 @@ struct PresentationHead {
 };
 static_assert(sizeof(PresentationHead) == 40);
 
-// Both take from the front of `rest`. Running past its end gives nothing and uses it up.
-std::span<const uint8_t> TakeBytes(std::span<const uint8_t>& rest, size_t count) {
-  const auto taken = rest.first(count <= rest.size() ? count : 0);
-  rest = rest.subspan(std::min(count, rest.size()));
-  return taken;
-}
-
-uint32_t TakeNumber(std::span<const uint8_t>& rest) {
-  uint32_t number = 0;
-  const auto bytes = TakeBytes(rest, sizeof(number));
-  if (!bytes.empty()) std::memcpy(&number, bytes.data(), sizeof(number));
-  return number;
-}
-
-std::u16string ReadProgId(std::span<const uint8_t> rest) {
-  constexpr size_t kHeaderSize = 28;
-  constexpr size_t kMaxLength = 40;
-  TakeBytes(rest, kHeaderSize);
-  TakeBytes(rest, TakeNumber(rest));  // the name shown to the user
-  const uint32_t format = TakeNumber(rest);
-  TakeBytes(rest, format == kStandardFormat || format == kMacintoshFormat ? sizeof(uint32_t) : format);
-  const auto text = TakeBytes(rest, TakeNumber(rest));
-  if (text.size() > kMaxLength) return {};
-  return DecodeText(kDefaultCodePage, std::string(text.begin(), std::ranges::find(text, 0)));
-}
-
-void ReadPresentation(std::span<const uint8_t> rest, OleStorageSummary& summary) {
+// The presentations of the content, else those of the icon.
+void ReadPresentation(std::span<const uint8_t> rest, OleStorageSummary& content, OleStorageSummary& icon) {
   PresentationHead head;
   const auto head_bytes = TakeBytes(rest, sizeof(head));
   if (head_bytes.empty()) return;
   std::memcpy(static_cast<void*>(&head), head_bytes.data(), sizeof(head));
-  if (head.marker != kStandardFormat || head.device_size != kNoTargetDevice || head.aspect != kContentAspect) return;
+  if (head.marker != kStandardFormat || head.device_size != kNoTargetDevice) return;
+  if (head.aspect != kContentAspect && head.aspect != kIconAspect) return;
   if (head.format != kMetafileFormat && head.format != kBitmapFormat) return;
 
+  OleStorageSummary& summary = head.aspect == kIconAspect ? icon : content;
   std::vector<uint8_t>& target = head.format == kMetafileFormat ? summary.metafile : summary.bitmap;
   const auto data = TakeBytes(rest, head.data_size);
   if (target.empty()) target.assign(data.begin(), data.end());
 }
 
 std::vector<uint8_t> PresentationOf(const OlePreview& preview) {
-  const PresentationHead head = {
-      .width = preview.width, .height = preview.height, .data_size = static_cast<uint32_t>(preview.metafile.size())};
+  const PresentationHead head = {.aspect = preview.is_icon ? kIconAspect : kContentAspect,
+                                 .width = preview.width,
+                                 .height = preview.height,
+                                 .data_size = static_cast<uint32_t>(preview.metafile.size())};
   std::vector<uint8_t> bytes(sizeof(head) + preview.metafile.size());
   std::memcpy(bytes.data(), &head, sizeof(head));
   std::ranges::copy(preview.metafile, bytes.begin() + sizeof(head));
@@ -101,11 +78,25 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
   if (!root) return std::nullopt;
   std::ranges::sort(root->streams, {}, &CompoundStream::name);
   OleStorageSummary summary;
-  for (const CompoundStream& stream : root->streams) {
-    if (stream.name == kClassStream) summary.prog_id = ReadProgId(stream.bytes);
-    if (stream.name.starts_with(kPresentationPrefix)) ReadPresentation(stream.bytes, summary);
+  OleStorageSummary icon;
+  for (CompoundStream& stream : root->streams) {
+    if (stream.name == kClassStream) summary.prog_id = ProgIdOf(stream.bytes);
+    if (stream.name == kPackageStream) summary.package = std::move(stream.bytes);
+    if (stream.name.starts_with(kPresentationPrefix)) ReadPresentation(stream.bytes, summary, icon);
+  }
+  if (summary.metafile.empty() && summary.bitmap.empty()) {
+    summary.metafile = std::move(icon.metafile);
+    summary.bitmap = std::move(icon.bitmap);
+    summary.is_icon = true;
   }
   return summary;
+}
+
+std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id) {
+  CompoundStorage root;
+  root.streams.push_back({std::string(kClassStream), ClassStreamOf(prog_id)});
+  root.streams.push_back({std::string(kPackageStream), {file.begin(), file.end()}});
+  return WriteCompoundFile(root);
 }
 
 }  // namespace vzdocx::platform

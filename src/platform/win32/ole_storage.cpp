@@ -2,13 +2,16 @@
 #include "platform/ole_storage.h"
 
 #include <array>
+#include <string>
 
+#include "platform/ole_streams.h"
 #include "platform/win32/com.h"
 
 namespace vzdocx::platform {
 namespace {
 
 constexpr FORMATETC kMetafileFormat = {CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+constexpr FORMATETC kIconFormat = {CF_METAFILEPICT, nullptr, DVASPECT_ICON, -1, TYMED_MFPICT};
 
 struct Medium : STGMEDIUM {
   Medium() : STGMEDIUM() {}
@@ -86,11 +89,11 @@ bool FillMedium(Medium& medium, const OlePreview& preview) {
   return picture.hMF != nullptr;
 }
 
-bool SavePreview(IStorage& storage, Medium& medium) {
+bool SavePreview(IStorage& storage, Medium& medium, bool is_icon) {
   const ComPtr<IUnknown> object = NewDataCache();
   const auto cache = Query<IOleCache>(object.get(), IID_IOleCache);
   const auto persist = Query<IPersistStorage>(object.get(), IID_IPersistStorage);
-  FORMATETC format = kMetafileFormat;
+  FORMATETC format = is_icon ? kIconFormat : kMetafileFormat;
   DWORD connection = 0;
   if (!cache || !persist || !Succeeded(cache->Cache(&format, ADVFCACHE_FORCEBUILTIN, &connection))) return false;
   if (!Succeeded(cache->SetData(&format, &medium, TRUE))) return false;
@@ -99,7 +102,7 @@ bool SavePreview(IStorage& storage, Medium& medium) {
          Succeeded(storage.Commit(STGC_DEFAULT));
 }
 
-std::u16string ProgIdOf(IStorage& storage) {
+std::u16string ProgIdOfClass(IStorage& storage) {
   STATSTG status{};
   LPOLESTR text = nullptr;
   if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) || FAILED(ProgIDFromCLSID(status.clsid, &text))) return {};
@@ -108,8 +111,8 @@ std::u16string ProgIdOf(IStorage& storage) {
 }
 
 // Nothing when the object offers a metafile without bytes.
-std::optional<std::vector<uint8_t>> MetafileOf(IDataObject& data) {
-  FORMATETC format = kMetafileFormat;
+std::optional<std::vector<uint8_t>> MetafileOf(IDataObject& data, const FORMATETC& wanted) {
+  FORMATETC format = wanted;
   Medium medium;
   if (FAILED(data.GetData(&format, &medium))) return std::vector<uint8_t>();
   const LockedBlock block(medium.hMetaFilePict);
@@ -148,13 +151,37 @@ std::vector<uint8_t> BitmapOf(IDataObject& data) {
   return {bytes, bytes + GlobalSize(block.handle)};
 }
 
+// Empty when the storage has no such stream.
+std::vector<uint8_t> StreamOf(IStorage& storage, std::string_view name) {
+  const std::wstring wide_name(name.begin(), name.end());
+  const auto stream = Obtain<IStream>([&](IStream** out) {
+    return storage.OpenStream(wide_name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, out);
+  });
+  STATSTG status{};
+  if (!stream || FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.HighPart != 0) return {};
+  std::vector<uint8_t> bytes(status.cbSize.LowPart);
+  ULONG read = 0;
+  if (FAILED(stream->Read(bytes.data(), status.cbSize.LowPart, &read)) || read != bytes.size()) return {};
+  return bytes;
+}
+
+bool WriteStream(IStorage& storage, std::string_view name, std::span<const uint8_t> bytes) {
+  const std::wstring wide_name(name.begin(), name.end());
+  const auto stream = Obtain<IStream>([&](IStream** out) {
+    return storage.CreateStream(wide_name.c_str(), STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0, out);
+  });
+  ULONG written = 0;
+  return stream && Succeeded(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written)) &&
+         written == bytes.size();
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> StoreOlePreview(std::span<const uint8_t> storage, const OlePreview& preview) {
   Medium medium;
   if (!FillMedium(medium, preview)) return std::vector<uint8_t>(storage.begin(), storage.end());
   const MemoryStorage opened = OpenStorage(storage);
-  if (!opened.root || !SavePreview(*opened.root, medium)) return std::nullopt;
+  if (!opened.root || !SavePreview(*opened.root, medium, preview.is_icon)) return std::nullopt;
   return ContentOf(*opened.bytes);
 }
 
@@ -166,11 +193,37 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
   const auto data = Query<IDataObject>(cache.get(), IID_IDataObject);
   if (!persist || !data || !Succeeded(persist->Load(opened.root.get()))) return std::nullopt;
 
-  std::optional<std::vector<uint8_t>> metafile = MetafileOf(*data);
+  std::optional<std::vector<uint8_t>> metafile = MetafileOf(*data, kMetafileFormat);
   if (!metafile) return std::nullopt;
-  OleStorageSummary summary = {ProgIdOf(*opened.root), std::move(*metafile), {}};
+  OleStorageSummary summary;
+  summary.prog_id = ProgIdOfClass(*opened.root);
+  // A storage that we made names its object in its class stream alone.
+  if (summary.prog_id.empty()) summary.prog_id = ProgIdOf(StreamOf(*opened.root, kClassStream));
+  summary.metafile = std::move(*metafile);
   if (summary.metafile.empty()) summary.bitmap = BitmapOf(*data);
+  if (summary.metafile.empty() && summary.bitmap.empty()) {
+    if (std::optional<std::vector<uint8_t>> icon = MetafileOf(*data, kIconFormat)) {
+      summary.metafile = std::move(*icon);
+      summary.is_icon = !summary.metafile.empty();
+    }
+  }
+  summary.package = StreamOf(*opened.root, kPackageStream);
   return summary;
+}
+
+std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id) {
+  MemoryStorage storage;
+  storage.bytes = Obtain<ILockBytes>([](ILockBytes** out) { return CreateILockBytesOnHGlobal(nullptr, TRUE, out); });
+  if (!storage.bytes) return std::nullopt;
+  storage.root = Obtain<IStorage>([&](IStorage** out) {
+    return StgCreateDocfileOnILockBytes(storage.bytes.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                        out);
+  });
+  if (!storage.root || !WriteStream(*storage.root, kClassStream, ClassStreamOf(prog_id)) ||
+      !WriteStream(*storage.root, kPackageStream, file) || FAILED(storage.root->Commit(STGC_DEFAULT))) {
+    return std::nullopt;
+  }
+  return ContentOf(*storage.bytes);
 }
 
 }  // namespace vzdocx::platform

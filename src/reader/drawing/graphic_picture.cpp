@@ -51,8 +51,9 @@ void CFImport::OnBlipFillElement() {
   ShapeProps* shape = shapes_.current();
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
     if (attribute->name != Attribute::embed && attribute->name != Attribute::link) continue;
+    if (attribute->ns != Namespace::kRelationships) continue;
     const TargetMode mode = attribute->name == Attribute::embed ? TargetMode::Internal : TargetMode::External;
-    if (ResolveImageTarget(*attribute, mode) && shape != nullptr) {
+    if (ResolveImageTarget(attribute->value, mode) && shape != nullptr) {
       shape->is_picture = true;
       shape->type = ShapeType::kPictureFrame;
     }

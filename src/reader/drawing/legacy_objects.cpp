@@ -8,13 +8,21 @@
 namespace vzdocx::reader {
 namespace {
 
-// The part of an embedded object; empty if the relationship leads to none.
+bool IsEmbedding(RelationshipType type) {
+  return type == RelationshipType::kOleObject || type == RelationshipType::kStrictOleObject ||
+         type == RelationshipType::kPackage || type == RelationshipType::kStrictPackage;
+}
+
+// The part of an embedded object, be it a storage or a file such as a workbook; empty if the relationship leads to
+// none. What the part holds is looked at when the object is encoded.
 std::u16string FindOlePart(PackageIndex& package, std::u16string_view id) {
   const RelationshipEntry* object = id.empty() ? nullptr : package.FindRelationshipById(id);
-  if (object == nullptr || !object->IsInternal()) return {};
-  if (object->type != RelationshipType::kOleObject && object->type != RelationshipType::kStrictOleObject) return {};
-  std::u16string name = package.ResolvePartName(object->target);
-  return package.GetPartContentType(name) == ContentType::kOleObject ? name : std::u16string();
+  if (object == nullptr || !object->IsInternal() || !IsEmbedding(object->type)) return {};
+  return package.ResolvePartName(object->target);
+}
+
+OleAspect AspectOf(std::u16string_view value) {
+  return value == u"Icon" || value == u"icon" ? OleAspect::kIcon : OleAspect::kContent;
 }
 
 int32_t FirstPositive(int32_t first, int32_t second, int32_t otherwise) {
@@ -83,41 +91,59 @@ void CFImport::OnObjectElement() {
   }
 }
 
-// An object that is linked, or shown as an icon, stays a mere picture.
+// A linked object stays a mere picture.
 void CFImport::ReadOleObjectElement(OleSource source) {
   if (host_.options.Has(HostOption::kNoOleObjects)) return;
   const bool is_vml = source == OleSource::kVml;
-  bool shows_embedded_content = true;
+  bool is_embedded = true;
+  OleAspect aspect = OleAspect::kContent;
   uint32_t key = 0;
   std::u16string part_name;
+  std::u16string prog_id;
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
     const std::u16string_view value = attribute->value;
     if (attribute->NameIn(Namespace::kRelationships) == Attribute::id) part_name = FindOlePart(package_, value);
     if (is_vml) {
       const Attribute name = attribute->NameIn(Namespace::kLegacyOffice);
-      if (name == Attribute::Type) shows_embedded_content &= value == u"Embed";
-      if (name == Attribute::DrawAspect) shows_embedded_content &= value == u"Content";
+      if (name == Attribute::Type) is_embedded &= value == u"Embed";
+      if (name == Attribute::DrawAspect) aspect = AspectOf(value);
+      if (name == Attribute::ProgID) prog_id = value;
       if (name == Attribute::ShapeID) key = names_.Add(value);
     } else {
-      if (attribute->WordName() == Attribute::drawAspect) shows_embedded_content &= value == u"content";
+      if (attribute->WordName() == Attribute::drawAspect) aspect = AspectOf(value);
+      if (attribute->WordName() == Attribute::progId) prog_id = value;
       if (attribute->WordName() == Attribute::shapeId) key = ParseUInt32(value).value_or(0);
     }
   }
-  if (shows_embedded_content && !part_name.empty() && (key != 0 || !is_vml)) {
-    ole_objects_.Add(source, key, std::move(part_name));
+  if (is_embedded && !part_name.empty() && (key != 0 || !is_vml)) {
+    ole_objects_.Add(source, key, std::move(part_name), std::move(prog_id), aspect);
   }
+}
+
+// A shape without a picture of its own that shows an object still carries the object's storage, which the host
+// shows from its own presentation; the placeholder stands in only where the storage is no use.
+bool CFImport::GivePlaceholderToOleShape(ShapeProps& shape) {
+  if (shape.is_drawing_ml || shape.is_group || ole_objects_.FindOleObject(OleSource::kVml, shape.name_id) == 0) {
+    return false;
+  }
+  PictureRecord placeholder;
+  placeholder.width = shape.rect.width;
+  placeholder.height = shape.rect.height;
+  placeholder.MakePlaceholder();
+  shape.SetPicture(std::move(placeholder));
+  return true;
 }
 
 // Done at the end, as an object may come before its shape or after it.
 void CFImport::AttachOleObjects() {
   const auto attach = [this](PictureRecord& picture, OleSource source, uint32_t key) {
     picture.ole_index = ole_objects_.FindOleObject(source, key);
-    const Part* storage = package_.GetPart(ole_objects_.PartName(picture.ole_index));
+    const Part* storage = package_.GetPart(ole_objects_.Embedding(picture.ole_index).part_name);
     if (storage != nullptr) package_.allowance().Spend(storage->possible_size());
   };
   for (size_t index = legacy_object_.shape_count; index < shapes_.size(); ++index) {
     ShapeProps& shape = shapes_[index];
-    if (!shape.picture) continue;
+    if (!shape.picture && !GivePlaceholderToOleShape(shape)) continue;
     if (shape.is_drawing_ml) {
       attach(*shape.picture, OleSource::kDrawingMl, shape.doc_pr_id);
     } else {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "hostdoc/ole_object.h"
+
 namespace vzdocx::reader {
 
 // How an object names its shape: o:OLEObject by the name of a VML shape, w:objectEmbed by the id of a drawing.
@@ -18,9 +20,9 @@ class OleObjectList {
   // Shape names are not unique in a document, so an object is found only until the next w:pict or w:object begins.
   void ForgetKeys() { by_key_.clear(); }
 
-  void Add(OleSource source, uint32_t key, std::u16string part_name) {
-    part_names_.push_back(std::move(part_name));
-    by_key_.try_emplace({source, key}, static_cast<uint32_t>(part_names_.size()));
+  void Add(OleSource source, uint32_t key, std::u16string part_name, std::u16string prog_id, OleAspect aspect) {
+    objects_.push_back({std::move(part_name), std::move(prog_id), aspect});
+    by_key_.try_emplace({source, key}, static_cast<uint32_t>(objects_.size()));
   }
 
   // The first object with that key, or 0.
@@ -29,13 +31,21 @@ class OleObjectList {
     return found == by_key_.end() ? 0 : found->second;
   }
 
-  // Empty for 0.
-  std::u16string_view PartName(uint32_t index) const {
-    return index == 0 ? std::u16string_view() : part_names_.at(index - 1);
+  // No object for 0.
+  OleEmbedding Embedding(uint32_t index) const {
+    if (index == 0) return {};
+    const Entry& entry = objects_.at(index - 1);
+    return {entry.part_name, entry.prog_id, entry.aspect};
   }
 
  private:
-  std::vector<std::u16string> part_names_;
+  struct Entry {
+    std::u16string part_name;
+    std::u16string prog_id;
+    OleAspect aspect = OleAspect::kContent;
+  };
+
+  std::vector<Entry> objects_;
   std::map<std::pair<OleSource, uint32_t>, uint32_t> by_key_;
 };
 

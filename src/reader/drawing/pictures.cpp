@@ -17,9 +17,9 @@ uint32_t UsableSize(const Part* part, ContentType type) {
 
 }  // namespace
 
-bool CFImport::ResolveImageTarget(const XmlAttribute& attribute, std::optional<TargetMode> mode) {
-  if (attribute.ns != Namespace::kRelationships || attribute.value.empty()) return false;
-  const RelationshipEntry* image = package_.FindRelationshipById(attribute.value);
+bool CFImport::ResolveImageTarget(std::u16string_view id, std::optional<TargetMode> mode) {
+  if (id.empty()) return false;
+  const RelationshipEntry* image = package_.FindRelationshipById(id);
   if (image == nullptr || (mode && image->mode != *mode)) return false;
   if (image->type != RelationshipType::kImage && image->type != RelationshipType::kStrictImage) return false;
 

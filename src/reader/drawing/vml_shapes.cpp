@@ -173,10 +173,15 @@ void CFImport::ReadVmlImageData() {
   std::u16string link;
   bool names_a_part = false;  // which a placeholder stands for if it cannot be found
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
-    if (attribute->NameIn(Namespace::kLegacyOffice) == Attribute::href) link = attribute->value;
-    if (attribute->name == Attribute::id) {
-      names_a_part |= attribute->ns == Namespace::kRelationships && !attribute->value.empty();
-      ResolveImageTarget(*attribute, std::nullopt);
+    const Attribute office = attribute->NameIn(Namespace::kLegacyOffice);
+    if (office == Attribute::href) link = attribute->value;
+    // Some producers name the picture by o:relid alone; where r:id names one too, r:id wins.
+    const bool is_relid = office == Attribute::relid;
+    if (is_relid || attribute->NameIn(Namespace::kRelationships) == Attribute::id) {
+      names_a_part |= !attribute->value.empty();
+      if (!is_relid || (picture.part_name.empty() && picture.caption.empty())) {
+        ResolveImageTarget(attribute->value, std::nullopt);
+      }
     }
   }
   if (picture.part_name.empty() && picture.caption.empty()) {

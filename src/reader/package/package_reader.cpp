@@ -75,7 +75,8 @@ void CFImport::OnRelationshipElement() {
 
 void CFImport::FindMainParts() {
   package_.FindMainDocument();
-  ReadPartRelationships(package_.name(MainPart::kDocument), PartNeed::kRequired);
+  // Without its relationships the body still shows its text: links lose their targets and pictures their bytes.
+  ReadPartRelationships(package_.name(MainPart::kDocument), PartNeed::kOptional);
   package_.FindOtherMainParts();
 }
 

@@ -123,9 +123,9 @@ void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
 void CFImport::EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block) {
   PictureRecord& picture = shape.picture.value();
   const uint16_t name_id = block.AddBlockString(names_.Get(picture.name_id != 0 ? picture.name_id : shape.name_id));
-  const std::u16string_view ole_part = ole_objects_.PartName(picture.ole_index);
-  block.floating_objects.push_back(object_encoder_.EncodeFloating(std::move(picture), package_.zip(), ole_part,
-                                                                  PlacementOf(shape, position, name_id)));
+  const OleEmbedding ole = ole_objects_.Embedding(picture.ole_index);
+  block.floating_objects.push_back(
+      object_encoder_.EncodeFloating(std::move(picture), package_.zip(), ole, PlacementOf(shape, position, name_id)));
 }
 
 void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,

@@ -13,7 +13,8 @@ FlushContext CFImport::MakeFlushContext() {
 }
 
 InlineObject CFImport::EncodeInlinePicture(const PictureRecord& picture, HostTextBlock& block) {
-  InlineObject object = object_encoder_.EncodeInline(picture, package_.zip(), ole_objects_.PartName(picture.ole_index));
+  InlineObject object =
+      object_encoder_.EncodeInline(picture, package_.zip(), ole_objects_.Embedding(picture.ole_index));
   object.entry.name_id = block.AddBlockString(names_.Get(picture.name_id));
   return object;
 }

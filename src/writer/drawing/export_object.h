@@ -45,6 +45,7 @@ struct OleObject {
   ObjectFile preview;
   ObjectFile embedding;
   std::u16string prog_id;
+  bool is_icon = false;  // the preview is an icon that stands for the object
 };
 
 // An OLE record that holds no storage. A notice takes its place.

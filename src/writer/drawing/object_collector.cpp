@@ -46,6 +46,27 @@ std::u16string MediaPartName(const std::u16string& stem, const ImageType& type) 
 
 ObjectFile FileOf(const OutputPart& part, RelationshipType type) { return {PackageUri::OfPart(part.name()), type}; }
 
+// The files that a storage holds as its package, by the ProgID of their server. They go back into the package as
+// they came, where they are known; any other stays inside its storage.
+struct EmbeddedFileType {
+  std::u16string_view prog_id;
+  std::u16string_view extension;
+  ContentType content_type;
+};
+
+constexpr EmbeddedFileType kEmbeddedFileTypes[] = {
+    {u"Excel.Sheet.12", u"xlsx", ContentType::kWorkbook},
+    {u"Excel.SheetMacroEnabled.12", u"xlsm", ContentType::kExcelMacroWorkbook},
+    {u"PowerPoint.Show.12", u"pptx", ContentType::kPresentation},
+    {u"PowerPoint.ShowMacroEnabled.12", u"pptm", ContentType::kPowerPointMacroPresentation},
+    {u"Word.Document.12", u"docx", ContentType::kWordDocument},
+    {u"Word.DocumentMacroEnabled.12", u"docm", ContentType::kWordMacroDocument}};
+
+const EmbeddedFileType* EmbeddedFileTypeOf(std::u16string_view prog_id) {
+  const auto* found = std::ranges::find(kEmbeddedFileTypes, prog_id, &EmbeddedFileType::prog_id);
+  return found == std::end(kEmbeddedFileTypes) ? nullptr : found;
+}
+
 }  // namespace
 
 StoryObjects ObjectCollector::CollectBlocks(std::span<const DecodedTextBlock> blocks, uint32_t depth) {
@@ -118,22 +139,34 @@ void ObjectCollector::CollectPicture(ExportObject& object, std::span<const uint8
 }
 
 void ObjectCollector::CollectOleObject(ExportObject& object, std::span<const uint8_t> data) {
-  const std::span<const uint8_t> storage = FindOleItem(data);
-  if (storage.empty()) {
+  const OleItem item = FindOleItem(data);
+  if (item.storage.empty()) {
     object.content = BrokenOleObject{};
     return;
   }
-  OleObjectInfo info = InspectOleObject(storage, object.placement.width, object.placement.height);
+  OleObjectInfo info = InspectOleObject(item.storage, object.placement.width, object.placement.height);
 
   ++ole_count_;
   OutputPart& preview =
       package_.AddPart(MediaPartName(NumberedStem(u"OLEImage", ole_count_), kWmfImage), kWmfImage.content_type);
   preview.SetDataFromBuffer(std::move(info.preview));
+  object.content = OleObject{FileOf(preview, RelationshipType::kImage), CollectEmbedding(item.storage, info),
+                             std::move(info.prog_id), item.aspect == OleAspect::kIcon};
+}
+
+ObjectFile ObjectCollector::CollectEmbedding(std::span<const uint8_t> storage, OleObjectInfo& info) {
+  const EmbeddedFileType* type = info.package.empty() ? nullptr : EmbeddedFileTypeOf(info.prog_id);
+  if (type == nullptr) {
+    OutputPart& embedding =
+        package_.AddPart(NumberedStem(u"/word/embeddings/OLEObject", ole_count_) + u".bin", ContentType::kOleObject);
+    embedding.SetData(storage);
+    return FileOf(embedding, RelationshipType::kOleObject);
+  }
   OutputPart& embedding =
-      package_.AddPart(NumberedStem(u"/word/embeddings/OLEObject", ole_count_) + u".bin", ContentType::kOleObject);
-  embedding.SetData(storage);
-  object.content = OleObject{FileOf(preview, RelationshipType::kImage), FileOf(embedding, RelationshipType::kOleObject),
-                             std::move(info.prog_id)};
+      package_.AddPart(NumberedStem(u"/word/embeddings/Package", ole_count_) + u"." + std::u16string(type->extension),
+                       type->content_type);
+  embedding.SetDataFromBuffer(std::move(info.package));
+  return FileOf(embedding, RelationshipType::kPackage);
 }
 
 FrameObject ObjectCollector::CollectFrame(std::span<const uint8_t> data, uint32_t depth) {

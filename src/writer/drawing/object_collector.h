@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hostdoc/object_data.h"
+#include "hostdoc/ole_object.h"
 #include "writer/drawing/export_object.h"
 #include "writer/object_names.h"
 #include "writer/package/package_writer.h"
@@ -31,6 +32,7 @@ class ObjectCollector {
   void CollectPicture(ExportObject& object, std::span<const uint8_t> data, std::u16string stem = {},
                       std::optional<PictureExtension> extension = {});
   void CollectOleObject(ExportObject& object, std::span<const uint8_t> data);
+  ObjectFile CollectEmbedding(std::span<const uint8_t> storage, OleObjectInfo& info);
 
   PackageWriter& package_;
   ObjectNames& names_;

@@ -94,7 +94,7 @@ void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject
       .SetAttr(Attribute::Type, u"Embed")
       .SetAttr(Attribute::ProgID, ole.prog_id)
       .SetAttr(Attribute::ShapeID, object.name)
-      .SetAttr(Attribute::DrawAspect, u"Content")
+      .SetAttr(Attribute::DrawAspect, ole.is_icon ? u"Icon" : u"Content")
       .SetAttr(Attribute::ObjectID, object.name_id)
       .SetAttr(Namespace::kRelationships, Attribute::id, embedding_id);
 }

@@ -2,7 +2,6 @@
 #include "hostdoc/png_decoder.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "core/zip/zip_package.h"
 #include "hostdoc/bytes.h"
@@ -15,28 +14,6 @@ namespace vzdocx::test {
 namespace {
 
 constexpr uint8_t kGrey = 0, kRgb = 2, kIndexed = 3, kGreyAlpha = 4, kRgbAlpha = 6;
-
-ByteBuffer BigEndian(size_t value) {
-  const ByteBuffer bytes = DoubleWords({static_cast<int64_t>(value)});
-  return {bytes.rbegin(), bytes.rend()};
-}
-
-ByteBuffer Chunk(std::string_view type, const ByteBuffer& data) {
-  const ByteBuffer body = Join({AsBytes(type), data});
-  return Join({BigEndian(data.size()), body, BigEndian(crc32_z(0, body.data(), body.size()))});
-}
-
-// Holds one row, whatever the height.
-ByteBuffer Png(uint8_t type, uint8_t depth, const ByteBuffer& row, const ByteBuffer& chunks = {}, uint32_t width = 2,
-               uint32_t height = 1) {
-  const ByteBuffer unfiltered = Join({{0}, row});
-  uLongf size = compressBound(unfiltered.size());
-  ByteBuffer deflated(size);
-  EXPECT_EQ(compress(deflated.data(), &size, unfiltered.data(), unfiltered.size()), Z_OK);
-  return Join({AsBytes("\x89PNG\r\n\x1A\n"),
-               Chunk("IHDR", Join({BigEndian(width), BigEndian(height), {depth, type, 0, 0, 0}})), chunks,
-               Chunk("IDAT", Slice(deflated, 0, size)), Chunk("IEND", {})});
-}
 
 std::optional<Bitmap> Decode(const ByteBuffer& png) {
   Allowance allowance(UINT32_MAX);
@@ -51,13 +28,12 @@ TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
     ByteBuffer second_color;
     ByteBuffer pixels;
   };
-  const Case kCases[] = {{Png(kGrey, 1, {0x40}), 1, 2, {255, 255, 255}, {0x40, 0, 0, 0}},
-                         {Png(kGrey, 2, {0x70}), 8, 4, {0x55, 0x55, 0x55}, {1, 3, 0, 0}},
-                         {Png(kGrey, 4, {0x1F}), 4, 16, {17, 17, 17}, {0x1F, 0, 0, 0}},
-                         {Png(kGreyAlpha, 16, {1, 2, 3, 4, 5, 6, 7, 8}), 8, 256, {1, 1, 1}, {1, 5, 0, 0}},
-                         {Png(kIndexed, 8, {1, 0}, Chunk("PLTE", {1, 2, 3, 4, 5, 6})), 8, 2, {6, 5, 4}, {1, 0, 0, 0}},
-                         {Png(kRgb, 16, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}},
-                         {Png(kRgbAlpha, 8, {1, 2, 3, 9, 4, 5, 6, 9}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}}};
+  const Case kCases[] = {
+      {Png(kGrey, 1, {0x40}), 1, 2, {255, 255, 255}, {0x40, 0, 0, 0}},
+      {Png(kGrey, 2, {0x70}), 8, 4, {0x55, 0x55, 0x55}, {1, 3, 0, 0}},
+      {Png(kGrey, 4, {0x1F}), 4, 16, {17, 17, 17}, {0x1F, 0, 0, 0}},
+      {Png(kIndexed, 8, {1, 0}, PngChunk("PLTE", {1, 2, 3, 4, 5, 6})), 8, 2, {6, 5, 4}, {1, 0, 0, 0}},
+      {Png(kRgb, 16, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}), 24, 0, {}, {3, 2, 1, 6, 5, 4, 0, 0}}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(&c - kCases);
     const Bitmap bitmap = Decode(c.png).value();
@@ -69,11 +45,31 @@ TEST(PngDecoder, GivesEveryColourTypeAFormThatBitmapsHave) {
   }
 }
 
+// As a page shows them: a transparent pixel is white, whatever colour it holds.
+TEST(PngDecoder, ComposesTransparentPixelsOverWhite) {
+  const ByteBuffer palette = PngChunk("PLTE", {1, 2, 3, 4, 5, 6});
+  const std::pair<ByteBuffer, ByteBuffer> kCases[] = {
+      {Png(kRgbAlpha, 8, {1, 2, 3, 255, 4, 5, 6, 0}), {3, 2, 1, 255, 255, 255}},
+      {Png(kRgbAlpha, 8, {0, 0, 0, 128, 255, 0, 0, 51}), {127, 127, 127, 204, 204, 255}},
+      {Png(kGreyAlpha, 16, {1, 2, 255, 255, 5, 6, 0, 0}), {1, 1, 1, 255, 255, 255}},
+      {Png(kIndexed, 8, {1, 0}, Join({palette, PngChunk("tRNS", {0})})), {6, 5, 4, 255, 255, 255}},
+      {Png(kIndexed, 1, {0x40}, Join({palette, PngChunk("tRNS", {255, 0})})), {3, 2, 1, 255, 255, 255}},
+      {Png(kGrey, 8, {1, 2}, PngChunk("tRNS", {0, 2})), {1, 1, 1, 255, 255, 255}},
+      {Png(kRgb, 8, {1, 2, 3, 4, 5, 6}, PngChunk("tRNS", {0, 4, 0, 5, 0, 6})), {3, 2, 1, 255, 255, 255}}};
+  for (const auto& [png, pixels] : kCases) {
+    SCOPED_TRACE(&png - &kCases[0].first);
+    const Bitmap bitmap = Decode(png).value();
+    EXPECT_EQ(bitmap.header.bit_count, 24);
+    EXPECT_TRUE(bitmap.colors.empty());
+    EXPECT_EQ(bitmap.pixels, Join({pixels, {0, 0}}));
+  }
+}
+
 TEST(PngDecoder, TakesTheResolutionInMetres) {
   const std::tuple<uint32_t, uint32_t, uint8_t, int32_t> kCases[] = {
       {11811, 5000, 1, 11811}, {0, 5000, 1, 5000}, {11811, 0, 1, 3780}, {11811, 5000, 0, 3780}};
   for (const auto& [x, y, unit, expected] : kCases) {
-    const ByteBuffer png = Png(kGrey, 8, {1, 2}, Chunk("pHYs", Join({BigEndian(x), BigEndian(y), {unit}})));
+    const ByteBuffer png = Png(kGrey, 8, {1, 2}, PngChunk("pHYs", Join({BigEndian(x), BigEndian(y), {unit}})));
     EXPECT_EQ(Decode(png).value().header.pixels_per_metre_x, expected) << x << " " << y;
   }
 }
@@ -98,12 +94,12 @@ TEST(PngPreview, CountsAgainstTheAllowanceEvenIfItFails) {
 
   Allowance allowance(20000);
   HostObjectEncoder encoder(allowance);
-  EXPECT_EQ(encoder.EncodeInline(picture, package, u"ole").head.kind, ObjectKind::kOleObject);
-  EXPECT_THROW(encoder.EncodeInline(picture, package, u"ole"), CFError);
+  EXPECT_EQ(encoder.EncodeInline(picture, package, {.part_name = u"ole"}).head.kind, ObjectKind::kOleObject);
+  EXPECT_THROW(encoder.EncodeInline(picture, package, {.part_name = u"ole"}), CFError);
 }
 
 TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
-  const ByteBuffer png = Png(kIndexed, 1, {0x40}, Chunk("PLTE", {1, 2, 3, 4, 5, 6}));
+  const ByteBuffer png = Png(kIndexed, 1, {0x40}, PngChunk("PLTE", {1, 2, 3, 4, 5, 6}));
   const ByteBuffer archive = BuildZip(
       {{.name = "png", .content = AsString(png)}, {.name = "ole", .content = AsString(CompoundFile({{"Data", {1}}}))}});
   ZipPackage package;
@@ -114,7 +110,8 @@ TEST(PngPreview, GoesIntoTheStorageAsABitmapWithItsPalette) {
   picture.data_size = static_cast<uint32_t>(png.size());
 
   Allowance allowance(UINT32_MAX);
-  const ByteBuffer preview = InspectOleObject(ReadOleObject(package, u"ole", picture, allowance).value(), 0, 0).preview;
+  const ByteBuffer preview =
+      InspectOleObject(ReadOleObject(package, {.part_name = u"ole"}, picture, allowance).value(), 0, 0).preview;
   EXPECT_TRUE(Contains(preview, Join({Words({0xF7, 0x300, 2}), {1, 2, 3, 0, 4, 5, 6, 0}})));
   EXPECT_TRUE(Contains(preview, Join({Words({0xF43, 0x20, 0xCC, 0, 1, 2, 0, 0, 1, 2, 0, 0}),
                                       DoubleWords({40, 2, -1, 0x10001, 0, 4, 3780, 3780, 0, 0}),

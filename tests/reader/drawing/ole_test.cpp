@@ -41,20 +41,72 @@ TEST(OleImport, WritesANumberedItemAroundTheStorage) {
   }
 }
 
-TEST(OleImport, TiesAnObjectOnlyToTheShapeThatShowsItsContent) {
+TEST(OleImport, TiesAnEmbeddedObjectOnlyToItsOwnShape) {
   const std::string drawing = Inline(Extent() + "<wp:docPr id='7'/>" + Picture());
   const std::pair<std::string, ObjectKind> kCases[] = {
       {Object(OleElement() + kShape), ObjectKind::kOleObject},
       {Object(drawing + "<w:objectEmbed r:id='ole' w:shapeId='7'/>"), ObjectKind::kOleObject},
       {Object(drawing + "<w:objectEmbed r:id='ole' w:shapeId='8'/>"), ObjectKind::kPicture},
       {Object(kShape + OleElement("ShapeID='s' Type='Link'")), ObjectKind::kPicture},
-      {Object(kShape + OleElement("ShapeID='s' DrawAspect='Icon'")), ObjectKind::kPicture},
+      {Object(kShape + OleElement("ShapeID='s' DrawAspect='Icon'")), ObjectKind::kOleObject},
       {Object() + Object(kShape), ObjectKind::kPicture}};
   for (const auto& [run, last_kind] : kCases) {
     const BlockView view = Import(OlePackage(run));
     EXPECT_EQ(view.object(view.object_count() - 1).kind(), last_kind) << run;
   }
   EXPECT_EQ(Import(OlePackage(Object()), VZ_OPTION_NO_OLE_OBJECTS).object().kind(), ObjectKind::kPicture);
+}
+
+const std::string kWorkbook = "PK\3\4, a workbook as its server writes it";
+
+// The object's part is a file that is no storage.
+Package EmbeddedFilePackage(const std::string& prog_id, const std::string& aspect = "Content",
+                            const std::string& extension = "wmf", const ByteBuffer& preview = FrameWmf(2, 1)) {
+  const std::string object =
+      "<o:OLEObject r:id='ole' ShapeID='s' ProgID='" + prog_id + "' DrawAspect='" + aspect + "'/>";
+  return RunPackage(Object(kShape + object))
+      .Image("preview", "media/preview." + extension, preview)
+      .Entry("word/embeddings/Book.xlsx", kWorkbook,
+             "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")
+      .Relationship("ole", "package", "embeddings/Book.xlsx");
+}
+
+TEST(OleImport, PutsAnEmbeddedFileIntoAStorageWithItsProgIdAndPreview) {
+  const ObjectView object = Import(EmbeddedFilePackage("Excel.Sheet.12")).object();
+  EXPECT_EQ(object.kind(), ObjectKind::kOleObject);
+  const ByteBuffer storage = object.ole_storage();
+  EXPECT_EQ(Slice(storage, 0, 8), Join({DoubleWords({0xE011CFD0, 0xE11AB1A1})}));
+  EXPECT_TRUE(Contains(storage, AsBytes(kWorkbook)));
+  EXPECT_TRUE(Contains(storage, Join({DoubleWords({15}), AsBytes("Excel.Sheet.12"), {0}})));
+  EXPECT_TRUE(Contains(storage, FrameWmf(2, 1)));
+  // Without a preview nothing would show it: the picture stays.
+  EXPECT_EQ(Import(EmbeddedFilePackage("Excel.Sheet.12", "Content", "gif", {1})).object().kind(), ObjectKind::kPicture);
+}
+
+TEST(OleImport, MarksAnObjectShownAsAnIcon) {
+  for (const auto& [package, aspect] :
+       {std::pair{OlePackage(Object(kShape + OleElement("ShapeID='s' DrawAspect='Icon'")), "wmf", FrameWmf(2, 1)), 4},
+        {OlePackage(Object(), "wmf", FrameWmf(2, 1)), 1},
+        {EmbeddedFilePackage("Excel.Sheet.12", "Icon"), 4}}) {
+    const ObjectView object = Import(package).object();
+    ASSERT_EQ(object.kind(), ObjectKind::kOleObject);
+    EXPECT_EQ(Slice(object.data(), 28, 4), DoubleWords({aspect}));
+  }
+}
+
+TEST(OleImport, KeepsTheStorageOfAShapeWithoutPicture) {
+  const std::string bare = "<v:shape id='s' style='width:144pt;height:72pt'/>";
+  const ObjectView object = Import(OlePackage(Object(bare + OleElement()))).object();
+  EXPECT_EQ(object.kind(), ObjectKind::kOleObject);
+  EXPECT_EQ(object.ole_storage(), kStorage);
+  EXPECT_EQ(+object.placement().width, 2880);
+  EXPECT_EQ(+object.placement().height, 1440);
+
+  // Where the storage is no use, the placeholder shows where the object stood.
+  const ObjectView unusable =
+      Import(OlePackage(Object(bare + OleElement()), "gif", {1}, Slice(kStorage, 0, 512))).object();
+  EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
+  EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
 }
 
 TEST(OleImport, FloatsInAPositionedShape) {
@@ -94,6 +146,32 @@ TEST(OleRoundTrip, AStorageThatCannotBeOpenedIsSavedAsItCame) {
   const WrittenPackage written = Convert(package);
   EXPECT_EQ(written.Content(written.Target(written.body().Text("//o:OLEObject/@r:id"))), AsString(storage));
   EXPECT_EQ(written.body().Text("//o:OLEObject/@ProgID"), "");
+}
+
+TEST(OleRoundTrip, GivesAnEmbeddedFileBackAsItCame) {
+  const WrittenPackage written = Convert(EmbeddedFilePackage("Excel.Sheet.12"));
+  const std::string id = written.body().Text("//o:OLEObject/@r:id");
+  EXPECT_EQ(written.Relationship(id).Text("@Type"),
+            "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package");
+  EXPECT_EQ(written.Target(id), "word/embeddings/Package0001.xlsx");
+  EXPECT_EQ(written.Content("word/embeddings/Package0001.xlsx"), kWorkbook);
+  EXPECT_EQ(
+      written.Xml("[Content_Types].xml").Text("Override[@PartName='/word/embeddings/Package0001.xlsx']/@ContentType"),
+      "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  EXPECT_EQ(written.body().Text("//o:OLEObject/@ProgID"), "Excel.Sheet.12");
+  EXPECT_EQ(written.body().Text("//o:OLEObject/@DrawAspect"), "Content");
+  EXPECT_TRUE(
+      Contains(AsBytes(written.Content(written.Target(written.body().Text("//v:imagedata/@r:id")))), FrameWmf(2, 1)));
+
+  // A file whose server is not known stays in its storage.
+  const WrittenPackage stranger = Convert(EmbeddedFilePackage("Some.Server.1", "Icon"));
+  const std::string storage = stranger.body().Text("//o:OLEObject/@r:id");
+  EXPECT_EQ(stranger.Target(storage), "word/embeddings/OLEObject0001.bin");
+  EXPECT_TRUE(Contains(AsBytes(stranger.Content(stranger.Target(storage))), AsBytes(kWorkbook)));
+  EXPECT_EQ(stranger.body().Text("//o:OLEObject/@ProgID"), "Some.Server.1");
+  EXPECT_EQ(stranger.body().Text("//o:OLEObject/@DrawAspect"), "Icon");
+  EXPECT_TRUE(Contains(AsBytes(stranger.Content(stranger.Target(stranger.body().Text("//v:imagedata/@r:id")))),
+                       FrameWmf(2, 1)));
 }
 
 TEST(OleRoundTrip, KeepsTheDataAndThePreview) {

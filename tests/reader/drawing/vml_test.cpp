@@ -34,6 +34,13 @@ TEST(VmlShape, StyleDecidesBetweenInlineFloatingAndDropped) {
   }
 }
 
+TEST(VmlShape, ImageDataNamesItsPictureByEitherRelationshipId) {
+  for (const char* image : {"<v:imagedata o:relid='png'/>", "<v:imagedata r:id='gone' o:relid='png'/>",
+                            "<v:imagedata o:relid='gone' r:id='png'/>", "<v:imagedata r:id='png' o:relid='gone'/>"}) {
+    EXPECT_EQ(ImportPict(Shape(kSize, image)).object().picture_file(), kPngBytes) << image;
+  }
+}
+
 TEST(VmlShape, FloatsWhereItsStyleSays) {
   const ObjectPlacement placement =
       ImportPict(Shape("margin-left:100pt;margin-top:5pt;z-index:-1;mso-wrap-distance-left:6350;"

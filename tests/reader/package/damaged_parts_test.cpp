@@ -53,7 +53,8 @@ TEST(DamagedParts, EachPartButTheEssentialOnesCostsOnlyItself) {
       EXPECT_EQ(result.bytes, CallImport(Package(package).Without(part).Build()).bytes) << part;
       std::map<std::string, std::u16string> kept = StoryTexts(BlockView(result.bytes));
       std::map<std::string, std::u16string> expected = texts;
-      if (part == "word/header.xml")
+      // The headers are found through the main document's relationships.
+      if (part == "word/header.xml" || part == "word/_rels/document.xml.rels")
         std::erase_if(expected, [](const auto& story) { return story.first.starts_with("header"); });
       EXPECT_EQ(kept, expected) << part;
     }

@@ -45,6 +45,15 @@ TEST(ExportedOle, InTheTextIsAnObjectWithItsStorageUnchanged) {
   EXPECT_EQ(package.Content("word/embeddings/OLEObject0002.bin"), AsString(kStorage));
 }
 
+TEST(ExportedOle, ShowsAnIconWhereTheItemSaysSo) {
+  const int64_t size = std::ssize(kStorage);
+  for (const auto& [aspect, shown] : {std::pair{4, "Icon"}, {1, "Content"}, {0, "Content"}}) {
+    const ByteBuffer item = Join({DoubleWords({38 + size}), Words({0xFFFF, 0, 10}), AsBytes("CVzobjItem"),
+                                  ByteBuffer(8), DoubleWords({aspect}), ByteBuffer(6), DoubleWords({size}), kStorage});
+    EXPECT_EQ(Export(TextWith({Ole(item)})).body().Text("//o:OLEObject/@DrawAspect"), shown) << aspect;
+  }
+}
+
 TEST(ExportedOle, AnchoredIsAPositionedShape) {
   FloatingObject object = Floating(ObjectKind::kOleObject, Item());
   object.placement.wrap = HostWrap::kSquare;
