@@ -122,15 +122,18 @@ void ParagraphCollector::DropMarksWithoutProperty() {
   }
 }
 
-// The host takes one empty run at a position: the first that marks something.
+// An empty run that marks nothing gives way to any other at its position; those that mark something stay.
 void ParagraphCollector::RemoveEmptyRuns() {
   std::vector<CharRun>& runs = story_.runs;
   size_t kept = 0;
   for (const CharRun& run : runs) {
+    const bool marks = run.attributes.property.id != 0;
     if (kept == 0 || run.length != 0 || runs[kept - 1].length != 0) {
       runs[kept++] = run;
-    } else if (runs[kept - 1].attributes.property.id == 0 && run.attributes.property.id != 0) {
-      runs[kept - 1] = run;
+    } else if (runs[kept - 1].attributes.property.id == 0) {
+      if (marks) runs[kept - 1] = run;
+    } else if (marks) {
+      runs[kept++] = run;
     }
   }
   runs.resize(kept);
