@@ -357,7 +357,8 @@ class CFImport final : private platform::SaxHandler {
   bool StartHyperlinkField(std::u16string_view arguments);
   bool OpenUrlLink(std::u16string_view target);
   void BeginBookmark();
-  bool ContendForPosition(uint32_t held, std::u16string_view name);  // false: the bookmark may stand beside it
+  bool ContendForPosition(uint32_t held, std::u16string_view name, int32_t id);  // false: it may stand beside it
+  void EndBookmark();
 
   // story/page_markers.cpp
   bool AddPageMarker(FieldKind kind, std::u16string_view arguments);  // false where there can be none

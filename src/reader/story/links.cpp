@@ -130,9 +130,13 @@ void CFImport::BeginBookmark() {
   // A position has room for one bookmark or page marker.
   const CharRun* last = collector_.last_run();
   if (last == nullptr || last->length != 0 || last->attributes.property.id == 0 ||
-      !ContendForPosition(last->attributes.property.id, name)) {
+      !ContendForPosition(last->attributes.property.id, name, *id)) {
     OpenTextProperty(PropertyKind::kBookmark, name);
     MarkEmptyResult();
+    last = collector_.last_run();
+    if (last != nullptr && last->attributes.property == marker_.mark()) {
+      bookmarks_.BeginExtent(*id, {marker_.mark().id, collector_.run_count() - 1, collector_.run_marks()});
+    }
   }
   if (in_link) {
     marker_.Reopen(open);
@@ -144,7 +148,7 @@ void CFImport::BeginBookmark() {
 // Of two bookmarks at one position, one that a link or field leads to wins over one that nothing leads to, so that
 // the link keeps its target; otherwise the first stays. A page marker keeps its position too. Returns false where the
 // position is held by a field, link or content control, which leaves room for the bookmark beside it.
-bool CFImport::ContendForPosition(uint32_t held, std::u16string_view name) {
+bool CFImport::ContendForPosition(uint32_t held, std::u16string_view name, int32_t id) {
   const ExtProperty* holder = collector_.FindExtProperty(held);
   if (holder == nullptr) return true;
   if (holder->kind != PropertyKind::kBookmark) {
@@ -152,8 +156,22 @@ bool CFImport::ContendForPosition(uint32_t held, std::u16string_view name) {
   }
   if (bookmarks_.IsReferred(name) && !bookmarks_.IsReferred(UpToNul(holder->data))) {
     collector_.ReplaceExtProperty(ExtProperty::WithText(held, PropertyKind::kBookmark, name));
+    bookmarks_.HandOverExtent(held, id);
   }
   return true;
+}
+
+// A bookmark covers its text where nothing else marks any of it, as the host's runs carry one property each.
+// Elsewhere its start stands for it.
+void CFImport::EndBookmark() {
+  std::optional<int32_t> id;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->WordName() == Attribute::id) id = ParseInt(attribute->value);
+  }
+  const std::optional<BookmarkList::Start> start = id ? bookmarks_.EndExtent(*id) : std::nullopt;
+  if (!start) return;
+  CommitRun();
+  if (collector_.run_marks() == start->run_marks) collector_.ExtendRunProperty(start->run, start->property);
 }
 
 }  // namespace vzdocx::reader

@@ -28,6 +28,7 @@ std::string Link(const std::string& attributes, const std::string& content = Tex
 std::string Bookmark(int id, const std::string& name) {
   return "<w:bookmarkStart w:id='" + std::to_string(id) + "' w:name='" + name + "'/>";
 }
+std::string BookmarkEnd(int id) { return "<w:bookmarkEnd w:id='" + std::to_string(id) + "'/>"; }
 std::string Control(const std::string& properties, const std::string& content) {
   return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
 }
@@ -182,6 +183,34 @@ TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
     EXPECT_EQ(written.Count(field_path + "/w:r/w:instrText"), 1U) << body;
     EXPECT_EQ(written.Count("//w:sdtContent//w:fldChar"), 3U) << body;
   }
+}
+
+// The host's runs carry one property each, so a bookmark covers its text only where nothing else marks any of it.
+TEST(StoryFields, ABookmarkCoversItsTextWhereNothingElseMarksIt) {
+  const struct {
+    std::string xml;
+    Marks marks;
+  } cases[] = {
+      {Bookmark(1, "a") + TextRun("b") + BookmarkEnd(1), {{kBookmark, u"a", u"b"}}},
+      {Bookmark(1, "a") + TextRun("b") + Link("w:anchor='c'") + BookmarkEnd(1),
+       {{kBookmark, u"a", u""}, {kLocationLink, u"c", u"r"}}},
+      {Bookmark(1, "o") + TextRun("b") + Bookmark(2, "i") + TextRun("c") + BookmarkEnd(2) + BookmarkEnd(1),
+       {{kBookmark, u"o", u""}, {kBookmark, u"i", u"c"}}},
+      // The one that a field leads to takes the position, and covers its own text.
+      {Bookmark(1, "x") + Bookmark(2, "_Ref1") + TextRun("b") + BookmarkEnd(2) + TextRun("c") + BookmarkEnd(1) +
+           Field("REF _Ref1"),
+       {{kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+      {Bookmark(1, "a") + TextRun("b"), {{kBookmark, u"a", u""}}},
+  };
+  for (const auto& [xml, marks] : cases) EXPECT_EQ(ImportParagraph(xml + TextRun(".")).marked(), marks) << xml;
+
+  const std::string body = Bookmark(1, "s") + Paragraph("x") + Paragraph("y") + BookmarkEnd(1) + Paragraph("z");
+  EXPECT_EQ(ImportBody(body).marked(), (Marks{{kBookmark, u"s", u"x\ny\n"}}));
+  const XmlView written =
+      Convert("<w:p>" + TextRun("a") + Bookmark(1, "b") + TextRun("c") + BookmarkEnd(1) + TextRun("d") + "</w:p>")
+          .body();
+  EXPECT_EQ(written.Children("w:p"), "w:pPr w:r w:bookmarkStart w:r w:bookmarkEnd w:r");
+  EXPECT_EQ(written.Text("w:p/w:r[2]"), "c");
 }
 
 TEST(StoryFields, ABookmarkBehindAnEmptyStoryTakesItsOnlyRun) {
