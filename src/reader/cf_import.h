@@ -334,9 +334,10 @@ class CFImport final : private platform::SaxHandler {
   RunAttributes BuildRunAttributes(bool for_character_style);
 
   // story/fields.cpp
-  // Adds a property that the runs carry until `marker_` is closed.
+  // Adds a property that the runs carry until CloseProperty. It interrupts the content control being read, if any.
   void OpenProperty(PropertyKind kind, std::u16string data, uint32_t value = 0);
   void OpenTextProperty(PropertyKind kind, std::u16string_view text);  // a link or a bookmark
+  void CloseProperty();
   bool IsFieldKindImported(FieldKind kind) const;
   FieldRecord& BeginField(FieldState state);
   void OnFldSimple();
@@ -356,13 +357,17 @@ class CFImport final : private platform::SaxHandler {
   bool StartHyperlinkField(std::u16string_view arguments);
   bool OpenUrlLink(std::u16string_view target);
   void BeginBookmark();
-  void ContendForPosition(uint32_t held, std::u16string_view name);
+  bool ContendForPosition(uint32_t held, std::u16string_view name, int32_t id);  // false: it may stand beside it
+  void EndBookmark();
 
   // story/page_markers.cpp
   bool AddPageMarker(FieldKind kind, std::u16string_view arguments);  // false where there can be none
   void RefreshFieldMarker(FieldRecord& field);
-  // Whether the open property is that of the content control being read, which a page marker may interrupt.
+  // Whether the open property is that of the content control being read, which a field, link, bookmark or page marker
+  // may interrupt.
   bool InsideControlOnly() const;
+  // Whether a field or link may begin a property here: none is open, or only that of a content control.
+  bool IsMarkerFree() const { return !marker_.active() || InsideControlOnly(); }
   // Closes the open property, and gives it back.
   std::optional<PropertyMark> SuspendControl();
 
@@ -384,6 +389,8 @@ class CFImport final : private platform::SaxHandler {
   void BuildSdtField(std::u16string_view xml);
   void EndSdt();
   void MarkEmptyControl();
+  // Closes the property of the content control being read, which goes on after the property that opens now.
+  void InterruptControl();
 
   // ---- Tables ----
 

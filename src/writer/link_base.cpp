@@ -96,10 +96,10 @@ std::optional<std::u16string> LinkBase::RelativeForm(const ParsedUri& target) co
 std::u16string LinkBase::AbsoluteForm(const ParsedUri& target) const {
   std::u16string text(MainPart(target));
   if (std::optional<std::u16string> path = FileUriToPath(text, target.parts)) return *path;
+  // A relative reference stays one, unless it is written as a path beside a document that is no web page.
   const UriKind kind = target.parts.kind;
-  if (IsLocalPath(kind) || (kind == UriKind::kRelative && base_.parts.kind != UriKind::kUri)) {
-    ReplaceChar(text, u'/', u'\\');
-  }
+  const bool is_relative_path = kind == UriKind::kRelative && target.has_backslash && base_.parts.kind != UriKind::kUri;
+  if (IsLocalPath(kind) || is_relative_path) ReplaceChar(text, u'/', u'\\');
   return text;
 }
 

@@ -11,10 +11,12 @@ namespace vzdocx::writer {
 
 // A path or URI as ParseUri left it.
 struct ParsedUri {
-  ParsedUri(std::u16string_view source, UriMode mode) : text(source), parts(ParseUri(text, mode)) {}
+  ParsedUri(std::u16string_view source, UriMode mode)
+      : text(source), parts(ParseUri(text, mode)), has_backslash(source.find(u'\\') != std::u16string_view::npos) {}
 
   std::u16string text;
   UriParts parts;
+  bool has_backslash = false;  // before ParseUri turned it into a slash
 };
 
 class LinkBase {

@@ -2,6 +2,7 @@
 #include "reader/collector/paragraph_collector.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "core/error.h"
@@ -12,16 +13,27 @@ namespace vzdocx::reader {
 
 void ParagraphCollector::AddRun(const RunAttributes& attributes) {
   const uint32_t first = first_uncommitted();
+  if (attributes.property.id != 0) ++run_marks_;
   story_.AppendRun({first, length() + 1 - first, attributes});
 }
 
 void ParagraphCollector::MarkLastRun(PropertyMark property) {
   Require(!story_.runs.empty(), FilterErrorCode::kInternalError);
+  ++run_marks_;
   story_.runs.back().attributes.property = property;
+}
+
+void ParagraphCollector::ExtendRunProperty(size_t run, uint32_t id) {
+  std::vector<CharRun>& runs = story_.runs;
+  Require(run < runs.size() && runs[run].attributes.property.id == id, FilterErrorCode::kInternalError);
+  ++run_marks_;
+  const PropertyMark property = runs[run].attributes.property;
+  for (CharRun& next : std::span(runs).subspan(run + 1)) next.attributes.property = property;
 }
 
 void ParagraphCollector::JoinLastRuns() {
   std::vector<CharRun>& runs = story_.runs;
+  ++run_marks_;
   if (runs.size() < 2) return;
   CharRun& previous = runs[runs.size() - 2];
   const uint32_t id = previous.attributes.property.id;
@@ -50,6 +62,7 @@ void ParagraphCollector::SetLastParagraphFormat(const ParaFormatEntry& format) {
 void ParagraphCollector::TakeBookmarkByName(std::u16string_view name) {
   const uint32_t id = story_.properties.FindBookmark(name);
   if (id == 0) return;
+  ++run_marks_;
   story_.properties.Remove(id);
   const CharRun* last = last_run();
   if (last && last->length == 0 && last->attributes.property.id == id) story_.runs.pop_back();
@@ -104,6 +117,7 @@ StoryContent ParagraphCollector::TakeStory() {
           FilterErrorCode::kInternalError);
   DropMarksWithoutProperty();
   RemoveEmptyRuns();
+  ++run_marks_;
   has_list_records_ = false;
   return std::exchange(story_, {});
 }
@@ -122,15 +136,18 @@ void ParagraphCollector::DropMarksWithoutProperty() {
   }
 }
 
-// The host takes one empty run at a position: the first that marks something.
+// An empty run that marks nothing gives way to any other at its position; those that mark something stay.
 void ParagraphCollector::RemoveEmptyRuns() {
   std::vector<CharRun>& runs = story_.runs;
   size_t kept = 0;
   for (const CharRun& run : runs) {
+    const bool marks = run.attributes.property.id != 0;
     if (kept == 0 || run.length != 0 || runs[kept - 1].length != 0) {
       runs[kept++] = run;
-    } else if (runs[kept - 1].attributes.property.id == 0 && run.attributes.property.id != 0) {
-      runs[kept - 1] = run;
+    } else if (runs[kept - 1].attributes.property.id == 0) {
+      if (marks) runs[kept - 1] = run;
+    } else if (marks) {
+      runs[kept++] = run;
     }
   }
   runs.resize(kept);

@@ -40,6 +40,12 @@ class ParagraphCollector {
   void MarkLastRun(PropertyMark property);
   // If the last two runs carry one property, they become one run with the attributes of the last.
   void JoinLastRuns();
+  size_t run_count() const { return story_.runs.size(); }
+  // Counts the changes that give a run a property or take runs away: unless one has come since, the runs after a
+  // given one are as they were committed, and carry no property.
+  uint64_t run_marks() const { return run_marks_; }
+  // Gives the runs after the one at that index its property, which must have that id.
+  void ExtendRunProperty(size_t run, uint32_t id);
 
   // Paragraphs
   uint32_t last_paragraph_end() const { return story_.paragraphs.empty() ? 0 : story_.paragraphs.back().last; }
@@ -105,6 +111,7 @@ class ParagraphCollector {
   Flags<OptionalTable> optional_tables() const;
 
   StoryContent story_;
+  uint64_t run_marks_ = 0;
   bool has_list_records_ = false;
   bool has_style_numbers_ = true;
 };

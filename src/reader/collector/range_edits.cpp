@@ -123,12 +123,15 @@ bool ParagraphCollector::HasPointMarkIn(TextRange range) const {
 
 void ParagraphCollector::DeleteRanges(std::span<const TextRange> ranges) {
   const std::vector<TextRange> checked = CheckedRanges(ranges, length());
-  if (!checked.empty()) Deletion(checked).ApplyTo(story_);
+  if (checked.empty()) return;
+  ++run_marks_;
+  Deletion(checked).ApplyTo(story_);
 }
 
 void ParagraphCollector::WhitenAutoColor(std::span<const TextRange> ranges) {
   const std::vector<TextRange> checked = CheckedRanges(ranges, length());
   if (checked.empty()) return;
+  ++run_marks_;
   auto range = checked.begin();
   for (CharRun rest : TakeRunsFrom(story_.runs, range->first)) {
     const bool is_automatic =

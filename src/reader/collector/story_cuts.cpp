@@ -131,9 +131,12 @@ uint32_t StoryCutter::LengthWithin(uint32_t done, uint32_t size) const {
   return shortest;
 }
 
+// A bookmark may cover whole chapters, and a cut costs it nothing.
 bool StoryCutter::IsMarked(uint32_t position) const {
   const auto run = std::ranges::upper_bound(story_.runs, position, {}, &CharRun::end);
-  return run != story_.runs.end() && run->attributes.property.kind != PropertyKind::kNone;
+  if (run == story_.runs.end()) return false;
+  const PropertyKind kind = run->attributes.property.kind;
+  return kind != PropertyKind::kNone && kind != PropertyKind::kBookmark;
 }
 
 // The text comes first: inline frames that find no room in the block are placed beside it.

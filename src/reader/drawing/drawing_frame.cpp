@@ -289,13 +289,13 @@ void CFImport::EndInline() {
     picture.name_id = drawing_.properties.name_id;
     RepoolWithoutIdPrefix(picture.name_id);
 
-    const bool opens_link = !drawing_.hyperlink_target.empty() && !marker_.active();
+    const bool opens_link = !drawing_.hyperlink_target.empty() && IsMarkerFree();
     if (opens_link) {
       CommitRun();  // the text before the picture is no part of the link
       OpenTextProperty(PropertyKind::kUrlLink, drawing_.hyperlink_target);
     }
     EmitInlinePicture(std::move(picture));
-    if (opens_link) marker_.Close();
+    if (opens_link) CloseProperty();
   }
   drawing_ = {};
 }

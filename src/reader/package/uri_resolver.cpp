@@ -35,8 +35,10 @@ std::u16string UriResolver::ResolveUri(std::u16string_view target, UriUse use) c
   if (!uri.IsValid()) return {};
   if (auto path = FileUriToPath(uri.text, uri.parts)) return *std::move(path);
 
-  // A relative target without a base keeps the backslashes of a path, as does one that a local base makes a path.
-  bool backslashes = uri.parts.kind == UriKind::kRelative || IsLocalPath(uri.parts.kind);
+  // A relative target without a base is a URI reference, unless it is written with the backslashes of a path; one
+  // that a local base makes a path takes them. A linked picture is always a file to the host.
+  const bool written_as_path = use == UriUse::kLinkedImage || target.find(u'\\') != std::u16string_view::npos;
+  bool backslashes = IsLocalPath(uri.parts.kind) || (uri.parts.kind == UriKind::kRelative && written_as_path);
   bool path = IsLocalPath(uri.parts.kind);
   const bool in_document =
       uri.parts.kind == UriKind::kRelative && uri.parts.main_length == 0 && uri.parts.query_start == 0;  // "#name"

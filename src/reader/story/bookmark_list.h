@@ -1,9 +1,12 @@
 // The bookmarks that the document has started so far, and the names that its links and fields refer to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/string_map.h"
@@ -26,6 +29,18 @@ class BookmarkList {
   void ReferFrom(std::u16string_view instruction);
   bool IsReferred(std::u16string_view name) const;
 
+  // A bookmark that marks its start with a run of its own may cover the text up to its end.
+  struct Start {
+    uint32_t property = 0;
+    size_t run = 0;          // the index of its run
+    uint64_t run_marks = 0;  // ParagraphCollector::run_marks() after it
+  };
+  void BeginExtent(int32_t id, Start start);
+  // The run of a bookmark that another at its position takes over, with its extent.
+  void HandOverExtent(uint32_t property, int32_t id);
+  std::optional<Start> EndExtent(int32_t id);
+  void ClearExtents();
+
   // A field instruction can be cut into several runs.
   void AppendInstruction(std::u16string_view text) { instruction_ += text; }
   void EndInstruction() {
@@ -37,6 +52,8 @@ class BookmarkList {
   std::unordered_set<int32_t> ids_;
   StringSet names_;
   StringSet referred_;
+  std::unordered_map<int32_t, Start> starts_;
+  std::unordered_map<uint32_t, int32_t> start_ids_;  // by property
   std::u16string instruction_;
 };
 

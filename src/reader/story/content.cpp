@@ -66,9 +66,9 @@ void CFImport::OnParagraphContentElement() {
   }
 }
 
-// The host's bookmarks are positions, so their ends are of no use.
 void CFImport::OnMarkerElement() {
   if (dispatch_.WordElement() == Element::bookmarkStart) BeginBookmark();
+  if (dispatch_.WordElement() == Element::bookmarkEnd) EndBookmark();
 }
 
 void CFImport::OnRunElement() {

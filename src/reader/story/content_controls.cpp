@@ -56,19 +56,36 @@ void CFImport::BuildSdtField(std::u16string_view xml) {
   current.mark = marker_.mark();
 }
 
-// The control around it, if any, takes the runs that follow.
+// The control around it, if any, takes the runs that follow. A field that goes on past the control keeps them.
 void CFImport::EndSdt() {
   ContentControlState::Taken& current = controls_.current;
   if (current.depth == 0 || --current.depth != 0) return;
-  if (current.mark.id != 0 && marker_.mark() == current.mark) MarkEmptyControl();
+  const bool holds_marker = marker_.mark() == current.mark;
+  if (current.mark.id != 0 && holds_marker) MarkEmptyControl();
   if (controls_.outer.empty()) {
     current = {};
-    marker_.Close();
-    return;
+  } else {
+    current = controls_.outer.back();
+    controls_.outer.pop_back();
   }
-  current = controls_.outer.back();
-  controls_.outer.pop_back();
-  marker_.Reopen(current.mark);
+  if (holds_marker) CloseProperty();
+}
+
+// A field, link or bookmark inside a control interrupts it, and the control goes on after it. The control begins with
+// an empty run if it has none yet, as what interrupts it would otherwise stand before it.
+void CFImport::InterruptControl() {
+  if (!marker_.active() || !InsideControlOnly()) return;
+  CommitRun();
+  ContentControlState::Taken& current = controls_.current;
+  if (!current.has_runs) MarkEmptyResult();
+  current.has_runs = true;
+  marker_.Close();
+}
+
+void CFImport::CloseProperty() {
+  marker_.Close();
+  const ContentControlState::Taken& current = controls_.current;
+  if (current.depth > 0 && current.mark.id != 0) marker_.Reopen(current.mark);
 }
 
 // A control without content keeps its place as an empty run, unless the position has one that marks something else.

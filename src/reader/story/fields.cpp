@@ -32,10 +32,12 @@ Instruction SplitInstruction(std::u16string_view text) {
 }  // namespace
 
 void CFImport::OpenProperty(PropertyKind kind, std::u16string data, uint32_t value) {
+  InterruptControl();
   collector_.AddExtProperty({marker_.Open(kind), kind, value, std::move(data)});
 }
 
 void CFImport::OpenTextProperty(PropertyKind kind, std::u16string_view text) {
+  InterruptControl();
   collector_.AddExtProperty(ExtProperty::WithText(marker_.Open(kind), kind, text));
 }
 
@@ -44,7 +46,7 @@ bool CFImport::IsFieldKindImported(FieldKind kind) const {
 }
 
 FieldRecord& CFImport::BeginField(FieldState state) {
-  return fields_.BeginField(state, collector_.length(), host_.options.Has(HostOption::kFields) && !marker_.active());
+  return fields_.BeginField(state, collector_.length(), host_.options.Has(HostOption::kFields) && IsMarkerFree());
 }
 
 void CFImport::OnFldSimple() {
@@ -94,7 +96,7 @@ void CFImport::ProcessFieldInstruction(FieldRecord& field) {
   field.instruction_pending = false;
   field.kind = instruction.kind;
   field.result_hidden = field.kind == FieldKind::kSet || field.kind == FieldKind::kAsk;
-  field.for_host = field.for_host && !marker_.active() && IsFieldKindImported(field.kind);
+  field.for_host = field.for_host && IsMarkerFree() && IsFieldKindImported(field.kind);
   if (field.for_host) {
     OpenHostField(field, instruction.arguments);
   } else {
@@ -151,20 +153,19 @@ void CFImport::EndField() {
       // from a bookmark that follows.
       CommitRun(collector_.length() == field->result_start);
     }
-    marker_.Close();
+    CloseProperty();
   }
   fields_.EndField();
 }
 
-// Sees to it that a run carries the open property. Of two empty runs in a row the flush keeps only one, so where the
-// last one marks something else, the property gets a space of its own, or with `yields` none at all.
+// Sees to it that a run carries the open property. An empty run that marks nothing takes it; where the last one marks
+// something else, the property gets an empty run of its own beside it, or with `yields` none at all.
 void CFImport::MarkEmptyResult(bool yields) {
   const CharRun* last = collector_.last_run();
   if (last != nullptr && last->attributes.property.id == marker_.mark().id) return;
   if (last != nullptr && last->length == 0) {
     if (last->attributes.property.id == 0) return collector_.MarkLastRun(marker_.mark());
     if (yields) return;
-    collector_.Append(u' ');
   }
   CommitRun(true);
 }

@@ -72,7 +72,7 @@ std::u16string FieldArguments(const Hyperlink& link) {
 
 void CFImport::OnHyperlink() {
   FieldRecord& field = BeginField(FieldState::kResult);
-  if (!field.result_hidden && !field.inside_host_field && !marker_.active()) OpenHyperlink(field);
+  if (!field.result_hidden && !field.inside_host_field && IsMarkerFree()) OpenHyperlink(field);
   PushHandlers(field.result_hidden ? nullptr : &CFImport::OnParagraphContentElement, &CFImport::EndField);
 }
 
@@ -94,7 +94,7 @@ void CFImport::OpenHyperlink(FieldRecord& field) {
 }
 
 bool CFImport::StartHyperlinkField(std::u16string_view arguments) {
-  if (marker_.active() || !host_.options.Has(HostOption::kLinks)) return false;
+  if (!IsMarkerFree() || !host_.options.Has(HostOption::kLinks)) return false;
   const HyperlinkInstruction link = ParseHyperlinkInstruction(arguments);
   if (!link.target.empty()) {
     return OpenUrlLink(link.location.empty() ? link.target : link.target + u'#' + link.location);
@@ -120,28 +120,58 @@ void CFImport::BeginBookmark() {
     if (attribute->WordName() == Attribute::name) name = attribute->value;
   }
   if (!id || name.empty() || !bookmarks_.Add(*id, name)) return;
-  if (marker_.active() || (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name))) return;
+  // One in a link interrupts the link, which goes on after it; in a field's result it would split the field.
+  const PropertyMark open = marker_.mark();
+  const bool in_link = open.kind == PropertyKind::kUrlLink || open.kind == PropertyKind::kLocationLink;
+  if (!(IsMarkerFree() || in_link) || (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name))) return;
 
   CommitRun();
-  // A position has room for one empty run, and that for one property.
+  if (in_link) marker_.Close();
+  // A position has room for one bookmark or page marker.
   const CharRun* last = collector_.last_run();
-  if (last != nullptr && last->length == 0 && last->attributes.property.id != 0) {
-    return ContendForPosition(last->attributes.property.id, name);
+  if (last == nullptr || last->length != 0 || last->attributes.property.id == 0 ||
+      !ContendForPosition(last->attributes.property.id, name, *id)) {
+    OpenTextProperty(PropertyKind::kBookmark, name);
+    MarkEmptyResult();
+    last = collector_.last_run();
+    if (last != nullptr && last->attributes.property == marker_.mark()) {
+      bookmarks_.BeginExtent(*id, {marker_.mark().id, collector_.run_count() - 1, collector_.run_marks()});
+    }
   }
-  OpenTextProperty(PropertyKind::kBookmark, name);
-  MarkEmptyResult();
-  marker_.Close();
+  if (in_link) {
+    marker_.Reopen(open);
+  } else {
+    CloseProperty();
+  }
 }
 
 // Of two bookmarks at one position, one that a link or field leads to wins over one that nothing leads to, so that
-// the link keeps its target; otherwise the first stays.
-void CFImport::ContendForPosition(uint32_t held, std::u16string_view name) {
+// the link keeps its target; otherwise the first stays. A page marker keeps its position too. Returns false where the
+// position is held by a field, link or content control, which leaves room for the bookmark beside it.
+bool CFImport::ContendForPosition(uint32_t held, std::u16string_view name, int32_t id) {
   const ExtProperty* holder = collector_.FindExtProperty(held);
-  if (holder == nullptr || holder->kind != PropertyKind::kBookmark || !bookmarks_.IsReferred(name) ||
-      bookmarks_.IsReferred(UpToNul(holder->data))) {
-    return;
+  if (holder == nullptr) return true;
+  if (holder->kind != PropertyKind::kBookmark) {
+    return holder->kind == PropertyKind::kPageNumber || holder->kind == PropertyKind::kPageCount;
   }
-  collector_.ReplaceExtProperty(ExtProperty::WithText(held, PropertyKind::kBookmark, name));
+  if (bookmarks_.IsReferred(name) && !bookmarks_.IsReferred(UpToNul(holder->data))) {
+    collector_.ReplaceExtProperty(ExtProperty::WithText(held, PropertyKind::kBookmark, name));
+    bookmarks_.HandOverExtent(held, id);
+  }
+  return true;
+}
+
+// A bookmark covers its text where nothing else marks any of it, as the host's runs carry one property each.
+// Elsewhere its start stands for it.
+void CFImport::EndBookmark() {
+  std::optional<int32_t> id;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    if (attribute->WordName() == Attribute::id) id = ParseInt(attribute->value);
+  }
+  const std::optional<BookmarkList::Start> start = id ? bookmarks_.EndExtent(*id) : std::nullopt;
+  if (!start) return;
+  CommitRun();
+  if (collector_.run_marks() == start->run_marks) collector_.ExtendRunProperty(start->run, start->property);
 }
 
 }  // namespace vzdocx::reader

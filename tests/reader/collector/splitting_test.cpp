@@ -29,6 +29,9 @@ TEST(StorySplitting, CutsFallWhereTheyHarmLeast) {
   } cases[] = {
       {"short enough", ParagraphOf(29999), {29999}},
       {"paragraph ends", Repeat(ParagraphOf(1000), 55), {20000, 20000, 15000}},
+      {"inside a bookmark",
+       "<w:bookmarkStart w:id='1' w:name='b'/>" + Repeat(ParagraphOf(1000), 55) + "<w:bookmarkEnd w:id='1'/>",
+       {20000, 20000, 15000}},
       {"line break",
        "<w:p>" + TextRun(Letters(58999)) + "<w:r><w:br/></w:r>" + TextRun(Letters(9999)) + "</w:p>",
        {59000, 10000}},

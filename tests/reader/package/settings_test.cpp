@@ -70,6 +70,16 @@ TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }
 
+// A relative path is written with backslashes; a relative URI reference keeps its slashes.
+TEST(DocumentProperties, WithoutABaseARelativeLinkStaysAsItIsWritten) {
+  const std::pair<const char*, const char16_t*> kCases[] = {
+      {"/url/", u"/url/"}, {"../a/b.docx#c", u"../a/b.docx#c"}, {"a\\b.docx", u"a\\b.docx"}};
+  for (const auto& [link, target] : kCases) {
+    Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
+    EXPECT_EQ(Import(package.Hyperlink("l", link)).property().text(), target) << link;
+  }
+}
+
 TEST(DocumentProperties, OnlyARelativeLinkIsJoinedToTheBase) {
   const std::pair<const char*, const char16_t*> kCases[] = {
       {"http://www.example.com", u"http://www.example.com"},

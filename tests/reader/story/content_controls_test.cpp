@@ -79,6 +79,20 @@ TEST(ContentControls, OneInsideALinkLeavesNoProperty) {
   EXPECT_EQ(view.block().properties.size(), 1U);
 }
 
+TEST(ContentControls, ABookmarkInsideOneKeepsItsPlace) {
+  const std::string link = "<w:p><w:hyperlink w:anchor='x'>" + TextRun("go") + "</w:hyperlink></w:p>";
+  const std::string bookmark = "<w:bookmarkStart w:id='1' w:name='x'/><w:bookmarkEnd w:id='1'/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {Control(InParagraph(bookmark + TextRun("c"))), "w:sdt/w:sdtContent/w:p"},
+      {InParagraph(TextRun("a") + Control(bookmark + TextRun("c"))), "w:p/w:sdt/w:sdtContent"},
+  };
+  for (const auto& [body, path] : cases) {
+    const XmlView written = Convert(link + body).body();
+    EXPECT_EQ(written.Text(path + "/w:bookmarkStart/@w:name"), "x") << body;
+    EXPECT_EQ(written.Text(path), "c") << body;
+  }
+}
+
 TEST(ContentControls, AnEmptyOneKeepsItsPlace) {
   const auto empty = [](const std::string& tag, const std::string& content) {
     return "<w:sdt><w:sdtPr><w:tag w:val='" + tag + "'/></w:sdtPr>" + content + "</w:sdt>";

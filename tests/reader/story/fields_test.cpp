@@ -28,6 +28,7 @@ std::string Link(const std::string& attributes, const std::string& content = Tex
 std::string Bookmark(int id, const std::string& name) {
   return "<w:bookmarkStart w:id='" + std::to_string(id) + "' w:name='" + name + "'/>";
 }
+std::string BookmarkEnd(int id) { return "<w:bookmarkEnd w:id='" + std::to_string(id) + "'/>"; }
 std::string Control(const std::string& properties, const std::string& content) {
   return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
 }
@@ -55,11 +56,18 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {Field("HYPERLINK \\l b"), u"r", {{kLocationLink, u"b", u"r"}}},
       {Link("r:id='out' w:anchor='b'"), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
       {Link("w:anchor='b'", ""), u"", {{kLocationLink, u"b", u""}}},
-      {Bookmark(1, "a") + Link("w:anchor='b'", ""), u" ", {{kBookmark, u"a", u""}, {kLocationLink, u"b", u" "}}},
+      {Bookmark(1, "a") + Link("w:anchor='b'", ""), u"", {{kBookmark, u"a", u""}, {kLocationLink, u"b", u""}}},
       {Link("w:anchor='_Toc1'"), u"r", {{kLocationLink, u"_Toc1", u"r"}}},
       {Link("r:id='missing' w:anchor='b'"), u"r", {}},
       {Bookmark(1, "a") + TextRun("r") + Bookmark(2, "a") + Bookmark(3, "_Ref1"), u"r", {{kBookmark, u"a", u""}}},
-      {Link("w:anchor='b'", Bookmark(1, "a") + TextRun("r")), u"r", {{kLocationLink, u"b", u"r"}}},
+      // A bookmark in a link keeps its place; the link goes on after it.
+      {Link("w:anchor='b'", Bookmark(1, "a") + TextRun("r")),
+       u"r",
+       {{kBookmark, u"a", u""}, {kLocationLink, u"b", u"r"}}},
+      {Link("r:id='out'", TextRun("r") + Bookmark(1, "a") + TextRun("s")),
+       u"rs",
+       {{kUrlLink, u"http://a.example/", u"r"}, {kBookmark, u"a", u""}, {kUrlLink, u"http://a.example/", u"s"}}},
+      {Field("AUTHOR", Bookmark(1, "a") + TextRun("r")), u"r", {{kField, u"AUTHOR", u"r"}}},
   };
   for (const auto& [xml, text, marks] : cases) {
     const BlockView view =
@@ -120,6 +128,89 @@ TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
        {{kField, u"REF|_REF888|\\h", u""}, {kBookmark, u"_Ref888", u""}}},
   };
   ExpectMarksOfLeadCases(cases);
+}
+
+// Templates put a bookmark into the instruction of each placeholder, and often one before it too.
+TEST(StoryFields, ABookmarkAtAFieldWithoutResultStandsBeforeIt) {
+  const std::string in_instruction = Char("begin") + "<w:r><w:instrText>MACROBUTTON NN [</w:instrText></w:r>" +
+                                     Bookmark(1, "n") + "<w:r><w:instrText>Name</w:instrText></w:r>" +
+                                     "<w:bookmarkEnd w:id='1'/><w:r><w:instrText>]</w:instrText></w:r>" + Char("end");
+  for (const std::string& field : {in_instruction, Bookmark(1, "n") + Field("MACROBUTTON NN [Name]", "")}) {
+    EXPECT_EQ(ImportParagraph(field + TextRun(".")).marked(),
+              (Marks{{kBookmark, u"n", u""}, {kField, u"MACROBUTTON|NN|[Name]", u""}}))
+        << field;
+    const XmlView written = Convert("<w:p>" + field + TextRun(".") + "</w:p>").body();
+    EXPECT_EQ(written.Children("w:p"), "w:pPr w:bookmarkStart w:bookmarkEnd w:r w:r w:r w:r w:r") << field;
+    EXPECT_EQ(written.Text("w:p/w:bookmarkStart/@w:name"), "n");
+    EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), " MACROBUTTON NN [Name] ");
+  }
+}
+
+// Word, LibreOffice and pandoc put a table of contents into a control of the gallery of document parts.
+TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
+  const auto toc = [](const std::string& paragraphs) {
+    return "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val='Table of Contents'/></w:docPartObj></w:sdtPr>"
+           "<w:sdtContent>" +
+           paragraphs + "</w:sdtContent></w:sdt>";
+  };
+  using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
+  const struct {
+    std::string body;
+    Keywords marks;  // the first token of each one's data, and its text
+    std::string field_path;
+  } cases[] = {
+      // Not built yet: the field has no result.
+      {toc(Paragraph("Contents") + "<w:p>" + Field("TOC \\o", "") + "</w:p>"),
+       {{u"SDTBLOCK", u"Contents\n"}, {u"TOC", u""}, {u"SDTBLOCK", u"\n"}},
+       "w:sdt/w:sdtContent/w:p[2]"},
+      // Built, with its end in a paragraph of its own.
+      {toc("<w:p>" + Open("TOC \\o") + TextRun("a") + "</w:p><w:p>" + Char("end") + "</w:p>"),
+       {{u"SDTBLOCK", u""}, {u"TOC", u"a\n"}, {u"SDTBLOCK", u"\n"}},
+       "w:sdt/w:sdtContent/w:p[1]"},
+      {"<w:p>" + Control("", TextRun("a") + Link("w:anchor='b'") + TextRun("c")) + "</w:p>",
+       {{u"SDTRUN", u"a"}, {u"b", u"r"}, {u"SDTRUN", u"c"}},
+       "w:p/w:sdt/w:sdtContent"},
+  };
+  for (const auto& [body, marks, field_path] : cases) {
+    Keywords found;
+    for (const MarkedText& mark : ImportBody(body + Paragraph("x")).marked()) {
+      found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
+    }
+    EXPECT_EQ(found, marks) << body;
+
+    const XmlView written = Convert(body + Paragraph("x")).body();
+    EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
+    EXPECT_EQ(written.Count(field_path + "/w:r/w:instrText"), 1U) << body;
+    EXPECT_EQ(written.Count("//w:sdtContent//w:fldChar"), 3U) << body;
+  }
+}
+
+// The host's runs carry one property each, so a bookmark covers its text only where nothing else marks any of it.
+TEST(StoryFields, ABookmarkCoversItsTextWhereNothingElseMarksIt) {
+  const struct {
+    std::string xml;
+    Marks marks;
+  } cases[] = {
+      {Bookmark(1, "a") + TextRun("b") + BookmarkEnd(1), {{kBookmark, u"a", u"b"}}},
+      {Bookmark(1, "a") + TextRun("b") + Link("w:anchor='c'") + BookmarkEnd(1),
+       {{kBookmark, u"a", u""}, {kLocationLink, u"c", u"r"}}},
+      {Bookmark(1, "o") + TextRun("b") + Bookmark(2, "i") + TextRun("c") + BookmarkEnd(2) + BookmarkEnd(1),
+       {{kBookmark, u"o", u""}, {kBookmark, u"i", u"c"}}},
+      // The one that a field leads to takes the position, and covers its own text.
+      {Bookmark(1, "x") + Bookmark(2, "_Ref1") + TextRun("b") + BookmarkEnd(2) + TextRun("c") + BookmarkEnd(1) +
+           Field("REF _Ref1"),
+       {{kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+      {Bookmark(1, "a") + TextRun("b"), {{kBookmark, u"a", u""}}},
+  };
+  for (const auto& [xml, marks] : cases) EXPECT_EQ(ImportParagraph(xml + TextRun(".")).marked(), marks) << xml;
+
+  const std::string body = Bookmark(1, "s") + Paragraph("x") + Paragraph("y") + BookmarkEnd(1) + Paragraph("z");
+  EXPECT_EQ(ImportBody(body).marked(), (Marks{{kBookmark, u"s", u"x\ny\n"}}));
+  const XmlView written =
+      Convert("<w:p>" + TextRun("a") + Bookmark(1, "b") + TextRun("c") + BookmarkEnd(1) + TextRun("d") + "</w:p>")
+          .body();
+  EXPECT_EQ(written.Children("w:p"), "w:pPr w:r w:bookmarkStart w:r w:bookmarkEnd w:r");
+  EXPECT_EQ(written.Text("w:p/w:r[2]"), "c");
 }
 
 TEST(StoryFields, ABookmarkBehindAnEmptyStoryTakesItsOnlyRun) {
@@ -242,7 +333,7 @@ TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControl
   } cases[] = {
       {"<w:p>" + Control("", TextRun("p") + page + TextRun("q")) + "</w:p>",
        {{kField, u"p"}, {kPageNumber, u""}, {kField, u"q"}}},
-      {"<w:sdt><w:sdtContent><w:p>" + page + "</w:p></w:sdtContent></w:sdt>", {{kPageNumber, u""}}},
+      {"<w:sdt><w:sdtContent><w:p>" + page + "</w:p></w:sdtContent></w:sdt>", {{kPageNumber, u""}, {kField, u""}}},
       {"<w:p>" + Bookmark(1, "a") + page + "</w:p>", {{kPageNumber, u""}}},
       {"<w:p>" + Link("w:anchor='b'", "") + Field("NUMPAGES") + "</w:p>", {{kPageCount, u""}}},
       {"<w:p>" + page + Bookmark(1, "a") + "</w:p>", {{kPageNumber, u""}}},

@@ -84,6 +84,11 @@ TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
       {u"http://h/dir/", u"http://H/dir/x.html?a=/b", "x.html?a=/b"},
       {u"http://h/dir/", u"http://h/Dir/x.html", "../Dir/x.html"},
       {u"http://h/dir/", u"mailto:a@h", "mailto:a@h"},
+      // A relative reference stays one; a relative path stays a path.
+      {u"", u"/url/", "/url/"},
+      {u"C:\\Docs\\", u"../a/b.html#c", R"(../a/b.html" \l "c)"},
+      {u"", u"a\\b.doc", R"(a\\b.doc)"},
+      {u"http://h/dir/", u"a\\b.html", "a/b.html"},
   };
   for (const auto& [base, target, written] : cases) {
     EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{ HYPERLINK \"" + written + "\" |x}b");
