@@ -16,7 +16,8 @@ class ZipPackage;
 struct PictureRecord;
 
 // The storage in the part `ole_part`, with `picture` as its preview where that is a PNG, an EMF or a WMF that can be
-// read. Nothing when the part is no usable storage, or `allowance` does not cover the pixels of a PNG. Never throws.
+// read. Nothing when the part is no usable storage. Throws kOutOfMemory when the memory, or `allowance` for the pixels
+// of a PNG, runs out.
 std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, std::u16string_view ole_part,
                                         const PictureRecord& picture, Allowance& allowance);
 
