@@ -56,7 +56,7 @@ TEST(DocumentProperties, TheLastTitleIsKeptAsItIs) {
   EXPECT_EQ(Import(Package().CoreProperties(properties)).document().title, u" a & b ");
 }
 
-TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
+TEST(DocumentProperties, TheLinkBaseRanksBeforeTheHostsPathAndItsFallback) {
   const auto target = [](const char16_t* path, const std::string& base) {
     Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
     package.Hyperlink("l", "../x%20y").AppProperties("<HyperlinkBase>" + base + "</HyperlinkBase>").Strict();
@@ -65,7 +65,8 @@ TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
     params.fallback_base = u"C:\\a\\b\\file.docx";
     return std::u16string(BlockView(CallImport(package.Build(), &params).bytes).property().text());
   };
-  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://host.example/x%20y");
+  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://base.example/a/x%20y");
+  EXPECT_EQ(target(u"http://host.example/a/", "relative/"), u"http://host.example/x%20y");
   EXPECT_EQ(target(nullptr, "http://base.example/a/b/"), u"http://base.example/a/x%20y");
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }
