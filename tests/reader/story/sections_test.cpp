@@ -157,6 +157,19 @@ TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
   EXPECT_EQ(borders.flags.bits(), 0xEU);
 }
 
+// The host draws one plain line, as wide as all the strokes of the line that it stands for.
+TEST(StorySections, APageBorderIsNoHeavierThanItsLines) {
+  const std::pair<const char*, int> cases[] = {{"w:val='single' w:sz='8'", 20},
+                                               {"w:val='double' w:sz='4'", 20},
+                                               {"w:val='handmade2' w:sz='16'", 15},
+                                               {"w:val='apples' w:sz='31'", 15},
+                                               {"w:val='none' w:sz='8'", 0}};
+  for (const auto& [attributes, width] : cases) {
+    const std::string borders = "<w:pgBorders><w:left " + std::string(attributes) + "/></w:pgBorders>";
+    EXPECT_EQ(ImportBody(SectPr(borders)).section().page_borders.value().widths.left, width) << attributes;
+  }
+}
+
 TEST(StorySections, MoreThanTheHostCanCountFailTheImport) {
   EXPECT_EQ(CallImport(Package(Repeat(Paragraph("", SectPr("")), 65536)).Build()).code, VZ_INTERNAL_ERROR);
 }
