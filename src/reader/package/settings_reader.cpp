@@ -58,6 +58,7 @@ void CFImport::OnSettingsElement() {
     case Element::bordersDoNotSurroundFooter: settings_.borders_surround_footer = !dispatch_.ReadValBool(); break;
     case Element::clrSchemeMapping: ReadColorSchemeMapping(dispatch_, theme_); break;
     case Element::compat: PushHandler(&CFImport::OnCompatElement); break;
+    case Element::displayBackgroundShape: settings_.shows_page_color = dispatch_.ReadValBool(); break;
     case Element::defaultTabStop:
       if (const auto width = dispatch_.ReadWordVal()) {
         settings_.SetDefaultTabStops(UsableTabWidth(ParseTwipsMeasure(*width)));
