@@ -159,6 +159,8 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   };
   EXPECT_EQ(page_field(sections[0]), "  PAGE \\* roman \\* MERGEFORMAT ");
   EXPECT_EQ(page_field(sections[1]), "  PAGE \\* Arabic \\* MERGEFORMAT ");
+  EXPECT_EQ(sections[0].Text("w:pgNumType/@w:fmt"), "lowerRoman");
+  EXPECT_EQ(sections[1].Text("w:pgNumType/@w:fmt"), XmlView::kMissing);
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:start"), "7");
   EXPECT_FALSE(sections[2].Has("w:footerReference"));
   EXPECT_FALSE(sections[2].Has("w:pgNumType"));

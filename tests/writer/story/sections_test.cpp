@@ -159,5 +159,23 @@ TEST(ExportedSections, TheUsualStoryStandsInForAMissingSpecialOne) {
   EXPECT_TRUE(package.settings().Has("w:evenAndOddHeaders"));
 }
 
+// Word keeps the style of the page numbers in the section, the host in the page numbers that the section shows.
+TEST(ExportedSections, TakeTheStyleOfThePageNumbersThatTheyShow) {
+  const auto footer = [](HostNumberStyle style) {
+    HostTextBlock numbered = TextBlockOf(u"foot");
+    numbered.properties = {{1, PropertyKind::kPageNumber, TextProperty::PageValue(style, 1), {}}};
+    return numbered.Serialize();
+  };
+  const ByteBuffer roman = footer(HostNumberStyle::kUpperRoman);
+  const ByteBuffer decimal = footer(HostNumberStyle::kDecimal);
+  Block block = Sectioned(u"a\nb\nc", {2, 4, 6});
+  block.sections[0].stories[kFooter].text_block = roman;
+  block.sections[1].head.flags.Set(SectionFlag::kSameFooter);
+  block.sections[2].stories[kFooter].text_block = decimal;
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("//w:sectPr/w:pgNumType/@w:fmt"), (Texts{"upperRoman", "upperRoman"}));
+  EXPECT_FALSE(body.Has("w:sectPr/w:pgNumType"));
+}
+
 }  // namespace
 }  // namespace vzdocx::test
