@@ -58,7 +58,7 @@ typedef struct HostFilterParams {
   uint16_t version; /* import: VZ_HOST_VERSION */
   uint8_t host_bytes_1[2];
   const char16_t* document_uri;  /* not read: an absolute link target keeps the address it has */
-  const char16_t* document_path; /* the base of relative link targets */
+  const char16_t* document_path; /* the base of relative link targets where the document names none of its own */
   uint32_t page_width;           /* the page values are written by an import and read by an export; 0: not given */
   uint32_t page_height;
   int16_t left_margin; /* negative: not given */

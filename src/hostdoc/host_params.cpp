@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/memory.h"
+#include "core/uri.h"
 
 namespace vzdocx {
 namespace {
@@ -81,6 +82,9 @@ void FillPageValues(const HostDocHeader& header, DocumentInfo& info) {
   if (info.page_color == kNoPageColor) info.page_color = header.page_color;
 }
 
+// A document's own base for its links holds over the place where the host keeps the document.
+bool IsUsableBase(std::u16string path) { return ParseUri(path, UriMode::kBaseDirectory).kind != UriKind::kNone; }
+
 }  // namespace
 
 std::u16string ReadHostString(const char16_t* text) { return HostTextReader(text).NextString(); }
@@ -116,7 +120,7 @@ DocumentInfo ReadDocumentInfo(const HostDocBlock& block, const HostFilterParams*
   if (std::optional<DocumentRecord> record = block.ReadDocumentRecord()) {
     FillPageValues(record->header, info);
     if (info.title.empty()) info.title = std::move(record->title);
-    if (info.path.empty()) info.path = std::move(record->path);
+    if (IsUsableBase(record->path)) info.path = std::move(record->path);
     info.styles = std::move(record->styles);
     info.strings = std::move(record->strings);
     info.sections = block.ReadSections();

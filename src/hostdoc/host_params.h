@@ -33,7 +33,7 @@ std::vector<std::u16string> ReadHostStringList(const char16_t* list);
 void WriteBackHostParams(const HostDocInfo& info, HostFilterParams& params);
 
 // What an export knows about the document. A value of the parameter record holds over that of the document record,
-// and the defaults fill the rest.
+// but for the path, and the defaults fill the rest.
 struct DocumentInfo {
   uint32_t page_width = 0;
   uint32_t page_height = 0;
@@ -41,7 +41,7 @@ struct DocumentInfo {
   uint32_t page_color = kNoPageColor;  // a real colour or kNoPageColor
   Flags<HostOption> options;
   std::u16string title;
-  std::u16string path;  // as the host wrote it
+  std::u16string path;  // the base of the links: the document record's, else the parameter record's
   std::vector<HostStyle> styles;
   std::vector<std::u16string> strings;
   std::vector<HostSectionInfo> sections;

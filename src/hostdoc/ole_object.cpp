@@ -2,6 +2,7 @@
 #include "hostdoc/ole_object.h"
 
 #include <exception>
+#include <new>
 
 #include "core/memory.h"
 #include "core/zip/zip_package.h"
@@ -19,10 +20,9 @@ namespace {
 
 // Empty when the part is missing or damaged.
 ByteBuffer ContentOf(const ZipPackage& package, std::u16string_view part_name) {
-  ByteBuffer content;
   const Part* part = package.GetPart(part_name);
-  if (part == nullptr || part->GetData(content) != PartResult::kSuccess) return {};
-  return content;
+  if (part == nullptr) return {};
+  return part->GetDataUnlessDamaged().value_or(ByteBuffer());
 }
 
 ByteBuffer PngToMetafile(std::span<const uint8_t> file, Allowance& allowance) {
@@ -90,8 +90,11 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbe
     }
     return platform::StoreOlePreview(storage, {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),
                                                object.aspect == OleAspect::kIcon});
-  } catch (const CFError&) {
+  } catch (const CFError& error) {
+    if (error.code() == FilterErrorCode::kOutOfMemory) throw;
     return std::nullopt;  // the picture stands in for the object
+  } catch (const std::bad_alloc&) {
+    throw;  // not the object's fault, and the rest of the document would not fare better
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -25,7 +25,7 @@ struct OleEmbedding {
 
 // The storage of the object, with `picture` as its preview where that is a PNG, an EMF or a WMF that can be read. A
 // file that is no storage, such as a workbook, is put into one, which needs a preview. Nothing when the part is no
-// usable storage, or `allowance` does not cover the pixels of a PNG. Never throws.
+// usable storage. Throws kOutOfMemory when the memory, or `allowance` for the pixels of a PNG, runs out.
 std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbedding& object,
                                         const PictureRecord& picture, Allowance& allowance);
 

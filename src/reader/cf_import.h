@@ -261,6 +261,7 @@ class CFImport final : private platform::SaxHandler {
   // story/headers_and_footers.cpp
   void ReadHeadersAndFooters();
   bool ReadHeaderOrFooter(HeaderFooterKind kind);
+  void SpendOnRereading(std::u16string_view part_name);
 
   // story/first_pass.cpp
   void OnScanBodyElement();

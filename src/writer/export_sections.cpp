@@ -210,26 +210,30 @@ void LimitRepeatedStories(std::span<const ExportSection> sections) {
   }
 }
 
-std::optional<uint16_t> FindFirstPageNumber(const ExportSection& section) {
+std::optional<TextProperty> FindPageNumber(const ExportSection& section) {
   for (const HeaderFooterSlot& slot : section.slots.values) {
     if (IsEmptyHeaderFooterRef(slot)) continue;
     const DecodedTextBlock block = TextBlockCursor(slot.text_block).Open();
     const auto field = std::ranges::find(block.properties, PropertyKind::kPageNumber, &TextProperty::kind);
-    if (field != block.properties.end()) return field->first_page();
+    if (field != block.properties.end()) return *field;
   }
   return std::nullopt;
 }
 
-// The host keeps the first page number in the page-number field, Word in the section where the count begins.
-void TakeFirstPageNumbers(std::span<ExportSection> sections) {
+// The host keeps the first page number and the style of the numbers in the page-number field, Word in the section.
+// The count begins in the section that restarts it; a section that shows no page number of its own shows those of
+// the one before.
+void TakePageNumbering(std::span<ExportSection> sections) {
   ExportSection* waiting = &sections.front();
+  HostNumberStyle style = HostNumberStyle::kDecimal;
   for (ExportSection& section : sections) {
     if (section.restarts_page_numbers) waiting = &section;
-    if (waiting == nullptr) continue;
-    const std::optional<uint16_t> number = FindFirstPageNumber(section);
-    if (!number) continue;
-    if (*number != waiting->first_page_number) {
-      waiting->first_page_number = *number;
+    const std::optional<TextProperty> field = FindPageNumber(section);
+    if (field) style = field->number_style();
+    section.page_number_style = style;
+    if (waiting == nullptr || !field) continue;
+    if (field->first_page() != waiting->first_page_number) {
+      waiting->first_page_number = field->first_page();
       waiting->restarts_page_numbers = true;
     }
     waiting = nullptr;
@@ -247,7 +251,7 @@ SectionList BuildSections(const DocumentInfo& info, std::span<const DecodedTextB
   CompleteHeadersAndFooters(list);
   DropRepeatedStories(list.entries);
   LimitRepeatedStories(list.entries);
-  TakeFirstPageNumbers(list.entries);
+  TakePageNumbering(list.entries);
   return list;
 }
 

@@ -34,6 +34,7 @@ struct ExportSection {
   bool title_page = false;
   bool restarts_page_numbers = false;
   uint32_t first_page_number = 1;
+  HostNumberStyle page_number_style = HostNumberStyle::kDecimal;
 
   // Its last character: the index of a text block of the main story, and a position there.
   size_t last_block = 0;

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "support/host_calls.h"
+#include "support/package_builder.h"
+#include "support/picture_files.h"
 #include "support/rich_document.h"
+#include "support/zip_builder.h"
 
 namespace {
 
@@ -79,6 +82,32 @@ void FailEachAllocation(const auto& convert, const auto& same) {
 
 TEST(AllocationFailure, ImportGivesTheWholeDocumentOrOutOfMemory) {
   const HostMemory package(RichDocument().Build());
+  FailEachAllocation(
+      [&](uint64_t& slot) {
+        HostFilterParams params = MakeParams();
+        return VZ_Import(package.handle(), VZ_NO_FILE, nullptr, &slot, &params, nullptr);
+      },
+      std::equal_to());
+}
+
+// Parts that the document can do without are read whole, or not at all for want of memory.
+TEST(AllocationFailure, AnObjectKeepsItsOwnPartOrTheImportRunsOutOfMemory) {
+  const std::string chart =
+      "<w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><a:graphic>"
+      "<a:graphicData uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:nvPicPr>"
+      "<pic:cNvPicPr><a:extLst><a:ext uri='{85d670a6-a591-439a-a43b-84359350ac5e}'>"
+      "<vz19:NetControl r:id='data' val='chart'/></a:ext></a:extLst></pic:cNvPicPr></pic:nvPicPr>"
+      "<pic:blipFill><a:blip r:embed='preview'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+      "</w:drawing>";
+  const std::string object =
+      "<w:object><v:shape id='s' style='width:72pt;height:72pt'><v:imagedata r:id='preview'/></v:shape>"
+      "<o:OLEObject r:id='ole' ShapeID='s'/></w:object>";
+  const HostMemory package(Package("<w:p><w:r>" + chart + object + "</w:r></w:p>")
+                               .Image("preview", "media/preview.gif", ByteBuffer{1})
+                               .Relationship("data", "customXml", "../customXml/item1.xml")
+                               .Entry("customXml/item1.xml", "<chart/>")
+                               .Embedding("ole", "embeddings/a.bin", CompoundFile({{"Data", AsBytes("data")}}))
+                               .Build());
   FailEachAllocation(
       [&](uint64_t& slot) {
         HostFilterParams params = MakeParams();

@@ -154,6 +154,9 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
   const string full_row = "<w:tr>" + Repeat("<w:tc><w:p/></w:tc>", 1000) + "</w:tr>";
   EXPECT_EQ(CodeOf(after_many_links(Table(Repeat(full_row, 10)))), VZ_SUCCESS);  // repeats nothing
 
+  const auto restarting_section = [](const string& n, const string&) {
+    return Paragraph("", "<w:sectPr><w:pgNumType w:start='" + n + "'/></w:sectPr>");
+  };
   const string merging_cell = "<w:tc><w:tcPr><w:hMerge w:val='restart'/><w:hMerge/></w:tcPr><w:p/></w:tc>";
   const std::pair<const char*, Package> packages[] = {
       {"picture", Package(Repeat(InPict(kPicture), 5000)).Image("i", "a.png", zeros)},
@@ -167,6 +170,8 @@ TEST(HostileInput, WhatIsStoredOnceIsNotRepeatedWithoutEnd) {
       {"styles of frames", after_many_links(Repeat(InPict(text_box), 200)).Styles(styles)},
       {"grid", Package(Table(wide_row + Repeat("<w:tr><w:tc><w:p/></w:tc></w:tr>", 5000)))},
       {"merges", after_many_links(Table("<w:tr>" + Repeat(merging_cell, 10000) + "</w:tr>"))},
+      {"page numbers", Package(SectionWithHeader("a") + Numbered(5000, restarting_section))
+                           .Header("a", Repeat(Paragraph(string(200, 'a')), 1000))},
       {"headers", Package(Repeat(SectionWithHeader("a") + SectionWithHeader("b"), 1000))
                       .Header("a", Repeat("<w:p/>", 10000))
                       .Header("b", Repeat("<w:p/>", 10000))},

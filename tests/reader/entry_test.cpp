@@ -96,6 +96,7 @@ TEST(ImportEntry, TheVersionInWritableParametersHoldsOverThatInTheSlot) {
 TEST(ImportEntry, GivesThePageAndTheTitleBack) {
   Package package;
   package.CoreProperties("<dc:title>T</dc:title>")
+      .Settings("<w:displayBackgroundShape/>")
       .Document(
           "<w:background w:color='102030'/><w:body><w:p/><w:sectPr><w:pgSz w:w='8000' w:h='9000'/>"
           "<w:pgMar w:left='1' w:top='2' w:right='3' w:bottom='4'/></w:sectPr></w:body>");

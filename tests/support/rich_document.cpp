@@ -68,7 +68,8 @@ constexpr std::string_view kFonts =
 constexpr std::string_view kTheme = R"(<a:clrScheme><a:accent1><a:srgbClr val='4472C4'/></a:accent1></a:clrScheme>
 <a:fontScheme><a:minorFont><a:latin typeface='Serif'/></a:minorFont></a:fontScheme>)";
 
-constexpr std::string_view kSettings = R"(<w:defaultTabStop w:val='708'/><w:clrSchemeMapping w:t1='dark1'/>)";
+constexpr std::string_view kSettings =
+    R"(<w:displayBackgroundShape/><w:defaultTabStop w:val='708'/><w:clrSchemeMapping w:t1='dark1'/>)";
 
 }  // namespace
 

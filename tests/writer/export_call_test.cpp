@@ -9,6 +9,8 @@
 namespace vzdocx::test {
 namespace {
 
+using namespace std::string_literals;
+
 ByteBuffer TitledBlock() { return RawDocument(RawTextBlock(u"x"), RawRecordHead(8).Wide(u"Own")); }
 
 WrittenPackage ExportWith(const HostFilterParams& params, const ByteBuffer& block = TitledBlock()) {
@@ -112,13 +114,40 @@ TEST(ExportParams, TheDocumentPathBecomesTheHyperlinkBase) {
                                                            {u"file:///D:/a%20b/", "D:\\a b\\"},
                                                            {u"http://h/dir?q#f", "http://h/dir/"},
                                                            {u"relative", XmlView::kMissing},
-                                                           {u"", "C:\\Own\\"}};
-  Block block = {.story = {TextBlockOf(u"x")}};
-  block.info.SetPath(u"C:\\Own");
+                                                           {u"", XmlView::kMissing}};
   for (const auto& [path, base] : cases) {
     HostFilterParams params = MakeParams();
     params.document_path = path;
-    EXPECT_EQ(ExportWith(params, block.Build()).Xml("docProps/app.xml").Text("HyperlinkBase"), base);
+    EXPECT_EQ(
+        ExportWith(params, Block{.story = {TextBlockOf(u"x")}}.Build()).Xml("docProps/app.xml").Text("HyperlinkBase"),
+        base);
+  }
+}
+
+// The links are made relative to it, and it is what makes them whole again.
+TEST(ExportParams, TheDocumentsOwnLinkBaseHoldsOverTheHostsPath) {
+  const struct {
+    const char16_t* own;
+    const char* base;
+    const char* instruction;
+  } cases[] = {
+      {u"https://intranet.example.org/handbook/", "https://intranet.example.org/handbook/", " HYPERLINK \"a/b.html\" "},
+      {u"relative", "D:\\Host\\", " HYPERLINK \"https://intranet.example.org/handbook/a/b.html\" "},
+      {u"", "D:\\Host\\", " HYPERLINK \"https://intranet.example.org/handbook/a/b.html\" "},
+  };
+  for (const auto& [own, base, instruction] : cases) {
+    Block block = {.story = {TextBlockOf(u"x")}};
+    block.info.SetPath(own);
+    HostCharRun& run = block.story[0].runs[0];
+    run.property_id = 1;
+    run.property_kind = PropertyKind::kUrlLink;
+    block.story[0].properties.push_back(
+        {1, PropertyKind::kUrlLink, 0, u"https://intranet.example.org/handbook/a/b.html"s + u'\0'});
+    HostFilterParams params = MakeParams();
+    params.document_path = u"D:/Host";
+    const WrittenPackage package = ExportWith(params, block.Build());
+    EXPECT_EQ(package.Xml("docProps/app.xml").Text("HyperlinkBase"), base);
+    EXPECT_EQ(package.body().Text("//w:instrText"), instruction);
   }
 }
 

@@ -123,10 +123,10 @@ void CFImport::LoadExtensionObjectPart(ObjectKind kind, std::u16string_view rela
   if (part == nullptr) part = package_.GetPart(data->target);  // named from the root, without the leading '/'
   if (part == nullptr) return;
   package_.allowance().Spend(part->possible_size());
-  ByteBuffer content;
-  if (part->GetData(content) != PartResult::kSuccess || content.empty()) return;
+  std::optional<ByteBuffer> content = part->GetDataUnlessDamaged();
+  if (!content || content->empty()) return;
   drawing_.picture.kind = kind;
-  drawing_.picture.extension_data = std::move(content);
+  drawing_.picture.extension_data = *std::move(content);
 }
 
 }  // namespace vzdocx::reader

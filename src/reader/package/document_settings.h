@@ -21,6 +21,7 @@ struct DocumentSettings {
   bool borders_surround_footer = true;
   bool written_by_this_filter = false;
   bool half_border_inset = true;  // a row's left cell margin is at least half its left border
+  bool shows_page_color = false;
 
   std::u16string hyperlink_base;
   Lcid theme_east_asian_language = kUnknownLanguage;  // which of the theme's faces East Asian text takes

@@ -1,4 +1,6 @@
 // The settings part.
+#include <optional>
+
 #include "core/xml/measure_parsers.h"
 #include "reader/cf_import.h"
 
@@ -36,6 +38,12 @@ void ReadColorSchemeMapping(Dispatcher& dispatch, Theme& theme) {
   }
 }
 
+// A width that puts no stop on the host's line, or none at all, counts as absent.
+uint32_t UsableTabWidth(std::optional<int32_t> width) {
+  if (!width || *width <= 0 || *width >= kNoTabPosition) return DocumentSettings::kDefaultTabWidth;
+  return static_cast<uint32_t>(*width);
+}
+
 }  // namespace
 
 void CFImport::ReadSettingsPart() { ParsePart(MainPart::kSettings, Phase::kSettings, &CFImport::OnSettingsRoot); }
@@ -50,9 +58,10 @@ void CFImport::OnSettingsElement() {
     case Element::bordersDoNotSurroundFooter: settings_.borders_surround_footer = !dispatch_.ReadValBool(); break;
     case Element::clrSchemeMapping: ReadColorSchemeMapping(dispatch_, theme_); break;
     case Element::compat: PushHandler(&CFImport::OnCompatElement); break;
+    case Element::displayBackgroundShape: settings_.shows_page_color = dispatch_.ReadValBool(); break;
     case Element::defaultTabStop:
       if (const auto width = dispatch_.ReadWordVal()) {
-        settings_.SetDefaultTabStops(ParseTwipsMeasure(*width).value_or(DocumentSettings::kDefaultTabWidth));
+        settings_.SetDefaultTabStops(UsableTabWidth(ParseTwipsMeasure(*width)));
       }
       break;
     case Element::themeFontLang:

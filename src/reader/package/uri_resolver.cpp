@@ -20,8 +20,9 @@ void DecodeFileName(std::u16string& path) {
 }  // namespace
 
 std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
-  base_ = Uri(host.document_path, UriMode::kBaseDirectory);
-  if (!base_.IsValid()) base_ = Uri(hyperlink_base, UriMode::kBaseDirectory);
+  // The document's own base holds for its relative links wherever the document is kept.
+  base_ = Uri(hyperlink_base, UriMode::kBaseDirectory);
+  if (!base_.IsValid()) base_ = Uri(host.document_path, UriMode::kBaseDirectory);
   if (!base_.IsValid()) base_ = Uri(host.fallback_base, UriMode::kBaseFile);
   if (!base_.IsValid()) return {};
 

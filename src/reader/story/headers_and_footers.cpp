@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/strings.h"
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
@@ -20,11 +21,35 @@ void PassOnFirstPagePart(SectionList& sections, size_t index, HeaderFooterKind k
   }
 }
 
+// The host keeps a section's first page number and its style in the page numbers of the stories that it shows. A
+// story shows them as the section that it was read for numbers its pages.
+struct PageNumbering {
+  NumberFormat format = NumberFormat::decimal;
+  int32_t first = 1;
+  bool restarts = false;
+
+  explicit PageNumbering(const SectionProps& section)
+      : format(section.page_number_format), first(section.first_page_number), restarts(section.restarts_page_numbers) {}
+
+  // A section that goes on counting cares only for the style.
+  bool CanShow(const PageNumbering& story) const {
+    return format == story.format && (!restarts || first == story.first);
+  }
+
+  // The part's name, made unique to the page numbers that its story shows.
+  std::u16string KeyOf(std::u16string_view part_name) const {
+    std::u16string key(part_name);
+    key.append(1, u'\0').append(FormatInt(static_cast<int64_t>(format)));
+    return key.append(1, u'\0').append(FormatInt(first));
+  }
+};
+
 void ShareStory(SectionList& sections, size_t index, size_t owner, HeaderFooterKind kind) {
   SectionProps& section = sections[index];
   const SectionProps& previous = sections[index - 1];
-  const bool previous_shows_it = owner == index - 1 || (previous.part_names[kind] == section.part_names[kind] &&
-                                                        previous.host.head.flags.Has(SameAsPreviousFlag(kind)));
+  const auto key = [kind](const SectionProps& shower) { return PageNumbering(shower).KeyOf(shower.part_names[kind]); };
+  const bool previous_shows_it =
+      owner == index - 1 || (key(previous) == key(section) && previous.host.head.flags.Has(SameAsPreviousFlag(kind)));
   if (previous_shows_it) {
     section.host.head.flags.Set(SameAsPreviousFlag(kind));
   } else {
@@ -33,26 +58,52 @@ void ShareStory(SectionList& sections, size_t index, size_t owner, HeaderFooterK
   section.referenced.Set(StoryPart(kind));
 }
 
+// The story of a kind that the sections read so far show last.
+struct ShownPart {
+  std::u16string name;
+  PageNumbering numbering;
+};
+
 }  // namespace
 
 void CFImport::ReadHeadersAndFooters() {
   story_.mode = StoryMode::kHeaderFooter;
   // The section that holds the story of each part met so far; none if the part gave no story.
   PerHeaderFooter<StringMap<std::optional<size_t>>> owners;
+  PerHeaderFooter<std::optional<ShownPart>> shown;
+  PerHeaderFooter<StringSet> read;  // the parts read once at least
 
   for (size_t index = 0; index < sections_.size(); ++index) {
     sections_.MakeCurrent(index);
-    const SectionProps& section = sections_[index];
+    SectionProps& section = sections_[index];
+    const PageNumbering numbering(section);
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
       if (IsForFirstPage(kind) && !section.title_page) PassOnFirstPagePart(sections_, index, kind);
-      if (section.part_names[kind].empty()) continue;
+      std::u16string& name = section.part_names[kind];
+      // A section that would inherit a story with the numbers of another reads its part once more.
+      const bool inherits = !IsForFirstPage(kind) || section.title_page;
+      if (name.empty() && inherits && shown[kind] && !numbering.CanShow(shown[kind]->numbering)) {
+        name = shown[kind]->name;
+      }
+      if (name.empty()) continue;
+      shown[kind] = {name, numbering};
 
-      const auto [entry, is_new] = owners[kind].try_emplace(section.part_names[kind]);
+      const auto [entry, is_new] = owners[kind].try_emplace(numbering.KeyOf(name));
       std::optional<size_t>& owner = entry->second;
       if (owner) ShareStory(sections_, index, *owner, kind);
-      if (is_new && ReadHeaderOrFooter(kind)) owner = index;
+      if (!is_new) continue;
+      if (!read[kind].insert(name).second) SpendOnRereading(name);
+      if (ReadHeaderOrFooter(kind)) owner = index;
     }
   }
+}
+
+// Each reading makes a story of its own, which the host keeps and the export writes as a part of its own; a few
+// kilobytes of sections with numbers each their own would otherwise ask for the whole of a large part thousands of
+// times over.
+void CFImport::SpendOnRereading(std::u16string_view part_name) {
+  constexpr uint64_t kCopies = 16;  // of the part's markup: its story as the host's, the part written again, the work
+  if (const Part* part = package_.GetPart(part_name)) package_.allowance().Spend(part->possible_size() * kCopies);
 }
 
 // False for a part that is missing, damaged or not of that kind.

@@ -43,6 +43,9 @@ void CFImport::ReadBackground() {
 void CFImport::OnBackgroundChild() { story_.page_background.pattern = Shd::kUnknown; }
 
 void CFImport::EndBackground() {
+  // Without the setting Word and LibreOffice leave the page white. This filter wrote none for a while, and what it
+  // wrote showed its colour in the host.
+  if (!settings_.shows_page_color && !settings_.written_by_this_filter) return;
   Shading background = story_.page_background;
   // An automatic page colour is the reader's own, which is white, not that of automatic text.
   if (background.color == AutoColor) background.color = kNoPageColor;

@@ -30,7 +30,9 @@ int32_t GetBorderWidth(const BorderLine& line, bool art_in_points) {
     case Border::thick: return WidthOfStrokes(line.size, 2, kHairline);
     case Border::triple: return WidthOfStrokes(line.size, 3, 3 * kHairline);
     default:
-      return WidthOfStrokes(line.size, art_in_points && !IsLineBorderStyle(line.style) ? kEighths : 1, kHairline);
+      // The host has no art. Its pictures are as tall as the size says, but their lines are thin.
+      if (art_in_points && !IsLineBorderStyle(line.style)) return kHairline;
+      return WidthOfStrokes(line.size, 1, kHairline);
   }
 }
 

@@ -7,7 +7,8 @@
 
 namespace vzdocx::reader {
 
-// In twips. With `art_in_points` the size of an art border counts points, as it does on a page.
+// In twips. With `art_in_points` the size of an art border counts points, as it does on a page, and the art is drawn
+// as a hairline, which is no heavier than its own lines.
 int32_t GetBorderWidth(const BorderLine& line, bool art_in_points);
 
 }  // namespace vzdocx::reader

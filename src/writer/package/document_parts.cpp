@@ -44,6 +44,8 @@ void WriteAppPropertiesPart(ExportDocument& document) {
 void WriteSettingsPart(ExportDocument& document) {
   XmlWriter& xml = document.package.CreatePart(kSettingsPartName, ContentType::kSettings).part.xml();
   XmlNode& settings = xml.CreateRoot(Namespace::kWord, Element::settings);
+  // Without it Word and others leave the page white, whatever colour the document gives it.
+  if (document.info.page_color != kNoPageColor) settings.AddElement(Element::displayBackgroundShape);
   const Flags<PageBorderFlag> borders = DecidingBorderFlags(document.sections);
   if (!borders.Has(PageBorderFlag::kSurroundHeader)) settings.AddElement(Element::bordersDoNotSurroundHeader);
   if (!borders.Has(PageBorderFlag::kSurroundFooter)) settings.AddElement(Element::bordersDoNotSurroundFooter);

@@ -10,7 +10,9 @@ void CFExport::EndSections() {
   const uint32_t position = paragraph_.ends_block ? UINT32_MAX : at_.paragraph_last;
   if (!SectionEndsBy(position)) return;
   if (at_.paragraph_parent == story_.element) {
-    if (paragraph_.is_empty) {
+    // An empty paragraph carries the break as one with text does; only a number would be lost on it.
+    const bool is_numbered = paragraph_.props.list && paragraph_.props.list->num_id != 0;
+    if (paragraph_.is_empty && is_numbered) {
       EndSection(AddSectionEndParagraph());
     } else if (paragraph_.element->parent() == story_.element) {
       EndSection(*paragraph_.properties);
@@ -34,8 +36,8 @@ bool CFExport::SectionEndsBy(uint32_t position) const {
          section_->last_block == at_.block_index && section_->last_position <= position;
 }
 
-// Word takes an empty paragraph with section properties for the section break alone, so the host's empty line is
-// followed by one more like it, without its number. Returns the w:pPr.
+// Word numbers no empty paragraph that carries a section break, so the host's numbered empty line is followed by one
+// more like it, without its number. Returns the w:pPr.
 XmlNode& CFExport::AddSectionEndParagraph() {
   XmlNode& properties = story_.element->AddElement(Element::p).AddElement(Element::pPr);
   properties.AddVal(Element::pStyle, paragraph_.style->id);

@@ -2,6 +2,7 @@
 #include "writer/story/section_props.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/vocabulary/keywords.h"
 #include "writer/formats/properties.h"
@@ -61,6 +62,24 @@ void WritePageBorders(XmlNode& properties, const HostPageBorders& borders) {
   }
 }
 
+std::optional<NumberFormat> FormatOf(HostNumberStyle style) {
+  switch (style) {
+    case HostNumberStyle::kUpperRoman: return NumberFormat::upperRoman;
+    case HostNumberStyle::kLowerRoman: return NumberFormat::lowerRoman;
+    case HostNumberStyle::kUpperLetter: return NumberFormat::upperLetter;
+    case HostNumberStyle::kLowerLetter: return NumberFormat::lowerLetter;
+    default: return std::nullopt;  // decimal, which Word assumes
+  }
+}
+
+void WritePageNumbering(XmlNode& properties, const ExportSection& section) {
+  const std::optional<NumberFormat> format = FormatOf(section.page_number_style);
+  if (!format && !section.restarts_page_numbers) return;
+  XmlNode& numbering = properties.AddElement(Element::pgNumType);
+  if (format) numbering.SetAttr(Attribute::fmt, KeywordText(*format));
+  if (section.restarts_page_numbers) numbering.SetAttr(Attribute::start, section.first_page_number);
+}
+
 void WriteColumn(XmlNode& columns, int64_t width, int32_t spacing) {
   columns.AddElement(Element::col)
       .SetAttr(Attribute::w, std::max<int64_t>(width, 0))
@@ -101,9 +120,7 @@ void WriteSectionProps(XmlNode& parent, const ExportSection& section) {
   }
   WritePage(properties, section);
   if (host.page_borders) WritePageBorders(properties, *host.page_borders);
-  if (section.restarts_page_numbers) {
-    properties.AddElement(Element::pgNumType).SetAttr(Attribute::start, section.first_page_number);
-  }
+  WritePageNumbering(properties, section);
   WriteColumns(properties, host);
   if (section.title_page) properties.AddElement(Element::titlePg);
 }

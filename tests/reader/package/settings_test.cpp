@@ -11,8 +11,8 @@ HostParaFormat FormatUnder(const std::string& settings, const std::string& prope
 }
 
 TEST(Settings, TheDefaultTabWidthFillsTheFreeSlots) {
-  const std::pair<std::string, int> cases[] = {
-      {"w:val='1in'", 2880}, {"w:val='0'", 0x7FFF}, {"w:val='wide'", 1440}, {"w14:val='5'", 1440}};
+  const std::pair<std::string, int> cases[] = {{"w:val='1in'", 2880},  {"w:val='0'", 1440},    {"w:val='40000'", 1440},
+                                               {"w:val='-100'", 1440}, {"w:val='wide'", 1440}, {"w14:val='5'", 1440}};
   for (const auto& [value, second_stop] : cases) {
     EXPECT_EQ(+FormatUnder("<w:defaultTabStop " + value + "/>").tabs[1].position, second_stop) << value;
   }
@@ -56,7 +56,7 @@ TEST(DocumentProperties, TheLastTitleIsKeptAsItIs) {
   EXPECT_EQ(Import(Package().CoreProperties(properties)).document().title, u" a & b ");
 }
 
-TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
+TEST(DocumentProperties, TheLinkBaseRanksBeforeTheHostsPathAndItsFallback) {
   const auto target = [](const char16_t* path, const std::string& base) {
     Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
     package.Hyperlink("l", "../x%20y").AppProperties("<HyperlinkBase>" + base + "</HyperlinkBase>").Strict();
@@ -65,7 +65,8 @@ TEST(DocumentProperties, TheLinkBaseRanksBetweenTheHostsPathAndItsFallback) {
     params.fallback_base = u"C:\\a\\b\\file.docx";
     return std::u16string(BlockView(CallImport(package.Build(), &params).bytes).property().text());
   };
-  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://host.example/x%20y");
+  EXPECT_EQ(target(u"http://host.example/a/", "http://base.example/a/b/"), u"http://base.example/a/x%20y");
+  EXPECT_EQ(target(u"http://host.example/a/", "relative/"), u"http://host.example/x%20y");
   EXPECT_EQ(target(nullptr, "http://base.example/a/b/"), u"http://base.example/a/x%20y");
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }

@@ -137,6 +137,35 @@ TEST(StorySections, AHeaderThatCannotBeUsedIsPassedOver) {
   }
 }
 
+// The host keeps a section's first page number and style in the page numbers of the stories that the section shows.
+TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
+  using enum HeaderFooterKind;
+  const std::string footer_reference = "<w:footerReference w:type='default' r:id='f'/>";
+  const std::string body = Paragraph("a", SectPr(footer_reference + "<w:pgNumType w:fmt='lowerRoman'/>")) +
+                           Paragraph("b", SectPr("<w:pgNumType w:start='7'/>")) + Paragraph("c") + SectPr("");
+  const Package package = Package(body).Footer(
+      "f", "<w:p>" + TextRun("p") + "<w:fldSimple w:instr=' PAGE '>" + TextRun("1") + "</w:fldSimple></w:p>");
+  const BlockView view = Import(package);
+  EXPECT_EQ(view.footer(0).property(2).value, TextProperty::PageValue(HostNumberStyle::kLowerRoman, 1));
+  EXPECT_EQ(view.footer(1).property(2).value, TextProperty::PageValue(HostNumberStyle::kDecimal, 7));
+  EXPECT_FALSE(view.HasStory(kFooter, 2));
+  EXPECT_TRUE(view.section(2).head.flags.Has(SectionFlag::kSameFooter));
+
+  const WrittenPackage written = Convert(package);
+  const std::vector<XmlView> sections = written.body().FindAll("//w:sectPr");
+  ASSERT_EQ(sections.size(), 3U);
+  const auto page_field = [&](const XmlView& section) {
+    return written.Xml(written.Target(section.Text("w:footerReference/@r:id"))).Text("//w:instrText");
+  };
+  EXPECT_EQ(page_field(sections[0]), "  PAGE \\* roman \\* MERGEFORMAT ");
+  EXPECT_EQ(page_field(sections[1]), "  PAGE \\* Arabic \\* MERGEFORMAT ");
+  EXPECT_EQ(sections[0].Text("w:pgNumType/@w:fmt"), "lowerRoman");
+  EXPECT_EQ(sections[1].Text("w:pgNumType/@w:fmt"), XmlView::kMissing);
+  EXPECT_EQ(sections[1].Text("w:pgNumType/@w:start"), "7");
+  EXPECT_FALSE(sections[2].Has("w:footerReference"));
+  EXPECT_FALSE(sections[2].Has("w:pgNumType"));
+}
+
 TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
   const HostSectionInfo section =
       ImportBody(
@@ -155,6 +184,19 @@ TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
   EXPECT_EQ(borders.distances, (Sides<int16_t>{0, 60, 0, 0}));
   EXPECT_EQ(+borders.colors.top, 0xFFU);
   EXPECT_EQ(borders.flags.bits(), 0xEU);
+}
+
+// The host draws one plain line, as wide as all the strokes of the line that it stands for.
+TEST(StorySections, APageBorderIsNoHeavierThanItsLines) {
+  const std::pair<const char*, int> cases[] = {{"w:val='single' w:sz='8'", 20},
+                                               {"w:val='double' w:sz='4'", 20},
+                                               {"w:val='handmade2' w:sz='16'", 15},
+                                               {"w:val='apples' w:sz='31'", 15},
+                                               {"w:val='none' w:sz='8'", 0}};
+  for (const auto& [attributes, width] : cases) {
+    const std::string borders = "<w:pgBorders><w:left " + std::string(attributes) + "/></w:pgBorders>";
+    EXPECT_EQ(ImportBody(SectPr(borders)).section().page_borders.value().widths.left, width) << attributes;
+  }
 }
 
 TEST(StorySections, MoreThanTheHostCanCountFailTheImport) {

@@ -211,9 +211,16 @@ TEST(StoryText, NumbersAndBordersStayWithTheirParagraph) {
 }
 
 TEST(StoryText, OnlyAPlainBackgroundIsThePageColor) {
-  const auto color = [](const std::string& background) {
-    return +Import(Package().Document(background + "<w:body/>")).page().page_color;
+  const auto color = [](const std::string& background, const std::string& settings = "<w:displayBackgroundShape/>") {
+    return +Import(Package().Document(background + "<w:body/>").Settings(settings)).page().page_color;
   };
+  EXPECT_EQ(color("<w:background w:color='FF0000'/>", ""), kNoPageColor);  // Word shows a white page
+  EXPECT_EQ(color("<w:background w:color='FF0000'/>", "<w:displayBackgroundShape w:val='0'/>"), kNoPageColor);
+  // What this filter wrote before it wrote the setting
+  const Package own = Package()
+                          .Document("<w:background w:color='FF0000'/><w:body/>")
+                          .AppProperties("<Application>VZ_WDF 19.0</Application>");
+  EXPECT_EQ(+Import(own).page().page_color, 0xFFU);
   EXPECT_EQ(color("<w:background w:color='FF0000'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background w:color='FF0000' w:val='nil' w:fill='00FF00'/>"), 0xFFU);
   EXPECT_EQ(color("<w:background/>"), kNoPageColor);

@@ -31,7 +31,7 @@ TEST(ExportedPackage, HoldsTheDocumentsPropertiesAndSettings) {
   EXPECT_EQ(package.Xml("docProps/app.xml").Text("HyperlinkBase"), "C:\\Docs\\");
   EXPECT_EQ(package.document().Text("w:background/@w:color"), "010203");
   EXPECT_EQ(package.settings().InnerMarkup(),
-            "<w:defaultTabStop w:val='1134'/><w:compat><w:noExtraLineSpacing/></w:compat>");
+            "<w:displayBackgroundShape/><w:defaultTabStop w:val='1134'/><w:compat><w:noExtraLineSpacing/></w:compat>");
 }
 
 TEST(ExportedPackage, EveryPartHasItsTypeAndIsRelatedFromItsOwner) {

@@ -40,11 +40,23 @@ TEST(ExportedSections, EveryOneGetsItsBreakEvenWhenEmpty) {
   EXPECT_EQ(body.Text("w:sectPr/w:pgSz/@w:w"), "10004");
 }
 
-TEST(ExportedSections, AnEmptyLastLineIsFollowedByAnUnnumberedBreak) {
+// As it does in a document: an empty paragraph for the break alone is what a section's last empty line comes from.
+TEST(ExportedSections, AnEmptyLastLineCarriesTheBreak) {
+  const XmlView body = Export(Sectioned(u"a\n\nb", {3, 5})).body();
+  EXPECT_EQ(body.Texts("w:p"), (Texts{"a", "", "b"}));
+  EXPECT_EQ(body.Children("w:p[2]/w:pPr"), "w:pStyle w:rPr w:sectPr");
+}
+
+Block NumberedEmptyLine() {
   Block block = Sectioned(u"\nb", {1, 3});
   block.story[0].formats[0].list.style = HostNumberStyle::kDecimal;
-  block.story[0].formats[0].format.tabs[0].kind = HostTabKind::kRightMargin;
   block.story[0].tables.Set(OptionalTable::kListFormats);
+  return block;
+}
+
+TEST(ExportedSections, ANumberedEmptyLastLineIsFollowedByAnUnnumberedBreak) {
+  Block block = NumberedEmptyLine();
+  block.story[0].formats[0].format.tabs[0].kind = HostTabKind::kRightMargin;
   const XmlView body = Export(block).body();
   EXPECT_EQ(body.Children("w:p[1]/w:pPr"), "w:pStyle w:numPr w:tabs w:rPr");
   EXPECT_EQ(body.Children("w:p[2]/w:pPr"), "w:pStyle w:tabs w:rPr w:sectPr");
@@ -52,8 +64,8 @@ TEST(ExportedSections, AnEmptyLastLineIsFollowedByAnUnnumberedBreak) {
   EXPECT_EQ(body.Texts("w:p/w:pPr/w:tabs/w:tab/@w:pos"), (Texts{"6401", "6401", "6402"}));
 }
 
-TEST(ExportedSections, TheBreakBehindAnEmptyLineAlwaysGivesItsSize) {
-  Block block = Sectioned(u"\nb", {1, 3});
+TEST(ExportedSections, TheBreakBehindANumberedEmptyLineAlwaysGivesItsSize) {
+  Block block = NumberedEmptyLine();
   block.story[0].fonts[0].height = -240;  // that of the style
   const XmlView body = Export(block).body();
   EXPECT_FALSE(body.Has("w:p[1]/w:pPr/w:rPr/w:sz"));
@@ -145,6 +157,24 @@ TEST(ExportedSections, TheUsualStoryStandsInForAMissingSpecialOne) {
   EXPECT_EQ(package.body().Text("w:sectPr/w:pgNumType/@w:start"), "5");
   EXPECT_TRUE(package.body().Has("w:sectPr/w:titlePg"));
   EXPECT_TRUE(package.settings().Has("w:evenAndOddHeaders"));
+}
+
+// Word keeps the style of the page numbers in the section, the host in the page numbers that the section shows.
+TEST(ExportedSections, TakeTheStyleOfThePageNumbersThatTheyShow) {
+  const auto footer = [](HostNumberStyle style) {
+    HostTextBlock numbered = TextBlockOf(u"foot");
+    numbered.properties = {{1, PropertyKind::kPageNumber, TextProperty::PageValue(style, 1), {}}};
+    return numbered.Serialize();
+  };
+  const ByteBuffer roman = footer(HostNumberStyle::kUpperRoman);
+  const ByteBuffer decimal = footer(HostNumberStyle::kDecimal);
+  Block block = Sectioned(u"a\nb\nc", {2, 4, 6});
+  block.sections[0].stories[kFooter].text_block = roman;
+  block.sections[1].head.flags.Set(SectionFlag::kSameFooter);
+  block.sections[2].stories[kFooter].text_block = decimal;
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("//w:sectPr/w:pgNumType/@w:fmt"), (Texts{"upperRoman", "upperRoman"}));
+  EXPECT_FALSE(body.Has("w:sectPr/w:pgNumType"));
 }
 
 }  // namespace
