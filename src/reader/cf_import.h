@@ -300,6 +300,9 @@ class CFImport final : private platform::SaxHandler {
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();
+  void BeginRuby();
+  void OnRubyElement();
+  void EndRuby();
   void OnBreakElement();
   void OnPtabElement();
   void OnSymElement();

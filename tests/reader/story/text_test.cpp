@@ -1,6 +1,8 @@
 // Run text, paragraph ends and what is skipped.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/block_view.h"
 
 namespace vzdocx::test {
@@ -21,6 +23,18 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:instrText>loose</w:instrText>", u"loose"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
+}
+
+// The host can set no text above other text, so a ruby keeps its base, in the base's own formats, and not its reading.
+TEST(StoryText, ARubyKeepsItsBase) {
+  const BlockView view =
+      ImportParagraph("<w:r><w:rPr><w:i/></w:rPr><w:ruby><w:rubyPr/><w:rt>" + TextRun("reading") +
+                      "</w:rt><w:rubyBase>" + TextRun("\xE6\xBC\xA2", "<w:b/>") + "<w:ins w:id='1'>" + TextRun("b") +
+                      "</w:ins></w:rubyBase></w:ruby>" + "<w:t>c</w:t></w:r>");
+  ASSERT_EQ(view.text(), u"\u6F22bc\n");
+  EXPECT_EQ(std::tuple(view.font(1).weight, view.font(1).italic), std::tuple(kBoldWeight, 0));
+  EXPECT_EQ(std::tuple(view.font(2).weight, view.font(2).italic), std::tuple(kRegularWeight, 0));
+  EXPECT_EQ(std::tuple(view.font(3).weight, view.font(3).italic), std::tuple(kRegularWeight, 1));
 }
 
 TEST(StoryText, WrappersGiveTheirTextAndDeletionsDoNot) {
