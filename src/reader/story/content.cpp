@@ -81,7 +81,7 @@ void CFImport::OnRunElement() {
     case Element::tab: return EmitChar(kTab);
     case Element::cr: return EmitChar(kLineBreak);
     case Element::softHyphen: return EmitChar(kSoftHyphen);
-    case Element::noBreakHyphen: return EmitChar(u'-');
+    case Element::noBreakHyphen: return EmitChar(kNonBreakingHyphen);
     case Element::br: return OnBreakElement();
     case Element::ptab: return OnPtabElement();
     case Element::sym: return OnSymElement();

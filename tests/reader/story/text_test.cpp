@@ -17,7 +17,7 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
   const TextCase cases[] = {
       {"<w:br/><w:cr/><w:tab/>", u"\v\v\t"},
       {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
-      {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F-"},
+      {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
       {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
       {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
       {"<w:instrText>loose</w:instrText>", u"loose"},
