@@ -10,7 +10,7 @@ namespace vzdocx::reader {
 // Is also the attributes of the start tag that it plays.
 class HeldChildren::Player final : private platform::SaxAttributes {
  public:
-  Player(const HeldChildren& held, platform::SaxHandler& handler) : held_(held), handler_(handler) {}
+  Player(HeldChildren& held, platform::SaxHandler& handler) : held_(held), handler_(handler) {}
 
   void Play(const Event& event) {
     switch (event.kind) {
@@ -18,11 +18,11 @@ class HeldChildren::Player final : private platform::SaxAttributes {
         names_ = std::span(held_.attribute_names_).subspan(event.attributes.first, event.attributes.count);
         declarations_ = std::span(held_.declarations_).subspan(event.declarations.first, event.declarations.count);
         first_value_ = event.attributes.first;
-        open_.push_back(&event.name);
+        held_.open_.push_back(&event.name);
         return handler_.StartElement(event.name, *this);
       case Kind::kEndTag: {
-        const platform::SaxName& name = *open_.back();
-        open_.pop_back();
+        const platform::SaxName& name = *held_.open_.back();
+        held_.open_.pop_back();
         return handler_.EndElement(name);
       }
       case Kind::kText: return handler_.Characters(held_.TextOf(event.text));
@@ -32,10 +32,9 @@ class HeldChildren::Player final : private platform::SaxAttributes {
  private:
   std::u16string_view value(size_t index) const override { return held_.TextOf(held_.values_[first_value_ + index]); }
 
-  const HeldChildren& held_;
+  HeldChildren& held_;
   platform::SaxHandler& handler_;
   size_t first_value_ = 0;
-  std::vector<const platform::SaxName*> open_;
 };
 
 void HeldChildren::Begin() {
@@ -107,6 +106,7 @@ void HeldChildren::Clear() {
   declarations_.clear();
   text_.clear();
   children_.clear();
+  open_.clear();
   depth_ = 0;
   playing_ = false;
 }

@@ -60,7 +60,8 @@ class HeldChildren {
   std::vector<platform::SaxDeclaration> declarations_;
   std::u16string text_;
   std::vector<Child> children_;
-  size_t depth_ = 0;  // 1 among the children of the holding element
+  std::vector<const platform::SaxName*> open_;  // while they are played
+  size_t depth_ = 0;                            // 1 among the children of the holding element
   bool playing_ = false;
 };
 
