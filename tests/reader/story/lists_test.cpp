@@ -131,6 +131,11 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView below = Import(Package(Item(0) + Item(0) + Item(1))
                                      .Numbering(List(Level(0, "%1.", Val("start", 4)) + Level(1, "(%1.%2)", none))));
   EXPECT_EQ(below.text(), u"x\nx\n(5.) x\n");
+  const BlockView overridden = Import(
+      Package(Item(0) + Item(0, 2))
+          .Numbering(List(Level(0, "%1.")) + Num(2, 1, Override(0, Val("startOverride", 3) + Level(0, "[%1]", none)))));
+  EXPECT_EQ(overridden.text(), u"x\n[] x\n");
+  EXPECT_FALSE(overridden.list(overridden.Find(u"[")).is_list());
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }
