@@ -167,6 +167,7 @@ TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
       {"as Word writes them", style + NumPr(), {720, -360, 0x4000, 0x8}, true},
       {"the list before the style", NumPr() + style, {720, -360, 0x4000, 0x8}, true},
       {"an indent before the style", NumPr() + "<w:ind w:left='1000'/>" + style, {1000, -360, 0x4000, 0x8}, true},
+      {"an indent before the list", style + "<w:ind w:left='1000'/>" + NumPr(), {1000, -360, 0x4000, 0x8}, true},
       {"before the list",
        style + "<w:jc w:val='center'/><w:keepNext w:val='0'/>" + NumPr(),
        {720, -360, 0x8000, 0},
