@@ -24,6 +24,7 @@ inline constexpr char16_t kPageBreak = 0x0C;
 inline constexpr char16_t kColumnBreak = 0x0E;
 inline constexpr char16_t kShownSoftHyphen = 0x1E;  // only the host writes it
 inline constexpr char16_t kSoftHyphen = 0x1F;
+inline constexpr char16_t kNonBreakingHyphen = 0x2011;
 
 inline constexpr uint32_t kHostAutoColor = 0x40000000;
 inline constexpr uint32_t kNoBackground = 0x50000000;

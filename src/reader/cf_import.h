@@ -18,6 +18,7 @@
 #include "reader/collector/paragraph_collector.h"
 #include "reader/dispatch/alternate_content.h"
 #include "reader/dispatch/dispatcher.h"
+#include "reader/dispatch/held_children.h"
 #include "reader/dispatch/prefix_scope.h"
 #include "reader/dispatch/sax_recording.h"
 #include "reader/dispatch/xml_capture.h"
@@ -152,6 +153,7 @@ class CFImport final : private platform::SaxHandler {
   void OnRunPropsElement();
   void OnRunStyle();
   void OnParagraphChild();
+  void EndHeldParaProps();
   void OnParaPropsElement();
   void OnParagraphStyle();
   void OnNumPrElement();
@@ -299,6 +301,9 @@ class CFImport final : private platform::SaxHandler {
   void OnMarkerElement();
   void OnRunElement();
   void EndRunProps();
+  void BeginRuby();
+  void OnRubyElement();
+  void EndRuby();
   void OnBreakElement();
   void OnPtabElement();
   void OnSymElement();
@@ -549,6 +554,7 @@ class CFImport final : private platform::SaxHandler {
   PrefixScope prefixes_;
   AlternateContentStack alternates_;
   XmlCapture capture_;
+  HeldChildren held_;
   std::u16string collected_text_;
 
   // The package and what holds for the whole document

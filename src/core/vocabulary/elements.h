@@ -34,17 +34,17 @@
       pBdr, pPr, pPrDefault, pStyle, pageBreakBefore, path, permEnd, permStart, pgBorders, pgMar, pgNumType, pgSz,     \
       pic, picLocks, pict, picture, pitch, placeholder, polyline, posOffset, position, positionH, positionV, proofErr, \
       prstClr, prstGeom, ptab, qFormat, r, rFonts, rPr, rPrChange, rPrDefault, rStyle, rect, red, redMod, redOff,      \
-      repeatingSection, repeatingSectionItem, result, richText, right, roundrect, rtl, rtlGutter, sat, satMod, satOff, \
-      schemeClr, scrgbClr, sdt, sdtContent, sdtEndPr, sdtPr, sectPr, sectionTitle, settings, shade, shadow, shape,     \
-      shapetype, shd, showingPlcHdr, sig, simplePos, size, sizeAuto, smallCaps, smartTag, smartTagPr, snapToGrid,      \
-      softHyphen, solidFill, spLocks, spPr, spacing, specVanish, srgbClr, start, startOverride, statusText,            \
-      storeMappedDataAs, stretch, strike, stroke, style, styleLink, styles, subDoc, suff, sym, sysClr, sz, szCs, t,    \
-      tab, tabIndex, tabs, tag, tbl, tblBorders, tblCellMar, tblGrid, tblHeader, tblInd, tblLayout, tblLook, tblPr,    \
-      tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc, tcBorders, tcMar, tcPr, tcW,  \
-      temporary, text, textInput, textbox, textpath, theme, themeElements, themeFontLang, tint, title, titlePg, tl2br, \
-      tmpl, top, tr, tr2bl, trHeight, trPr, txbx, txbxContent, type, u, uncheckedState, vAlign, vMerge, vanish,        \
-      vertAlign, w, wAfter, wBefore, webExtensionCreated, webExtensionLinked, webHidden, wgp, widowControl, wrap,      \
-      wrapNone, wrapPolygon, wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, wsp, xfrm
+      repeatingSection, repeatingSectionItem, result, richText, right, roundrect, rtl, rtlGutter, ruby, rubyBase, sat, \
+      satMod, satOff, schemeClr, scrgbClr, sdt, sdtContent, sdtEndPr, sdtPr, sectPr, sectionTitle, settings, shade,    \
+      shadow, shape, shapetype, shd, showingPlcHdr, sig, simplePos, size, sizeAuto, smallCaps, smartTag, smartTagPr,   \
+      snapToGrid, softHyphen, solidFill, spLocks, spPr, spacing, specVanish, srgbClr, start, startOverride,            \
+      statusText, storeMappedDataAs, stretch, strike, stroke, style, styleLink, styles, subDoc, suff, sym, sysClr, sz, \
+      szCs, t, tab, tabIndex, tabs, tag, tbl, tblBorders, tblCellMar, tblGrid, tblHeader, tblInd, tblLayout, tblLook,  \
+      tblPr, tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc, tcBorders, tcMar,      \
+      tcPr, tcW, temporary, text, textInput, textbox, textpath, theme, themeElements, themeFontLang, tint, title,      \
+      titlePg, tl2br, tmpl, top, tr, tr2bl, trHeight, trPr, txbx, txbxContent, type, u, uncheckedState, vAlign,        \
+      vMerge, vanish, vertAlign, w, wAfter, wBefore, webExtensionCreated, webExtensionLinked, webHidden, wgp,          \
+      widowControl, wrap, wrapNone, wrapPolygon, wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, wsp, xfrm
 
 namespace vzdocx {
 

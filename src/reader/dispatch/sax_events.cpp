@@ -40,6 +40,7 @@ void CFImport::BeginParse(Phase phase, Handler root) {
   root_accepted_ = false;
   body_accepted_ = false;
   dispatch_.BeginPart(root);
+  held_.Clear();
   if (phase == Phase::kFirstPass) first_pass_.Clear();
 }
 
@@ -62,6 +63,7 @@ void CFImport::StartElement(const platform::SaxName& name, const platform::SaxAt
       capture_.AddStartTag(name, attributes);
     }
   }
+  if (held_.holding()) return held_.AddStartTag(name, attributes);
 
   const Handler handler = dispatch_.Open(name, attributes);
   if (handler == nullptr) return;
@@ -77,6 +79,7 @@ void CFImport::StartElement(const platform::SaxName& name, const platform::SaxAt
 void CFImport::EndElement(const platform::SaxName& /*name*/) {
   if (phase_ == Phase::kFirstPass) first_pass_.AddEndTag();
   if (capture_.running() && capture_.AddEndTag()) EndCapture();
+  if (held_.holding() && held_.AddEndTag()) return;
 
   if (dispatch_.CloseSkipped()) return;
   if (const Handler end = dispatch_.end_handler()) (this->*end)();
@@ -87,6 +90,7 @@ void CFImport::EndElement(const platform::SaxName& /*name*/) {
 void CFImport::Characters(std::u16string_view text) {
   if (phase_ == Phase::kFirstPass) first_pass_.AddText(text);
   if (capture_.running()) return capture_.AddText(text);
+  if (held_.holding()) return held_.AddText(text);
   if (const TextHandler handler = dispatch_.text_handler()) (this->*handler)(text);
 }
 

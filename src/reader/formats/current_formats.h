@@ -21,6 +21,7 @@ struct CurrentFormats {
   CharFormat default_run;
   CharFormat saved_run;       // what each run of the paragraph starts from
   CharFormat paragraph_mark;  // if the paragraph gives its mark properties of its own
+  CharFormat outer_run;       // of a run around a ruby, whose base holds runs of its own
 
   // Filled by the children of a border or margin group, for the group's end handler to take.
   BorderSet working_borders;

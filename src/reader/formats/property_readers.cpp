@@ -61,6 +61,7 @@ void CFImport::OnRunPropsElement() {
         run.vertical_align = FindKeyword<VerticalAlignRun>(*val).value_or(VerticalAlignRun::baseline);
       }
       return;
+    // w:caps and w:smallCaps change how letters look, not which they are, and the host has no such look.
     default:
       if (const auto member = RunSwitchOf(element)) run.*member = dispatch_.ReadValBool();
   }
@@ -76,23 +77,32 @@ void CFImport::OnRunStyle() {
 
 void CFImport::OnParagraphChild() {
   if (dispatch_.WordElement() == Element::pPr) {
-    return PushHandlers(&CFImport::OnParaPropsElement, &CFImport::EndParaProps);
+    held_.Begin();
+    return PushHandlers(&CFImport::OnParaPropsElement, &CFImport::EndHeldParaProps);
   }
   EndParaProps();
   OnParagraphContentElement();
 }
 
+// The style applies first, then the list, then what the paragraph says itself, in whatever order they are written.
+void CFImport::EndHeldParaProps() {
+  static constexpr Element kFirst[] = {Element::pStyle, Element::numPr};
+  held_.Play(*this, kFirst);
+  EndParaProps();
+}
+
 void CFImport::OnParaPropsElement() {
   const Element element = dispatch_.WordElement();
   if (element == Element::pStyle) return OnParagraphStyle();
-  if (!styles_.style_mode) ApplyPendingParaStyle();
+  if (!styles_.style_mode) {
+    ApplyPendingParaStyle();
+    if (element != Element::numPr) ApplyPendingNumbering();  // as these properties override those of the list
+  }
 
   ParaFormat& para = formats_.para;
   switch (element) {
     case Element::framePr: para.frame = ReadFramePr(dispatch_); return;
-    case Element::ind:
-      ApplyPendingNumbering();  // first, as these indents override those of the list
-      return ReadParaAttributes(dispatch_, para, ParseIndentAttribute);
+    case Element::ind: return ReadParaAttributes(dispatch_, para, ParseIndentAttribute);
     case Element::jc:
       if (const auto val = dispatch_.ReadWordVal()) para.justification = FindKeyword<Jc>(*val).value_or(Jc::left);
       return;

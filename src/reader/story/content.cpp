@@ -81,10 +81,11 @@ void CFImport::OnRunElement() {
     case Element::tab: return EmitChar(kTab);
     case Element::cr: return EmitChar(kLineBreak);
     case Element::softHyphen: return EmitChar(kSoftHyphen);
-    case Element::noBreakHyphen: return EmitChar(u'-');
+    case Element::noBreakHyphen: return EmitChar(kNonBreakingHyphen);
     case Element::br: return OnBreakElement();
     case Element::ptab: return OnPtabElement();
     case Element::sym: return OnSymElement();
+    case Element::ruby: return BeginRuby();
     case Element::fldChar: return OnFldChar();
     case Element::instrText: return BeginTextCollection();
     case Element::drawing:
@@ -102,6 +103,19 @@ void CFImport::OnRunElement() {
 
 // A run without text may still be committed, as the marker of a field or as the mark of a picture.
 void CFImport::EndRunProps() { GetFontSlot(kParagraphMark); }
+
+// The host can set no text above other text, so of a ruby only its base is kept, not its reading. The base holds runs
+// of its own, after which the run around it goes on.
+void CFImport::BeginRuby() {
+  formats_.outer_run = formats_.run;
+  PushHandlers(&CFImport::OnRubyElement, &CFImport::EndRuby);
+}
+
+void CFImport::OnRubyElement() {
+  if (dispatch_.WordElement() == Element::rubyBase) PushHandler(&CFImport::OnParagraphContentElement);
+}
+
+void CFImport::EndRuby() { formats_.run = formats_.outer_run; }
 
 void CFImport::OnBreakElement() {
   const std::optional<std::u16string_view> type = dispatch_.ReadWordAttribute(Attribute::type);

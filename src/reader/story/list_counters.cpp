@@ -228,8 +228,11 @@ std::optional<ListAffix> ListCounters::PrefixAfterLevelsAbove(const Application&
   for (size_t above = 0; above < list.level; ++above) {
     const LevelEntry& shown = last_numbered_[above];
     if (shown.level == nullptr || !shown.is_compound || shown.identity != list.num.abstract_id) return std::nullopt;
-    const NumberFormat format = level.is_legal ? NumberFormat::decimal : shown.level->format;
-    if (NumberStyleOf(format) != NumberStyleOf(shown.level->shown_format())) return std::nullopt;
+    // That may be a paragraph of another instance, whose level this one's overrides with another number or none.
+    const NumLevel& own = list.state != nullptr ? LevelInUse(list, above) : *shown.level;
+    const NumberFormat format = level.is_legal ? NumberFormat::decimal : own.format;
+    if (!ShowsNumber(format) || NumberStyleOf(format) != NumberStyleOf(shown.level->shown_format()))
+      return std::nullopt;
     if (PlaceholderAt(text, 0) != above) return std::nullopt;
     text.remove_prefix(kPlaceholderLength);
     const std::u16string_view suffix = numbering.AffixText(shown.level->suffix);

@@ -7,7 +7,7 @@
 namespace vzdocx::writer {
 namespace {
 
-bool IsPlainText(char16_t c) { return c >= u' ' ? !IsSurrogate(c) : c == kTab; }
+bool IsPlainText(char16_t c) { return c >= u' ' ? !IsSurrogate(c) && c != kNonBreakingHyphen : c == kTab; }
 
 }  // namespace
 
@@ -82,6 +82,7 @@ void CFExport::WriteSpecialCharacter(char16_t c) {
     case kColumnBreak: return WriteBreak(BrType::column);
     case kSoftHyphen:
     case kShownSoftHyphen: RunForMark().AddElement(Element::softHyphen); return;
+    case kNonBreakingHyphen: RunForMark().AddElement(Element::noBreakHyphen); return;
     default:
       if (IsHighSurrogate(c)) WriteSurrogatePair(c);
   }

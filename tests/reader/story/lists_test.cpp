@@ -1,6 +1,7 @@
 // How list paragraphs are counted, and the list records that make the host count alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -130,6 +131,16 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView below = Import(Package(Item(0) + Item(0) + Item(1))
                                      .Numbering(List(Level(0, "%1.", Val("start", 4)) + Level(1, "(%1.%2)", none))));
   EXPECT_EQ(below.text(), u"x\nx\n(5.) x\n");
+  const BlockView overridden = Import(
+      Package(Item(0) + Item(0, 2))
+          .Numbering(List(Level(0, "%1.")) + Num(2, 1, Override(0, Val("startOverride", 3) + Level(0, "[%1]", none)))));
+  EXPECT_EQ(overridden.text(), u"x\n[] x\n");
+  EXPECT_FALSE(overridden.list(overridden.Find(u"[")).is_list());
+  // Nor does it in the number of a deeper level, though another instance has numbered it.
+  const BlockView below_override = Import(Package(Item(0, 1) + Item(1, 2))
+                                              .Numbering(Abstract(1, Level(0, "%1.") + Level(1, "%1.%2.")) + Num(1, 1) +
+                                                         Num(2, 1, Override(0, Level(0, "%1.", none)))));
+  EXPECT_EQ(Label(below_override, 3), u".#.");
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }
@@ -138,11 +149,50 @@ TEST(Lists, ALevelsTextMayBeLong) {
   EXPECT_EQ(Label(OneItem(std::string(70000, 'a') + "%1.", "")), std::u16string(70000, u'a') + u"#.");
 }
 
-TEST(Lists, AParagraphsOwnIndentOverridesThatOfItsLevel) {
-  const BlockView block =
-      Import(Package(Paragraph("x", NumPr() + "<w:ind w:left='1000'/>"))
-                 .Numbering(List(Level(0, "%1.", "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr>"))));
-  EXPECT_EQ(std::tuple(block.format().left_indent, block.format().first_line_indent), std::tuple(1000, -360));
+// Defaults, then the style, then the list, then the paragraph's own properties, in whatever order they are written.
+TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
+  const std::string styled = "<w:ind w:left='2000' w:hanging='100'/><w:jc w:val='right'/>";
+  const std::string level =
+      "<w:pPr><w:ind w:left='720' w:hanging='360'/><w:keepNext/>"
+      "<w:tabs><w:tab w:val='left' w:pos='3000'/></w:tabs></w:pPr>";
+  const std::string styles = Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>") +
+                             Style("paragraph", "L", "<w:pPr>" + NumPr() + styled + "</w:pPr>");
+  const std::string style = Val("pStyle", "P");
+  const struct {
+    const char* what;
+    std::string properties;
+    std::tuple<int, int, int, int> indents_alignment_keep;
+    bool has_level_tab;
+  } cases[] = {
+      {"as Word writes them", style + NumPr(), {720, -360, 0x4000, 0x8}, true},
+      {"the list before the style", NumPr() + style, {720, -360, 0x4000, 0x8}, true},
+      {"an indent before the style", NumPr() + "<w:ind w:left='1000'/>" + style, {1000, -360, 0x4000, 0x8}, true},
+      {"an indent before the list", style + "<w:ind w:left='1000'/>" + NumPr(), {1000, -360, 0x4000, 0x8}, true},
+      {"before the list",
+       style + "<w:jc w:val='center'/><w:keepNext w:val='0'/>" + NumPr(),
+       {720, -360, 0x8000, 0},
+       true},
+      {"a tab that the style's list has",
+       Val("pStyle", "L") + "<w:tabs><w:tab w:val='clear' w:pos='3000'/></w:tabs>",
+       {720, -360, 0x4000, 0x8},
+       false},
+  };
+  const std::string numbering = List(Level(0, "%1.", level));
+  for (const auto& [what, properties, indents_alignment_keep, has_level_tab] : cases) {
+    for (const bool in_table : {false, true}) {
+      const std::string paragraph = Paragraph("x", properties);
+      const std::string body =
+          in_table ? "<w:tbl><w:tr><w:tc>" + paragraph + "</w:tc></w:tr></w:tbl><w:p/>" : paragraph;
+      const BlockView block = Import(Package(body).Styles(styles).Numbering(numbering));
+      const HostParaFormat format = block.format();
+      EXPECT_EQ(std::tuple(+format.left_indent, +format.first_line_indent, static_cast<int>(format.alignment()),
+                           format.flags.bits() & 0x8),
+                indents_alignment_keep)
+          << what << (in_table ? " in a table" : "");
+      const bool has_tab = std::ranges::any_of(format.tabs, [](HostTabSlot tab) { return tab.position == 3000; });
+      EXPECT_EQ(has_tab, has_level_tab) << what << (in_table ? " in a table" : "");
+    }
+  }
 }
 
 TEST(Lists, AStyleHasItsListButCountsNothing) {

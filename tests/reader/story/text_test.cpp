@@ -1,6 +1,8 @@
 // Run text, paragraph ends and what is skipped.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/block_view.h"
 
 namespace vzdocx::test {
@@ -15,12 +17,24 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
   const TextCase cases[] = {
       {"<w:br/><w:cr/><w:tab/>", u"\v\v\t"},
       {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
-      {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F-"},
+      {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
       {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
-      {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
+      {"<w:rPr><w:caps/><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"Up"},
       {"<w:instrText>loose</w:instrText>", u"loose"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
+}
+
+// The host can set no text above other text, so a ruby keeps its base, in the base's own formats, and not its reading.
+TEST(StoryText, ARubyKeepsItsBase) {
+  const BlockView view =
+      ImportParagraph("<w:r><w:rPr><w:i/></w:rPr><w:ruby><w:rubyPr/><w:rt>" + TextRun("reading") +
+                      "</w:rt><w:rubyBase>" + TextRun("\xE6\xBC\xA2", "<w:b/>") + "<w:ins w:id='1'>" + TextRun("b") +
+                      "</w:ins></w:rubyBase></w:ruby>" + "<w:t>c</w:t></w:r>");
+  ASSERT_EQ(view.text(), u"\u6F22bc\n");
+  EXPECT_EQ(std::tuple(view.font(1).weight, view.font(1).italic), std::tuple(kBoldWeight, 0));
+  EXPECT_EQ(std::tuple(view.font(2).weight, view.font(2).italic), std::tuple(kRegularWeight, 0));
+  EXPECT_EQ(std::tuple(view.font(3).weight, view.font(3).italic), std::tuple(kRegularWeight, 1));
 }
 
 TEST(StoryText, WrappersGiveTheirTextAndDeletionsDoNot) {

@@ -19,6 +19,12 @@ TEST(ExportedText, ControlCharactersBecomeElementsOrAreDropped) {
   EXPECT_EQ(paragraph.Count("w:r/w:softHyphen"), 2U);
 }
 
+TEST(ExportedText, ANonBreakingHyphenIsWordsOwn) {
+  const XmlView paragraph = Export(TextBlockOf(u"a\u2011b-c")).body().Find("w:p");
+  EXPECT_EQ(paragraph.Texts("w:r/w:t"), (Texts{"a", "b-c"}));
+  EXPECT_EQ(paragraph.Children("w:r[1]"), "w:rPr w:t w:noBreakHyphen");
+}
+
 TEST(ExportedText, ASurrogatePairSplitBetweenRunsStaysWhole) {
   for (const uint16_t second_length : {uint16_t{1}, uint16_t{2}}) {
     HostTextBlock text = TextBlockOf(u"a\U0001F600b");
