@@ -61,7 +61,6 @@ void CFImport::OnRunPropsElement() {
         run.vertical_align = FindKeyword<VerticalAlignRun>(*val).value_or(VerticalAlignRun::baseline);
       }
       return;
-    // w:caps and w:smallCaps change how letters look, not which they are, and the host has no such look.
     default:
       if (const auto member = RunSwitchOf(element)) run.*member = dispatch_.ReadValBool();
   }

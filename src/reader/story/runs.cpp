@@ -21,7 +21,7 @@ bool NeedsNoCare(std::u16string_view text) {
 }
 
 // Without reserved characters and lone surrogates.
-std::u16string HostText(std::u16string_view text) {
+std::u16string HostText(std::u16string_view text, bool caps) {
   std::u16string result;
   result.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -30,7 +30,7 @@ std::u16string HostText(std::u16string_view text) {
       result += c;
       result += text[++i];
     } else if (!IsSurrogate(c) && !IsReserved(c)) {
-      result += c;
+      result += caps ? ToUpperChar(c) : c;
     }
   }
   return result;
@@ -77,7 +77,7 @@ bool CFImport::IsOutputEnabled() {
 void CFImport::OnRunText(std::u16string_view text) {
   if (!IsOutputEnabled()) return;
   std::u16string converted;
-  if (!NeedsNoCare(text)) text = converted = HostText(text);
+  if (formats_.run.caps || !NeedsNoCare(text)) text = converted = HostText(text, formats_.run.caps);
   while (!text.empty()) {
     const size_t count = GetFontSlotOfStretch(text);
     collector_.Append(text.substr(0, count));

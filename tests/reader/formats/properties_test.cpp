@@ -47,7 +47,7 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
       EXPECT_EQ(+block.run().baseline_offset, offset) << script;
     }
     EXPECT_EQ(+read("<w:shd w:val='pct25' w:color='000000' w:fill='auto'/>").run().background_color, 0xBFBFBFU);
-    EXPECT_EQ(read("<w:caps/>").text(), u"x\n");
+    EXPECT_EQ(read("<w:caps/>").text(), u"X\n");
   }
 }
 

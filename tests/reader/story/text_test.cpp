@@ -19,7 +19,7 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
       {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
       {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
-      {"<w:rPr><w:caps/><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"Up"},
+      {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
       {"<w:instrText>loose</w:instrText>", u"loose"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
