@@ -197,6 +197,7 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
       {"page", Offset(720), -720},
       {"margin", Offset(500), 500},
       {"page", Align("center"), (15840 - 500) / 2 - 1440},
+      {"margin", Align("center"), (15840 - 500 - 1440 - 1440) / 2},
       {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
   for (const auto& [from, child, y] : kCases) {
     const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
