@@ -465,7 +465,9 @@ class CFImport final : private platform::SaxHandler {
   void OnGraphicDataElement();
   ShapeProps* BeginInlineShape();
   void OnShapeDataElement();
+  void BeginWsp(ShapeProps& shape);
   void OnWspElement();
+  void OnShapeStyleElement();
   void OnSpPrElement();
   void OnLineElement();
   void OnXfrmElement();

@@ -81,11 +81,20 @@ ShapeProps* CFImport::BeginInlineShape() {
 
 void CFImport::OnShapeDataElement() {
   if (ShapeElement(dispatch_) != Element::wsp) return;
-  if (const ShapeProps* shape = shapes_.current()) {
-    if (!shape->dropped) PushHandler(&CFImport::OnWspElement);
-  } else if (BeginInlineShape() != nullptr) {
+  if (ShapeProps* shape = shapes_.current()) {
+    if (shape->dropped) return;
+    BeginWsp(*shape);
+    PushHandler(&CFImport::OnWspElement);
+  } else if (ShapeProps* inline_shape = BeginInlineShape()) {
+    BeginWsp(*inline_shape);
     PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
   }
+}
+
+// A shape has an outline only where its own a:ln or its style gives one.
+void CFImport::BeginWsp(ShapeProps& shape) {
+  shape.stroked = false;
+  drawing_.line_given = false;
 }
 
 void CFImport::OnWspElement() {
@@ -107,6 +116,7 @@ void CFImport::OnWspElement() {
       return;
     }
     case Element::spPr: return PushHandler(&CFImport::OnSpPrElement);
+    case Element::style: return PushHandler(&CFImport::OnShapeStyleElement);
     case Element::textbox:
       if (dispatch_.element().ns != Namespace::kWordShape2008) return;
       [[fallthrough]];
@@ -115,11 +125,21 @@ void CFImport::OnWspElement() {
   }
 }
 
+// The style's line is the theme's line of that number; 0 is none.
+void CFImport::OnShapeStyleElement() {
+  if (drawing_.line_given || dispatch_.ElementIn(Namespace::kDrawingMain) != Element::lnRef) return;
+  const XmlAttribute* index = FindOwnAttribute(dispatch_, Attribute::idx);
+  if (index == nullptr) return;
+  if (const std::optional<uint32_t> number = ParseUInt32(index->value)) shapes_.Current().stroked = *number != 0;
+}
+
 void CFImport::OnSpPrElement() {
   ShapeProps* shape = shapes_.current();
   switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
     case Element::ln:
       if (shape == nullptr) return;
+      shape->stroked = true;
+      drawing_.line_given = true;
       if (const XmlAttribute* width = FindOwnAttribute(dispatch_, Attribute::w)) {
         shape->line_width = ParseLineWidth(width->value).value_or(shape->line_width);
       }
@@ -199,7 +219,9 @@ void CFImport::OnGroupMemberElement() {
     drawing_.picture.Reset();
     PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
   } else if (ShapeElement(dispatch_) == Element::wsp) {
-    BeginShape().is_drawing_ml = true;
+    ShapeProps& shape = BeginShape();
+    shape.is_drawing_ml = true;
+    BeginWsp(shape);
     PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
   } else if (GroupElement(dispatch_) == Element::grpSpPr) {
     PushHandler(&CFImport::OnGrpSpPrElement);

@@ -134,7 +134,8 @@ TEST_F(XmlWriterTest, CopesWithGreatDepthAndLongText) {
 }
 
 TEST_F(XmlWriterTest, RefusesNamesOutsideTheVocabulary) {
-  EXPECT_THROW(writer_.CreateRoot(Namespace::kWord, static_cast<Element>(432)), CFError);
+  EXPECT_THROW(writer_.CreateRoot(Namespace::kWord, static_cast<Element>(static_cast<int>(Element::xfrm) + 1)),
+               CFError);
   EXPECT_THROW(Body().SetAttr(Attribute::kUnknown, 1), CFError);
 }
 

@@ -18,10 +18,11 @@ std::string Position(const std::string& axis, const std::string& from, const std
 std::string Offset(int32_t twips) { return "<wp:posOffset>" + Emu(twips) + "</wp:posOffset>"; }
 std::string Align(const std::string& where) { return "<wp:align>" + where + "</wp:align>"; }
 
-std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>") {
+std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>",
+                    const std::string& style = "") {
   return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
-                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr><wps:txbx>" + BoxContent(text) +
-                     "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'/></wps:wsp>");
+                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr>" + style + "<wps:txbx>" +
+                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'/></wps:wsp>");
 }
 
 TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
@@ -267,6 +268,27 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.frame().page().page_color, 0x302010U);
   EXPECT_EQ(+box.placement().width, 1040);
   EXPECT_EQ(+box.placement().transparency, 128);
+}
+
+// Its own a:ln gives the outline, and without one its style's line, where a number other than 0 names one.
+TEST(TextBox, HasAnOutlineOnlyWhereItsLineOrStyleGivesOne) {
+  const auto style = [](int line) {
+    return "<wps:style><a:lnRef idx='" + std::to_string(line) + "'><a:schemeClr val='accent1'/></a:lnRef></wps:style>";
+  };
+  const std::tuple<std::string, std::string, int> kCases[] = {{"", "", 0},
+                                                              {"<a:ln w='25400'/>", "", 40},
+                                                              {"<a:ln><a:noFill/></a:ln>", "", 0},
+                                                              {"", style(2), 15},
+                                                              {"", style(0), 0},
+                                                              {"<a:ln><a:noFill/></a:ln>", style(2), 0},
+                                                              {"<a:ln w='12700'/>", style(0), 20}};
+  for (const auto& [look, line_style, width] : kCases) {
+    const Package package = RunPackage(Anchor(Extent() + TextBox("Inside", look, line_style)));
+    EXPECT_EQ(+Import(package).floating().frame().page().frame_border_width, width) << look << line_style;
+    const XmlView shape = Convert(package).body().Find("//v:shape");
+    EXPECT_EQ(shape.Has("@stroked"), width == 0) << look << line_style;
+    EXPECT_EQ(shape.Text("@strokeweight"), std::to_string(TwipsToEmu(width))) << look << line_style;
+  }
 }
 
 TEST(TextBox, KeepsItsTextInlinePictureAndInnerBoxThroughAConversion) {
