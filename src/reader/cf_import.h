@@ -475,7 +475,10 @@ class CFImport final : private platform::SaxHandler {
   void ReadFillElement();
   void EndSolidFill();
   void OnGroupDataElement();
+  void OnCanvasDataElement();
+  void OnCanvasMemberElement();
   void OnGroupMemberElement();
+  void BeginInnerGroup();
   void OnGrpSpPrElement();
   void OnGroupXfrmElement();
   void EndGroupXfrm();

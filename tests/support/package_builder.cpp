@@ -32,6 +32,8 @@ constexpr Declaration kDeclarations[] = {
     {"xmlns:mc", "http://schemas.openxmlformats.org/markup-compatibility/2006"},
     {"xmlns:wps", "http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
     {"xmlns:wpg", "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
+    {"xmlns:wpc", "http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
+    {"xmlns:wp14", "http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
     {"xmlns:w14", "http://schemas.microsoft.com/office/word/2010/wordml"},
     {"xmlns:w15", "http://schemas.microsoft.com/office/word/2012/wordml"},
     {"xmlns:v", "urn:schemas-microsoft-com:vml"},

@@ -63,6 +63,7 @@ void CFImport::OnGraphicDataElement() {
     case Namespace::kWordGroup2010: return PushHandler(&CFImport::OnGroupDataElement);
     case Namespace::kWordShape2008:
     case Namespace::kWordShape2010: return PushHandler(&CFImport::OnShapeDataElement);
+    case Namespace::kWordCanvas2010: return PushHandler(&CFImport::OnCanvasDataElement);
     default: return;
   }
 }
@@ -213,6 +214,26 @@ void CFImport::OnGroupDataElement() {
   PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
 }
 
+// A canvas is a group whose members measure from its top left corner, in the units of its frame.
+void CFImport::OnCanvasDataElement() {
+  if (dispatch_.ElementIn(Namespace::kWordCanvas2010) != Element::wpc || drawing_.group_begun) return;
+  drawing_.group_begun = true;
+
+  ShapeProps* canvas = shapes_.current();
+  if (canvas == nullptr) canvas = BeginInlineShape();
+  if (canvas == nullptr || canvas->dropped) return;
+  canvas->is_group = true;
+  canvas->may_be_inline = true;
+  canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};
+  PushHandlers(&CFImport::OnCanvasMemberElement, &CFImport::EndGroup);
+}
+
+// The groups on a canvas are wpg:wgp, which stand there as a:grpSp does in a group.
+void CFImport::OnCanvasMemberElement() {
+  if (GroupElement(dispatch_) == Element::wgp) return BeginInnerGroup();
+  OnGroupMemberElement();
+}
+
 void CFImport::OnGroupMemberElement() {
   if (dispatch_.ElementIn(Namespace::kPicture) == Element::pic) {
     BeginShape().is_drawing_ml = true;
@@ -226,13 +247,17 @@ void CFImport::OnGroupMemberElement() {
   } else if (GroupElement(dispatch_) == Element::grpSpPr) {
     PushHandler(&CFImport::OnGrpSpPrElement);
   } else if (GroupElement(dispatch_) == Element::grpSp) {
-    // A group within the group: its frame measures in the outer group's coordinates, its members in its own.
-    ShapeProps& group = BeginShape();
-    group.is_drawing_ml = true;
-    group.is_group = true;
-    group.child_space = {};  // until its frame gives one
-    PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
+    BeginInnerGroup();
   }
+}
+
+// A group within the group: its frame measures in the outer group's coordinates, its members in its own.
+void CFImport::BeginInnerGroup() {
+  ShapeProps& group = BeginShape();
+  group.is_drawing_ml = true;
+  group.is_group = true;
+  group.child_space = {};  // until its frame gives one
+  PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
 }
 
 void CFImport::OnGrpSpPrElement() {

@@ -438,6 +438,37 @@ TEST(Group, MapsTheMembersOfGroupsWithinItLevelByLevel) {
   EXPECT_EQ(+unframed.width, 200);
 }
 
+// A canvas of 2000 x 1000 twips holds a picture, a text box and a group, each measured from its top left corner.
+TEST(Canvas, IsReadAsTheGroupOfWhatItHolds) {
+  const std::string box = "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr><a:xfrm><a:off x='" + Emu(100) + "' y='" +
+                          Emu(600) + "'/><a:ext cx='" + Emu(800) + "' cy='" + Emu(300) +
+                          "'/></a:xfrm></wps:spPr><wps:txbx>" + BoxContent("Inside") +
+                          "</wps:txbx><wps:bodyPr/></wps:wsp>";
+  const std::string group = "<wpg:wgp>" + GroupFrame({1000, 0, 400, 200}, {0, 0, 800, 400}) +
+                            GroupPicture({400, 200, 200, 100}) + "</wpg:wgp>";
+  const std::string canvas =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas",
+              "<wpc:wpc><wpc:bg/><wpc:whole/>" + GroupPicture({500, 250, 200, 100}) + box + group + "</wpc:wpc>");
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  const BlockView view = Import(RunPackage(Anchor(position + Extent(2000, 1000) + canvas)));
+  ASSERT_EQ(view.floating_count(), 3U);
+  const std::tuple<int32_t, int32_t, int32_t, int32_t> kPlaces[] = {
+      {3000 + 500, 4000 + 250, 200, 100}, {3000 + 100, 4000 + 600, 800, 300}, {3000 + 1200, 4000 + 100, 100, 50}};
+  for (size_t i = 0; i < std::size(kPlaces); ++i) {
+    const ObjectPlacement member = view.floating(i).placement();
+    const auto [x, y, width, height] = kPlaces[i];
+    EXPECT_EQ(member.x + member.distances.left, x) << i;
+    EXPECT_EQ(member.y + member.distances.top, y) << i;
+    EXPECT_EQ(+member.width, width) << i;
+    EXPECT_EQ(+member.height, height) << i;
+  }
+  EXPECT_EQ(view.floating(0).picture_file(), kPngBytes);
+  EXPECT_EQ(view.floating(1).frame().text(), u"Inside");
+  EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
+
+  EXPECT_EQ(Import(RunPackage(Inline(Extent(2000, 1000) + canvas))).floating_count(), 3U);
+}
+
 TEST(Group, MayBeNestedDeeply) {
   constexpr size_t kDepth = 20000;
   const std::string level = "<wpg:grpSp>" + GroupFrame({1000, 1000, 1000, 500}, {1000, 1000, 1000, 500});
