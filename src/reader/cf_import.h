@@ -477,8 +477,11 @@ class CFImport final : private platform::SaxHandler {
   void OnGroupDataElement();
   void OnCanvasDataElement();
   void OnCanvasMemberElement();
+  void OnLockedCanvasDataElement();
+  void OnLockedCanvasMemberElement();
   void OnGroupMemberElement();
-  void BeginInnerGroup();
+  void BeginGroupPicture();
+  void BeginInnerGroup(Handler on_member);
   void OnGrpSpPrElement();
   void OnGroupXfrmElement();
   void EndGroupXfrm();

@@ -33,6 +33,8 @@ constexpr Declaration kDeclarations[] = {
     {"xmlns:wps", "http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
     {"xmlns:wpg", "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
     {"xmlns:wpc", "http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
+    {"xmlns:lc", "http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas",
+     "http://purl.oclc.org/ooxml/drawingml/lockedCanvas"},
     {"xmlns:wp14", "http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
     {"xmlns:w14", "http://schemas.microsoft.com/office/word/2010/wordml"},
     {"xmlns:w15", "http://schemas.microsoft.com/office/word/2012/wordml"},

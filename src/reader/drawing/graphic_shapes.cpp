@@ -64,6 +64,8 @@ void CFImport::OnGraphicDataElement() {
     case Namespace::kWordShape2008:
     case Namespace::kWordShape2010: return PushHandler(&CFImport::OnShapeDataElement);
     case Namespace::kWordCanvas2010: return PushHandler(&CFImport::OnCanvasDataElement);
+    case Namespace::kLockedCanvas:
+    case Namespace::kStrictLockedCanvas: return PushHandler(&CFImport::OnLockedCanvasDataElement);
     default: return;
   }
 }
@@ -230,15 +232,35 @@ void CFImport::OnCanvasDataElement() {
 
 // The groups on a canvas are wpg:wgp, which stand there as a:grpSp does in a group.
 void CFImport::OnCanvasMemberElement() {
-  if (GroupElement(dispatch_) == Element::wgp) return BeginInnerGroup();
+  if (GroupElement(dispatch_) == Element::wgp) return BeginInnerGroup(&CFImport::OnGroupMemberElement);
   OnGroupMemberElement();
+}
+
+// A locked canvas is a group of DrawingML's own, whose members are all named in its main namespace.
+void CFImport::OnLockedCanvasDataElement() {
+  if (dispatch_.ElementIn(Namespace::kLockedCanvas) != Element::lockedCanvas || drawing_.group_begun) return;
+  drawing_.group_begun = true;
+
+  ShapeProps* canvas = shapes_.current();
+  if (canvas == nullptr) canvas = BeginInlineShape();
+  if (canvas == nullptr || canvas->dropped) return;
+  canvas->is_group = true;
+  canvas->may_be_inline = true;
+  PushHandlers(&CFImport::OnLockedCanvasMemberElement, &CFImport::EndGroup);
+}
+
+void CFImport::OnLockedCanvasMemberElement() {
+  switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
+    case Element::pic: return BeginGroupPicture();
+    case Element::grpSpPr: return PushHandler(&CFImport::OnGrpSpPrElement);
+    case Element::grpSp: return BeginInnerGroup(&CFImport::OnLockedCanvasMemberElement);
+    default: return;
+  }
 }
 
 void CFImport::OnGroupMemberElement() {
   if (dispatch_.ElementIn(Namespace::kPicture) == Element::pic) {
-    BeginShape().is_drawing_ml = true;
-    drawing_.picture.Reset();
-    PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
+    BeginGroupPicture();
   } else if (ShapeElement(dispatch_) == Element::wsp) {
     ShapeProps& shape = BeginShape();
     shape.is_drawing_ml = true;
@@ -247,17 +269,23 @@ void CFImport::OnGroupMemberElement() {
   } else if (GroupElement(dispatch_) == Element::grpSpPr) {
     PushHandler(&CFImport::OnGrpSpPrElement);
   } else if (GroupElement(dispatch_) == Element::grpSp) {
-    BeginInnerGroup();
+    BeginInnerGroup(&CFImport::OnGroupMemberElement);
   }
 }
 
+void CFImport::BeginGroupPicture() {
+  BeginShape().is_drawing_ml = true;
+  drawing_.picture.Reset();
+  PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
+}
+
 // A group within the group: its frame measures in the outer group's coordinates, its members in its own.
-void CFImport::BeginInnerGroup() {
+void CFImport::BeginInnerGroup(Handler on_member) {
   ShapeProps& group = BeginShape();
   group.is_drawing_ml = true;
   group.is_group = true;
   group.child_space = {};  // until its frame gives one
-  PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
+  PushHandlers(on_member, &CFImport::EndGroup);
 }
 
 void CFImport::OnGrpSpPrElement() {

@@ -402,10 +402,10 @@ std::string GroupFrame(const Box& frame, const Box& space) {
          "'/></a:xfrm></wpg:grpSpPr>";
 }
 
-std::string GroupPicture(const Box& frame) {
-  return "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='" + Emu(frame.left) +
-         "' y='" + Emu(frame.top) + "'/><a:ext cx='" + Emu(frame.width) + "' cy='" + Emu(frame.height) +
-         "'/></a:xfrm></pic:spPr></pic:pic>";
+std::string GroupPicture(const Box& frame, const std::string& properties = "") {
+  return "<pic:pic>" + properties + "<pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='" +
+         Emu(frame.left) + "' y='" + Emu(frame.top) + "'/><a:ext cx='" + Emu(frame.width) + "' cy='" +
+         Emu(frame.height) + "'/></a:xfrm></pic:spPr></pic:pic>";
 }
 
 BlockView ImportGroup(const std::string& members) {
@@ -467,6 +467,43 @@ TEST(Canvas, IsReadAsTheGroupOfWhatItHolds) {
   EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
 
   EXPECT_EQ(Import(RunPackage(Inline(Extent(2000, 1000) + canvas))).floating_count(), 3U);
+}
+
+// A locked canvas names its members, and the parts of its pictures, in DrawingML's main namespace.
+TEST(Canvas, ThatIsLockedIsReadAsTheGroupOfItsPictures) {
+  const auto in_main = [](std::string markup) {
+    for (const std::string prefix : {"wpg:", "pic:"}) {
+      for (size_t at = markup.find(prefix); at != std::string::npos; at = markup.find(prefix)) {
+        markup.replace(at, prefix.size(), "a:");
+      }
+    }
+    return markup;
+  };
+  const std::string inner = "<a:grpSp>" + GroupFrame({1000, 1000, 400, 200}, {0, 0, 800, 400}) +
+                            GroupPicture({400, 200, 200, 100}) + "</a:grpSp>";
+  const std::string canvas =
+      Graphic("http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas",
+              "<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id='0' name=''/><a:cNvGrpSpPr/></a:nvGrpSpPr>" +
+                  in_main(GroupFrame({0, 0, 2000, 1000}, {1000, 1000, 1000, 500}) +
+                          GroupPicture({1500, 1250, 200, 100},
+                                       "<pic:nvPicPr><pic:cNvPr id='1' name='a'/><pic:cNvPicPr/></pic:nvPicPr>") +
+                          inner) +
+                  "</lc:lockedCanvas>");
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  Package package = RunPackage(Anchor(position + Extent(2000, 1000) + canvas));
+  for (const BlockView& view : {Import(package), Import(package.Strict())}) {
+    ASSERT_EQ(view.floating_count(), 2U);
+    const std::tuple<int32_t, int32_t, int32_t> kPlaces[] = {{3000 + 1000, 4000 + 500, 400},
+                                                             {3000 + 400, 4000 + 200, 200}};
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+      const ObjectPlacement member = view.floating(i).placement();
+      const auto [x, y, width] = kPlaces[i];
+      EXPECT_EQ(member.x + member.distances.left, x) << i;
+      EXPECT_EQ(member.y + member.distances.top, y) << i;
+      EXPECT_EQ(+member.width, width) << i;
+      EXPECT_EQ(view.floating(i).picture_file(), kPngBytes) << i;
+    }
+  }
 }
 
 TEST(Group, MayBeNestedDeeply) {
