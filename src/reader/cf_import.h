@@ -417,6 +417,7 @@ class CFImport final : private platform::SaxHandler {
   ShapeProps& BeginShape();
   void FlagReservedShape();
   void FinishShapeProps();
+  void ApplyRelativeSize(ShapeProps& shape) const;
   bool IsTooTallForHeader(const ShapeProps& shape) const;
   void EndShape();
   void EndGroup();
@@ -440,6 +441,10 @@ class CFImport final : private platform::SaxHandler {
   void OnGraphicFramePrElement();
   void OnPositionHElement();
   void OnPositionVElement();
+  void OnRelativeSizeElement();
+  void OnShareElement();
+  void EndPctWidth();
+  void EndPctHeight();
   void EndAlignH();
   void EndAlignV();
   void EndPosOffsetH();

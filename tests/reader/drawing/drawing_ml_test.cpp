@@ -232,6 +232,28 @@ TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   EXPECT_EQ(+footer.floating().placement().y, 0);
 }
 
+// On a page of 12240 x 15840 twips with margins of 1440, where a share of 0 keeps the extent of 1000 x 500.
+TEST(AnchoredPicture, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
+  const auto share = [](const std::string& axis, const std::string& from, int32_t thousandths) {
+    const std::string name = axis == "H" ? "pctWidth" : "pctHeight";
+    return "<wp14:sizeRel" + axis + " relativeFrom='" + from + "'><wp14:" + name + ">" + std::to_string(thousandths) +
+           "</wp14:" + name + "></wp14:sizeRel" + axis + ">";
+  };
+  const std::tuple<std::string, int32_t, int32_t> kCases[] = {
+      {share("H", "margin", 40000), 3744, 500},
+      {share("H", "page", 50000), 6120, 500},
+      {share("H", "leftMargin", 50000), 720, 500},
+      {share("H", "margin", 0), 1000, 500},
+      {share("V", "margin", 10000), 1000, 1296},
+      {share("V", "topMargin", 50000), 1000, 720},
+      {share("H", "page", 10000) + share("V", "page", 10000), 1224, 1584}};
+  for (const auto& [shares, width, height] : kCases) {
+    const ObjectPlacement placement = Import(RunPackage(Anchor(Extent() + Picture() + shares))).floating().placement();
+    EXPECT_EQ(+placement.width, width) << shares;
+    EXPECT_EQ(+placement.height, height) << shares;
+  }
+}
+
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
   const auto picture = [](const std::string& attributes, const std::string& wrap = "") {
     return Anchor(Extent() + wrap + Picture(), attributes);

@@ -55,6 +55,22 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   }
 }
 
+// On a page of 12240 x 15840 twips with margins of 1440, in tenths of a percent.
+TEST(VmlShape, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
+  const std::tuple<std::string, int32_t, int32_t> kCases[] = {
+      {"mso-width-percent:400;mso-width-relative:margin", 3744, 1000},
+      {"mso-width-relative:right-margin-area;mso-width-percent:500", 720, 1000},
+      {"mso-height-percent:100;mso-height-relative:page", 2000, 1584},
+      {"mso-height-percent:500;mso-height-relative:bottom-margin-area", 2000, 720},
+      {"mso-width-percent:0;mso-width-relative:margin", 2000, 1000}};
+  for (const auto& [shares, width, height] : kCases) {
+    const ObjectPlacement placement =
+        ImportPict(Shape("position:absolute;" + kSize + ";" + shares)).floating().placement();
+    EXPECT_EQ(+placement.width, width) << shares;
+    EXPECT_EQ(+placement.height, height) << shares;
+  }
+}
+
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
   const BlockView frame =
       ImportPict("<v:shapetype id='t' fillcolor='#ff0000'/>" +
