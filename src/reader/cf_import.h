@@ -473,6 +473,7 @@ class CFImport final : private platform::SaxHandler {
   void BeginWsp(ShapeProps& shape);
   void OnWspElement();
   void OnShapeStyleElement();
+  void OnBodyPrElement();
   void OnSpPrElement();
   void OnLineElement();
   void OnXfrmElement();

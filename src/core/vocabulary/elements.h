@@ -37,7 +37,7 @@
       redOff, repeatingSection, repeatingSectionItem, result, richText, right, roundrect, rtl, rtlGutter, sat, satMod, \
       satOff, schemeClr, scrgbClr, sdt, sdtContent, sdtEndPr, sdtPr, sectPr, sectionTitle, settings, shade, shadow,    \
       shape, shapetype, shd, showingPlcHdr, sig, simplePos, size, sizeAuto, sizeRelH, sizeRelV, smallCaps, smartTag,   \
-      smartTagPr, snapToGrid, softHyphen, solidFill, spLocks, spPr, spacing, specVanish, srgbClr, start,               \
+      smartTagPr, snapToGrid, softHyphen, solidFill, spAutoFit, spLocks, spPr, spacing, specVanish, srgbClr, start,    \
       startOverride, statusText, storeMappedDataAs, stretch, strike, stroke, style, styleLink, styles, subDoc, suff,   \
       sym, sysClr, sz, szCs, t, tab, tabIndex, tabs, tag, tbl, tblBorders, tblCellMar, tblGrid, tblHeader, tblInd,     \
       tblLayout, tblLook, tblPr, tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc,    \

@@ -105,7 +105,7 @@ void CFImport::OnWspElement() {
   switch (ShapeElement(dispatch_)) {
     case Element::bodyPr:
       if (shape.type == ShapeType::kTextBox) ReadInsets(dispatch_, shape);
-      return;
+      return PushHandler(&CFImport::OnBodyPrElement);
     case Element::cNvPr: {
       const DocPr properties = ReadDocPr();
       shape.dropped |= properties.excluded;
@@ -126,6 +126,10 @@ void CFImport::OnWspElement() {
     case Element::txbx: return PushHandler(&CFImport::CaptureTextBoxContent);
     default: return;
   }
+}
+
+void CFImport::OnBodyPrElement() {
+  if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::spAutoFit) shapes_.Current().grows_with_text = true;
 }
 
 // The style's line is the theme's line of that number; 0 is none.

@@ -94,6 +94,7 @@ struct ShapeProps {
   bool is_picture = false;  // known before the picture is complete
   std::optional<PictureRecord> picture;
   Sides<int32_t> insets = kDefaultInsets;
+  bool grows_with_text = false;     // its height is that of its text
   std::u16string text_box_content;  // captured XML, until it is read into `story`
   std::vector<TextBlockRecord> story;
 

@@ -83,8 +83,8 @@ void CFImport::FinishShapeProps() {
   if (!shape.filled || shape.fill_color > kWhite) shape.fill_color = kNoFill;
 }
 
-// A share of the page holds over the size that stands beside it for readers that know no shares. A member's share
-// would be one of its group, which gives its size anyway.
+// A share of the page holds over the size that stands beside it for readers that know no shares, but not over the
+// height of a box that grows with its text. A member's share would be one of its group, which gives its size anyway.
 void CFImport::ApplyRelativeSize(ShapeProps& shape) const {
   if (shape.is_member()) return;
   const SectionProps& section = sections_.current();
@@ -107,7 +107,7 @@ void CFImport::ApplyRelativeSize(ShapeProps& shape) const {
     shape.rect.width =
         share_of(base_length(width.base, section.page_width, margins.left, margins.right), shape.relative_width);
   }
-  if (const RelativeSize& height = shape.relative_height; height.share > 0) {
+  if (const RelativeSize& height = shape.relative_height; height.share > 0 && !shape.grows_with_text) {
     shape.rect.height =
         share_of(base_length(height.base, section.page_height, margins.top, margins.bottom), shape.relative_height);
   }

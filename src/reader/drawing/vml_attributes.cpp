@@ -14,8 +14,8 @@
 namespace vzdocx::reader {
 namespace {
 
-VZDOCX_KEYWORDS(StyleProperty, 20, height, left, margin_left, margin_top, mso_height_percent, mso_height_relative,
-                mso_position_horizontal, mso_position_horizontal_relative, mso_position_vertical,
+VZDOCX_KEYWORDS(StyleProperty, 21, height, left, margin_left, margin_top, mso_fit_shape_to_text, mso_height_percent,
+                mso_height_relative, mso_position_horizontal, mso_position_horizontal_relative, mso_position_vertical,
                 mso_position_vertical_relative, mso_width_percent, mso_width_relative, mso_wrap_distance_bottom,
                 mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top, position, top, width, z_index);
 VZDOCX_KEYWORDS(StyleValue, 22, absolute, auto_, bottom, bottom_margin_area, center, char_, from_left, from_top,
@@ -210,6 +210,7 @@ void VmlAttributeReader::ApplyStyleProperty(std::u16string_view name, std::u16st
     case mso_position_vertical_relative:
       vertical.relative_to = BaseOf(value, Axis::kVertical, vertical.relative_to);
       return;
+    case mso_fit_shape_to_text: shape_.grows_with_text = IsVmlTrue(text); return;
     case mso_width_percent: return SetShare(text, shape_.relative_width);
     case mso_width_relative: shape_.relative_width.base = SizeBaseOf(value, shape_.relative_width.base); return;
     case mso_height_percent: return SetShare(text, shape_.relative_height);

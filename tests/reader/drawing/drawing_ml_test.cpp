@@ -19,10 +19,11 @@ std::string Offset(int32_t twips) { return "<wp:posOffset>" + Emu(twips) + "</wp
 std::string Align(const std::string& where) { return "<wp:align>" + where + "</wp:align>"; }
 
 std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>",
-                    const std::string& style = "") {
+                    const std::string& style = "", const std::string& body = "") {
   return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
                  "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr>" + style + "<wps:txbx>" +
-                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'/></wps:wsp>");
+                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'>" + body +
+                     "</wps:bodyPr></wps:wsp>");
 }
 
 TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
@@ -252,6 +253,14 @@ TEST(AnchoredPicture, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
     EXPECT_EQ(+placement.width, width) << shares;
     EXPECT_EQ(+placement.height, height) << shares;
   }
+  // A text box that grows with its text is as tall as that, whatever share it names.
+  const std::string box = TextBox("Inside", "<a:ln><a:noFill/></a:ln>", "", "<a:spAutoFit/>");
+  const ObjectPlacement fitting =
+      Import(RunPackage(Anchor(Extent() + box + share("H", "margin", 40000) + share("V", "margin", 20000))))
+          .floating()
+          .placement();
+  EXPECT_EQ(+fitting.width, 3744);
+  EXPECT_EQ(+fitting.height, 500);
 }
 
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {

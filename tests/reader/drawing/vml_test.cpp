@@ -69,6 +69,14 @@ TEST(VmlShape, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
     EXPECT_EQ(+placement.width, width) << shares;
     EXPECT_EQ(+placement.height, height) << shares;
   }
+  // A text box that grows with its text is as tall as that, whatever share it names.
+  const std::string box = "<v:textbox style='mso-fit-shape-to-text:t'>" + BoxContent("Inside") + "</v:textbox>";
+  const ObjectPlacement fitting =
+      ImportPict(Shape("position:absolute;" + kSize + ";mso-height-percent:200;mso-height-relative:margin", box,
+                       "stroked='f'"))
+          .floating()
+          .placement();
+  EXPECT_EQ(+fitting.height, 1000);
 }
 
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {
