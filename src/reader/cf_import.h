@@ -430,6 +430,7 @@ class CFImport final : private platform::SaxHandler {
   ShapeProps& BeginShape();
   void FlagReservedShape();
   void FinishShapeProps();
+  void ApplyRelativeSize(ShapeProps& shape) const;
   bool IsTallInHeader(const ShapeProps& shape) const;
   void EndShape();
   void EndGroup();
@@ -453,6 +454,10 @@ class CFImport final : private platform::SaxHandler {
   void OnGraphicFramePrElement();
   void OnPositionHElement();
   void OnPositionVElement();
+  void OnRelativeSizeElement();
+  void OnShareElement();
+  void EndPctWidth();
+  void EndPctHeight();
   void EndAlignH();
   void EndAlignV();
   void EndPosOffsetH();
@@ -478,7 +483,10 @@ class CFImport final : private platform::SaxHandler {
   void OnGraphicDataElement();
   ShapeProps* BeginInlineShape();
   void OnShapeDataElement();
+  void BeginWsp(ShapeProps& shape);
   void OnWspElement();
+  void OnShapeStyleElement();
+  void OnBodyPrElement();
   void OnSpPrElement();
   void OnLineElement();
   void OnXfrmElement();
@@ -486,7 +494,13 @@ class CFImport final : private platform::SaxHandler {
   void ReadFillElement();
   void EndSolidFill();
   void OnGroupDataElement();
+  void OnCanvasDataElement();
+  void OnCanvasMemberElement();
+  void OnLockedCanvasDataElement();
+  void OnLockedCanvasMemberElement();
   void OnGroupMemberElement();
+  void BeginGroupPicture();
+  void BeginInnerGroup(Handler on_member);
   void OnGrpSpPrElement();
   void OnGroupXfrmElement();
   void EndGroupXfrm();

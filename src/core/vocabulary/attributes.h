@@ -20,7 +20,7 @@
       firstRowFirstColumn, firstRowLastColumn, fldCharType, fldLock, fmt, followedHyperlink, font, footer, forcedash,  \
       frame, fullDate, g, gain, gamma, gfxdata, gradientshapeok, grayscale, grouping, gutter, h, hAnchor, hAnsi,       \
       hAnsiTheme, hRule, hanging, header, hidden, hint, history, hr, hralign, href, hrnoshade, hrpct, hrstd, hue,      \
-      hyperlink, id, ilvl, inset, insetmode, insetpen, instr, joinstyle, l, lIns, lastClr, lastColumn, lastRow,        \
+      hyperlink, id, idx, ilvl, inset, insetmode, insetpen, instr, joinstyle, l, lIns, lastClr, lastColumn, lastRow,   \
       lastRowFirstColumn, lastRowLastColumn, lastValue, layoutInCell, left, leftChars, legacy, legacyIndent,           \
       legacySpace, line, lineRule, link, locked, lum, movie, multiLine, name, noHBand, noMove, noResize, noVBand, num, \
       numId, oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily,  \

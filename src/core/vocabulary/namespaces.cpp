@@ -12,7 +12,7 @@ struct NamespaceRow {
 };
 
 constexpr NamespaceRow NamespaceTable[] = {VZDOCX_NAMESPACES(VZDOCX_NAMESPACE_ROW)};
-static_assert(std::size(NamespaceTable) == 68 && IsSortedTable(NamespaceTable));
+static_assert(std::size(NamespaceTable) == 70 && IsSortedTable(NamespaceTable));
 
 NamespaceRow RowOf(Namespace ns) {
   const auto row = static_cast<size_t>(ns);

@@ -37,6 +37,8 @@
   X(kWordGroup2008, u"http://schemas.microsoft.com/office/word/2008/6/28/wordprocessingGroup", u"") \
   X(kWordShape2008, u"http://schemas.microsoft.com/office/word/2008/6/28/wordprocessingShape", u"") \
   X(kWord2010, u"http://schemas.microsoft.com/office/word/2010/wordml", u"w14") \
+  X(kWordCanvas2010, u"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas", u"") \
+  X(kWordDrawing2010, u"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing", u"") \
   X(kWordGroup2010, u"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup", u"") \
   X(kWordShape2010, u"http://schemas.microsoft.com/office/word/2010/wordprocessingShape", u"") \
   X(kWord2012, u"http://schemas.microsoft.com/office/word/2012/wordml", u"w15") \

@@ -1,4 +1,6 @@
 // The frame of a w:drawing: wp:anchor and wp:inline with their position, size, wrapping and name.
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "core/units.h"
@@ -34,6 +36,38 @@ constexpr NamedPosition kVerticalBases[] = {
     {u"paragraph", {RelativeTo::kText}},
     {u"topMargin", {RelativeTo::kMargin, Alignment::kStart}},
 };
+
+struct NamedSizeBase {
+  std::u16string_view name;
+  SizeBase base;
+};
+
+constexpr NamedSizeBase kWidthBases[] = {
+    {u"insideMargin", SizeBase::kInsideMargin},
+    {u"leftMargin", SizeBase::kStartMargin},
+    {u"margin", SizeBase::kMargin},
+    {u"outsideMargin", SizeBase::kOutsideMargin},
+    {u"page", SizeBase::kPage},
+    {u"rightMargin", SizeBase::kEndMargin},
+};
+constexpr NamedSizeBase kHeightBases[] = {
+    {u"bottomMargin", SizeBase::kEndMargin},
+    {u"insideMargin", SizeBase::kInsideMargin},
+    {u"margin", SizeBase::kMargin},
+    {u"outsideMargin", SizeBase::kOutsideMargin},
+    {u"page", SizeBase::kPage},
+    {u"topMargin", SizeBase::kStartMargin},
+};
+
+// Whatever `bases` does not name is the page.
+void ReadSizeBase(Dispatcher& dispatch, std::span<const NamedSizeBase> bases, RelativeSize& size) {
+  const XmlAttribute* from = dispatch.FindAttribute(Attribute::relativeFrom);
+  if (from == nullptr || from->ns != Namespace::kWordDrawing2010) return;
+  size.base = SizeBase::kPage;
+  for (const NamedSizeBase& base : bases) {
+    if (base.name == from->value) size.base = base.base;
+  }
+}
 
 // Whatever `bases` does not name is the page.
 void ReadRelativeFrom(Dispatcher& dispatch, std::span<const NamedPosition> bases, AxisPosition& position) {
@@ -147,6 +181,7 @@ void CFImport::OnAnchorElement() {
   if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::graphic) {
     return PushHandler(&CFImport::OnGraphicDataElement);
   }
+  if (dispatch_.element().ns == Namespace::kWordDrawing2010) return OnRelativeSizeElement();
   switch (dispatch_.ElementIn(Namespace::kWordDrawing)) {
     case Element::cNvGraphicFramePr: return PushHandler(&CFImport::OnGraphicFramePrElement);
     case Element::docPr:
@@ -207,6 +242,35 @@ void CFImport::OnPositionVElement() {
   const Element element = dispatch_.ElementIn(Namespace::kWordDrawing);
   if (element == Element::align) CollectElementText(&CFImport::EndAlignV);
   if (element == Element::posOffset) CollectElementText(&CFImport::EndPosOffsetV);
+}
+
+void CFImport::OnRelativeSizeElement() {
+  ShapeProps& shape = shapes_.Current();
+  switch (dispatch_.ElementIn(Namespace::kWordDrawing2010)) {
+    case Element::sizeRelH:
+      ReadSizeBase(dispatch_, kWidthBases, shape.relative_width);
+      return PushHandler(&CFImport::OnShareElement);
+    case Element::sizeRelV:
+      ReadSizeBase(dispatch_, kHeightBases, shape.relative_height);
+      return PushHandler(&CFImport::OnShareElement);
+    default: return;
+  }
+}
+
+void CFImport::OnShareElement() {
+  const Element element = dispatch_.ElementIn(Namespace::kWordDrawing2010);
+  if (element == Element::pctWidth) CollectElementText(&CFImport::EndPctWidth);
+  if (element == Element::pctHeight) CollectElementText(&CFImport::EndPctHeight);
+}
+
+void CFImport::EndPctWidth() {
+  EndText();
+  shapes_.Current().relative_width.share = std::max(ParseInt32(collected_text_).value_or(0), 0);
+}
+
+void CFImport::EndPctHeight() {
+  EndText();
+  shapes_.Current().relative_height.share = std::max(ParseInt32(collected_text_).value_or(0), 0);
 }
 
 void CFImport::EndAlignH() {

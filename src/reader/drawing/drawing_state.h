@@ -27,7 +27,8 @@ struct DrawingState {
   bool no_move = false;
   bool no_resize = false;
   bool group_begun = false;
-  Rect child_space;  // of the group, as a:chOff and a:chExt give it
+  bool line_given = false;  // by the current wps:wsp itself, which its style's line gives way to
+  Rect child_space;         // of the group, as a:chOff and a:chExt give it
   bool child_offset_given = false;
   bool child_extent_given = false;
   size_t anchor_count = 0;  // the collector's, when it began

@@ -15,6 +15,12 @@ std::optional<ObjectKind> ParseExtensionKind(std::u16string_view text) {
   return std::nullopt;
 }
 
+// A locked canvas names the parts of its pictures in DrawingML's main namespace.
+Element PicturePart(const Dispatcher& dispatch) {
+  const Element element = dispatch.ElementIn(Namespace::kPicture);
+  return element != Element::kUnknown ? element : dispatch.ElementIn(Namespace::kDrawingMain);
+}
+
 }  // namespace
 
 void CFImport::OnPictureDataElement() {
@@ -32,11 +38,8 @@ bool CFImport::BeginPicture() {
 }
 
 void CFImport::OnPicElement() {
-  if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::spPr && !dispatch_.IsStrict()) {
-    return PushHandler(&CFImport::OnSpPrElement);
-  }
   const ShapeProps* shape = shapes_.current();
-  switch (dispatch_.ElementIn(Namespace::kPicture)) {
+  switch (PicturePart(dispatch_)) {
     case Element::blipFill:
       if (shape == nullptr || !shape->is_group) PushHandler(&CFImport::OnBlipFillElement);
       return;
@@ -62,7 +65,7 @@ void CFImport::OnBlipFillElement() {
 
 // The picture's own name counts only where its frame has no id.
 void CFImport::OnNvPicPrElement() {
-  const Element element = dispatch_.ElementIn(Namespace::kPicture);
+  const Element element = PicturePart(dispatch_);
   if (element == Element::cNvPicPr) PushHandler(&CFImport::OnPicPrElement);
   if (element != Element::cNvPr) return;
 

@@ -63,6 +63,9 @@ void CFImport::OnGraphicDataElement() {
     case Namespace::kWordGroup2010: return PushHandler(&CFImport::OnGroupDataElement);
     case Namespace::kWordShape2008:
     case Namespace::kWordShape2010: return PushHandler(&CFImport::OnShapeDataElement);
+    case Namespace::kWordCanvas2010: return PushHandler(&CFImport::OnCanvasDataElement);
+    case Namespace::kLockedCanvas:
+    case Namespace::kStrictLockedCanvas: return PushHandler(&CFImport::OnLockedCanvasDataElement);
     default: return;
   }
 }
@@ -81,11 +84,20 @@ ShapeProps* CFImport::BeginInlineShape() {
 
 void CFImport::OnShapeDataElement() {
   if (ShapeElement(dispatch_) != Element::wsp) return;
-  if (const ShapeProps* shape = shapes_.current()) {
-    if (!shape->dropped) PushHandler(&CFImport::OnWspElement);
-  } else if (BeginInlineShape() != nullptr) {
+  if (ShapeProps* shape = shapes_.current()) {
+    if (shape->dropped) return;
+    BeginWsp(*shape);
+    PushHandler(&CFImport::OnWspElement);
+  } else if (ShapeProps* inline_shape = BeginInlineShape()) {
+    BeginWsp(*inline_shape);
     PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
   }
+}
+
+// A shape has an outline only where its own a:ln or its style gives one.
+void CFImport::BeginWsp(ShapeProps& shape) {
+  shape.stroked = false;
+  drawing_.line_given = false;
 }
 
 void CFImport::OnWspElement() {
@@ -93,7 +105,7 @@ void CFImport::OnWspElement() {
   switch (ShapeElement(dispatch_)) {
     case Element::bodyPr:
       if (shape.type == ShapeType::kTextBox) ReadInsets(dispatch_, shape);
-      return;
+      return PushHandler(&CFImport::OnBodyPrElement);
     case Element::cNvPr: {
       const DocPr properties = ReadDocPr();
       shape.dropped |= properties.excluded;
@@ -107,6 +119,7 @@ void CFImport::OnWspElement() {
       return;
     }
     case Element::spPr: return PushHandler(&CFImport::OnSpPrElement);
+    case Element::style: return PushHandler(&CFImport::OnShapeStyleElement);
     case Element::textbox:
       if (dispatch_.element().ns != Namespace::kWordShape2008) return;
       [[fallthrough]];
@@ -115,11 +128,25 @@ void CFImport::OnWspElement() {
   }
 }
 
+void CFImport::OnBodyPrElement() {
+  if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::spAutoFit) shapes_.Current().grows_with_text = true;
+}
+
+// The style's line is the theme's line of that number; 0 is none.
+void CFImport::OnShapeStyleElement() {
+  if (drawing_.line_given || dispatch_.ElementIn(Namespace::kDrawingMain) != Element::lnRef) return;
+  const XmlAttribute* index = FindOwnAttribute(dispatch_, Attribute::idx);
+  if (index == nullptr) return;
+  if (const std::optional<uint32_t> number = ParseUInt32(index->value)) shapes_.Current().stroked = *number != 0;
+}
+
 void CFImport::OnSpPrElement() {
   ShapeProps* shape = shapes_.current();
   switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
     case Element::ln:
       if (shape == nullptr) return;
+      shape->stroked = true;
+      drawing_.line_given = true;
       if (const XmlAttribute* width = FindOwnAttribute(dispatch_, Attribute::w)) {
         shape->line_width = ParseLineWidth(width->value).value_or(shape->line_width);
       }
@@ -193,24 +220,76 @@ void CFImport::OnGroupDataElement() {
   PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
 }
 
+// A canvas is a group whose members measure from its top left corner, in the units of its frame.
+void CFImport::OnCanvasDataElement() {
+  if (dispatch_.ElementIn(Namespace::kWordCanvas2010) != Element::wpc || drawing_.group_begun) return;
+  drawing_.group_begun = true;
+
+  ShapeProps* canvas = shapes_.current();
+  if (canvas == nullptr) canvas = BeginInlineShape();
+  if (canvas == nullptr || canvas->dropped) return;
+  canvas->is_group = true;
+  canvas->may_be_inline = true;
+  canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};
+  PushHandlers(&CFImport::OnCanvasMemberElement, &CFImport::EndGroup);
+}
+
+// The groups on a canvas are wpg:wgp, which stand there as a:grpSp does in a group.
+void CFImport::OnCanvasMemberElement() {
+  if (GroupElement(dispatch_) == Element::wgp) return BeginInnerGroup(&CFImport::OnGroupMemberElement);
+  OnGroupMemberElement();
+}
+
+// A locked canvas is a group of DrawingML's own, whose members are all named in its main namespace.
+void CFImport::OnLockedCanvasDataElement() {
+  if (dispatch_.ElementIn(Namespace::kLockedCanvas) != Element::lockedCanvas || drawing_.group_begun) return;
+  drawing_.group_begun = true;
+
+  ShapeProps* canvas = shapes_.current();
+  if (canvas == nullptr) canvas = BeginInlineShape();
+  if (canvas == nullptr || canvas->dropped) return;
+  canvas->is_group = true;
+  canvas->may_be_inline = true;
+  PushHandlers(&CFImport::OnLockedCanvasMemberElement, &CFImport::EndGroup);
+}
+
+void CFImport::OnLockedCanvasMemberElement() {
+  switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
+    case Element::pic: return BeginGroupPicture();
+    case Element::grpSpPr: return PushHandler(&CFImport::OnGrpSpPrElement);
+    case Element::grpSp: return BeginInnerGroup(&CFImport::OnLockedCanvasMemberElement);
+    default: return;
+  }
+}
+
 void CFImport::OnGroupMemberElement() {
   if (dispatch_.ElementIn(Namespace::kPicture) == Element::pic) {
-    BeginShape().is_drawing_ml = true;
-    drawing_.picture.Reset();
-    PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
+    BeginGroupPicture();
   } else if (ShapeElement(dispatch_) == Element::wsp) {
-    BeginShape().is_drawing_ml = true;
+    ShapeProps& shape = BeginShape();
+    shape.is_drawing_ml = true;
+    BeginWsp(shape);
     PushHandlers(&CFImport::OnWspElement, &CFImport::EndShape);
   } else if (GroupElement(dispatch_) == Element::grpSpPr) {
     PushHandler(&CFImport::OnGrpSpPrElement);
   } else if (GroupElement(dispatch_) == Element::grpSp) {
-    // A group within the group: its frame measures in the outer group's coordinates, its members in its own.
-    ShapeProps& group = BeginShape();
-    group.is_drawing_ml = true;
-    group.is_group = true;
-    group.child_space = {};  // until its frame gives one
-    PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
+    BeginInnerGroup(&CFImport::OnGroupMemberElement);
   }
+}
+
+void CFImport::BeginGroupPicture() {
+  BeginShape().is_drawing_ml = true;
+  drawing_.picture.Reset();
+  PushHandlers(&CFImport::OnPicElement, &CFImport::EndGroupPicture);
+}
+
+// A group within the group: its frame measures in the outer group's coordinates, its members in its own.
+void CFImport::BeginInnerGroup(Handler on_member) {
+  ShapeProps& group = BeginShape();
+  group.is_drawing_ml = true;
+  group.is_group = true;
+  group.child_space = {};  // until its frame gives one
+  PushHandlers(on_member, &CFImport::EndGroup);
 }
 
 void CFImport::OnGrpSpPrElement() {

@@ -20,6 +20,15 @@ enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside
 enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter };
 enum class Wrap : uint8_t { kTopAndBottom, kSquare, kNone, kTight, kThrough };
 
+// What a size given as a share is a share of. At the start and end are the left and right or the top and bottom
+// margins.
+enum class SizeBase : uint8_t { kMargin, kPage, kStartMargin, kEndMargin, kInsideMargin, kOutsideMargin };
+
+struct RelativeSize {
+  int32_t share = 0;  // in thousandths of a percent; 0 keeps the size that the markup gives beside it
+  SizeBase base = SizeBase::kPage;
+};
+
 struct AxisPosition {
   RelativeTo relative_to = RelativeTo::kText;
   Alignment alignment = Alignment::kNone;
@@ -61,6 +70,8 @@ struct ShapeProps {
 
   // Its position
   Rect rect;  // of a member: in the coordinates of its group
+  RelativeSize relative_width;
+  RelativeSize relative_height;
   Rect child_space = {0, 0, kDefaultCoordinateSize, kDefaultCoordinateSize};
   AxisPosition horizontal;
   AxisPosition vertical;
@@ -86,6 +97,7 @@ struct ShapeProps {
   bool is_picture = false;  // known before the picture is complete
   std::optional<PictureRecord> picture;
   Sides<int32_t> insets = kDefaultInsets;
+  bool grows_with_text = false;     // its height is that of its text
   std::u16string text_box_content;  // captured XML, until it is read into `story`
   // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
   bool is_rule = false;

@@ -1,8 +1,10 @@
 // The life of a shape, be it DrawingML or VML: from its start tag to its anchor in the text.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/numeric.h"
+#include "core/units.h"
 #include "hostdoc/name_prefixes.h"
 #include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
@@ -69,6 +71,7 @@ void CFImport::FlagReservedShape() {
 void CFImport::FinishShapeProps() {
   FlagReservedShape();
   ShapeProps& shape = shapes_.Current();
+  ApplyRelativeSize(shape);
   const bool at_character =
       shape.horizontal.relative_to == RelativeTo::kCharacter && shape.vertical.relative_to == RelativeTo::kCharacter;
   // An alignment places the shape, whatever its offsets say.
@@ -79,6 +82,36 @@ void CFImport::FinishShapeProps() {
   if (story_.is_header_footer() && !settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
   if (IsTallInHeader(shape)) shape.behind_text = true;
   if (!shape.filled || shape.fill_color > kWhite) shape.fill_color = kNoFill;
+}
+
+// A share of the page holds over the size that stands beside it for readers that know no shares, but not over the
+// height of a box that grows with its text. A member's share would be one of its group, which gives its size anyway.
+void CFImport::ApplyRelativeSize(ShapeProps& shape) const {
+  if (shape.is_member()) return;
+  const SectionProps& section = sections_.current();
+  const auto share_of = [](int32_t whole, const RelativeSize& size) {
+    return MulDiv(std::max(whole, 0), size.share, kDrawingHundredPercent);
+  };
+  const auto base_length = [](SizeBase base, int32_t page, int32_t start, int32_t end) {
+    switch (base) {
+      case SizeBase::kMargin: return page - start - end;
+      case SizeBase::kPage: return page;
+      case SizeBase::kStartMargin:
+      case SizeBase::kInsideMargin: return start;
+      case SizeBase::kEndMargin:
+      case SizeBase::kOutsideMargin: return end;
+    }
+    return page;
+  };
+  const Sides<int32_t>& margins = section.margins;
+  if (const RelativeSize& width = shape.relative_width; width.share > 0) {
+    shape.rect.width =
+        share_of(base_length(width.base, section.page_width, margins.left, margins.right), shape.relative_width);
+  }
+  if (const RelativeSize& height = shape.relative_height; height.share > 0 && !shape.grows_with_text) {
+    shape.rect.height =
+        share_of(base_length(height.base, section.page_height, margins.top, margins.bottom), shape.relative_height);
+  }
 }
 
 // Such a shape is a watermark, a backdrop or a bar along the margin. The host keeps a header from growing around it

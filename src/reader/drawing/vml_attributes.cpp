@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/strings.h"
+#include "core/units.h"
 #include "core/vocabulary/keyword_table.h"
 #include "core/xml/color_parsers.h"
 #include "core/xml/measure_parsers.h"
@@ -13,12 +14,13 @@
 namespace vzdocx::reader {
 namespace {
 
-VZDOCX_KEYWORDS(StyleProperty, 16, height, left, margin_left, margin_top, mso_position_horizontal,
-                mso_position_horizontal_relative, mso_position_vertical, mso_position_vertical_relative,
-                mso_wrap_distance_bottom, mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top,
-                position, top, width, z_index);
-VZDOCX_KEYWORDS(StyleValue, 16, absolute, auto_, bottom, center, char_, from_left, from_top, inside, left, line, margin,
-                outside, page, right, text, top);
+VZDOCX_KEYWORDS(StyleProperty, 21, height, left, margin_left, margin_top, mso_fit_shape_to_text, mso_height_percent,
+                mso_height_relative, mso_position_horizontal, mso_position_horizontal_relative, mso_position_vertical,
+                mso_position_vertical_relative, mso_width_percent, mso_width_relative, mso_wrap_distance_bottom,
+                mso_wrap_distance_left, mso_wrap_distance_right, mso_wrap_distance_top, position, top, width, z_index);
+VZDOCX_KEYWORDS(StyleValue, 22, absolute, auto_, bottom, bottom_margin_area, center, char_, from_left, from_top,
+                inner_margin_area, inside, left, left_margin_area, line, margin, outer_margin_area, outside, page,
+                right, right_margin_area, text, top, top_margin_area);
 
 enum class Axis : uint8_t { kHorizontal, kVertical };
 
@@ -83,6 +85,26 @@ RelativeTo BaseOf(StyleValue value, Axis axis, RelativeTo previous) {
     case StyleValue::text: return RelativeTo::kText;
     default: return previous;
   }
+}
+
+SizeBase SizeBaseOf(StyleValue value, SizeBase previous) {
+  switch (value) {
+    case StyleValue::margin: return SizeBase::kMargin;
+    case StyleValue::page: return SizeBase::kPage;
+    case StyleValue::left_margin_area:
+    case StyleValue::top_margin_area: return SizeBase::kStartMargin;
+    case StyleValue::right_margin_area:
+    case StyleValue::bottom_margin_area: return SizeBase::kEndMargin;
+    case StyleValue::inner_margin_area: return SizeBase::kInsideMargin;
+    case StyleValue::outer_margin_area: return SizeBase::kOutsideMargin;
+    default: return previous;
+  }
+}
+
+// In tenths of a percent, up to ten times the base.
+void SetShare(std::u16string_view text, RelativeSize& size) {
+  constexpr int32_t kTenths = 1000;
+  size.share = std::clamp(ParseInt(text), 0, 10 * kTenths) * (kDrawingHundredPercent / kTenths);
 }
 
 void SetZIndex(int32_t index, ShapeProps& shape) {
@@ -210,6 +232,11 @@ void VmlAttributeReader::ApplyStyleProperty(std::u16string_view name, std::u16st
     case mso_position_vertical_relative:
       vertical.relative_to = BaseOf(value, Axis::kVertical, vertical.relative_to);
       return;
+    case mso_fit_shape_to_text: shape_.grows_with_text = IsVmlTrue(text); return;
+    case mso_width_percent: return SetShare(text, shape_.relative_width);
+    case mso_width_relative: shape_.relative_width.base = SizeBaseOf(value, shape_.relative_width.base); return;
+    case mso_height_percent: return SetShare(text, shape_.relative_height);
+    case mso_height_relative: shape_.relative_height.base = SizeBaseOf(value, shape_.relative_height.base); return;
     case mso_wrap_distance_left: return set_distance(Side::kLeft, dpi_.horizontal);
     case mso_wrap_distance_top: return set_distance(Side::kTop, dpi_.vertical);
     case mso_wrap_distance_right: return set_distance(Side::kRight, dpi_.horizontal);

@@ -99,7 +99,8 @@ class Placer {
     const int64_t bottom = from_page ? 0 : page_.margins.bottom;
     const int64_t room = page_.height - extent_.height;
     // An offset places the frame, an alignment all that the shape covers.
-    const int64_t on_page = Aligned(alignment, shape_.rect.top + top, top, (room - bottom - top) / 2, room - bottom);
+    const int64_t on_page =
+        Aligned(alignment, shape_.rect.top + top, top, top + (room - bottom - top) / 2, room - bottom);
     if (paragraph_top_) {
       position.y = on_page - *paragraph_top_ + (alignment == Alignment::kNone ? 0 : extent_.dy);
       return std::nullopt;

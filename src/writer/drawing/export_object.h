@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -96,6 +97,7 @@ struct DocumentObjects {
   std::optional<ExportObject> page_frame;  // until it has been written
   ObjectStacking stacking;
   bool picture_shape_type_written = false;
+  std::unordered_set<std::u16string> parts_with_text_box_type;  // by name
 };
 
 }  // namespace vzdocx::writer

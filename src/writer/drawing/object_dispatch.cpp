@@ -47,15 +47,18 @@ void CFExport::NextObjectIndex() { objects_.NextInText(at_); }
 void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
   DocumentObjects& objects = document_.objects;
   RelationshipList& relationships = story_.part->relationships();
+  const auto declare_text_box_type = [&] {
+    return objects.parts_with_text_box_type.insert(story_.part->name()).second;
+  };
   if (const auto* picture = std::get_if<PictureObject>(&object.content)) {
     WritePictureDrawing(parent, object, *picture, relationships, objects.stacking);
   } else if (const auto* frame = std::get_if<FrameObject>(&object.content)) {
     const FrameLook look = {frame->header.frame_border_width, frame->header.page_color, frame->header.margins};
-    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking), *frame);
+    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_text_box_type()), *frame);
   } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
     WriteOleObject(parent, object, *ole, relationships, objects);
   } else if (std::holds_alternative<BrokenOleObject>(object.content)) {
-    WriteOleNotice(parent, object, objects.stacking);
+    WriteOleNotice(parent, object, objects.stacking, declare_text_box_type());
   }
 }
 

@@ -99,10 +99,11 @@ void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject
       .SetAttr(Namespace::kRelationships, Attribute::id, embedding_id);
 }
 
-void WriteOleNotice(XmlNode& parent, const ExportObject& object, ObjectStacking& stacking) {
+void WriteOleNotice(XmlNode& parent, const ExportObject& object, ObjectStacking& stacking, bool declare_type) {
   constexpr FrameLook kLook = {.fill_color = Rgb(0xCC, 0xCC, 0xCC), .insets = Sides<int16_t>::All(5 * kTwipsPerPoint)};
   constexpr int32_t kHalfPoints = 16;
-  XmlNode& run = WriteFrameShape(parent, object, kLook, stacking).AddElement(Element::p).AddElement(Element::r);
+  XmlNode& run =
+      WriteFrameShape(parent, object, kLook, stacking, declare_type).AddElement(Element::p).AddElement(Element::r);
   run.AddElement(Element::rPr).AddVal(Element::sz, kHalfPoints);
   run.AddElement(Element::t).SetText(u"Problem with OLE-object");
 }

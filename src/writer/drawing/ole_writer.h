@@ -10,6 +10,6 @@ namespace vzdocx::writer {
 void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject& ole, RelationshipList& relationships,
                     DocumentObjects& objects);
 // A grey box that tells the reader of an object that was lost.
-void WriteOleNotice(XmlNode& parent, const ExportObject& object, ObjectStacking& stacking);
+void WriteOleNotice(XmlNode& parent, const ExportObject& object, ObjectStacking& stacking, bool declare_type);
 
 }  // namespace vzdocx::writer

@@ -69,6 +69,22 @@ ShapeBox BoxInsideBorder(const ExportObject& object, int32_t border_width) {
           SaturatingAdd(object.top(), half)};
 }
 
+constexpr std::u16string_view kTextBoxShapeTypeId = u"_x0000_t202";
+constexpr std::u16string_view kTextBoxPath = u"m,l,21600r21600,l21600,xe";
+
+// Readers take a text box's inset only from a shape that names this type.
+void WriteTextBoxShapeType(XmlNode& parent) {
+  XmlNode& type = parent.AddElement(Namespace::kVml, Element::shapetype);
+  type.SetAttr(Attribute::id, kTextBoxShapeTypeId)
+      .SetAttr(Attribute::coordsize, kShapeCoordSize)
+      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kTextBox))
+      .SetAttr(Attribute::path, kTextBoxPath);
+  type.AddElement(Element::stroke).SetAttr(Attribute::joinstyle, u"miter");
+  type.AddElement(Element::path)
+      .SetAttr(Attribute::gradientshapeok, u"t")
+      .SetAttr(Namespace::kLegacyOffice, Attribute::connecttype, u"rect");
+}
+
 std::u16string InsetText(Sides<int16_t> insets) {
   return Points(insets.left) + u"," + Points(insets.top) + u"," + Points(insets.right) + u"," + Points(insets.bottom);
 }
@@ -100,12 +116,16 @@ void WriteShapeWrap(XmlNode& shape, const ExportObject& object) {
   shape.AddElement(Namespace::kLegacyWord, Element::wrap).SetAttr(Attribute::type, type);
 }
 
-XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const FrameLook& look, ObjectStacking& stacking) {
-  XmlNode& shape = parent.AddElement(Element::r).AddElement(Element::pict).AddElement(Namespace::kVml, Element::shape);
+XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const FrameLook& look, ObjectStacking& stacking,
+                         bool declare_type) {
+  XmlNode& pict = parent.AddElement(Element::r).AddElement(Element::pict);
+  if (declare_type) WriteTextBoxShapeType(pict);
+  XmlNode& shape = pict.AddElement(Namespace::kVml, Element::shape);
   shape.SetAttr(Attribute::id, object.name)
+      .SetAttr(Attribute::type, u"#" + std::u16string(kTextBoxShapeTypeId))
       .SetAttr(Attribute::coordsize, kShapeCoordSize)
       .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kTextBox))
-      .SetAttr(Attribute::path, u"m,l,21600r21600,l21600,xe");
+      .SetAttr(Attribute::path, kTextBoxPath);
   if (IsRealColor(look.fill_color)) {
     shape.SetAttr(Attribute::fillcolor, ColorToHex(look.fill_color, /*with_hash=*/true));
   }

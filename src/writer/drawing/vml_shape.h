@@ -34,7 +34,9 @@ struct FrameLook {
   Sides<int16_t> insets;
 };
 
-// Appends a run to `parent` and returns the empty w:txbxContent in it.
-XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const FrameLook& look, ObjectStacking& stacking);
+// Appends a run to `parent` and returns the empty w:txbxContent in it. The first text box of a part declares the shape
+// type that all of them name.
+XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const FrameLook& look, ObjectStacking& stacking,
+                         bool declare_type);
 
 }  // namespace vzdocx::writer

@@ -18,10 +18,12 @@ std::string Position(const std::string& axis, const std::string& from, const std
 std::string Offset(int32_t twips) { return "<wp:posOffset>" + Emu(twips) + "</wp:posOffset>"; }
 std::string Align(const std::string& where) { return "<wp:align>" + where + "</wp:align>"; }
 
-std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>") {
+std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>",
+                    const std::string& style = "", const std::string& body = "") {
   return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
-                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr><wps:txbx>" + BoxContent(text) +
-                     "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'/></wps:wsp>");
+                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr>" + style + "<wps:txbx>" +
+                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'>" + body +
+                     "</wps:bodyPr></wps:wsp>");
 }
 
 TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
@@ -197,6 +199,7 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
       {"page", Offset(720), -720},
       {"margin", Offset(500), 500},
       {"page", Align("center"), (15840 - 500) / 2 - 1440},
+      {"margin", Align("center"), (15840 - 500 - 1440 - 1440) / 2},
       {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
   for (const auto& [from, child, y] : kCases) {
     const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
@@ -228,6 +231,36 @@ TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
                                      .Image("png", "media/a.png", kPngBytes, "f"))
                               .footer();
   EXPECT_EQ(+footer.floating().placement().y, 0);
+}
+
+// On a page of 12240 x 15840 twips with margins of 1440, where a share of 0 keeps the extent of 1000 x 500.
+TEST(AnchoredPicture, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
+  const auto share = [](const std::string& axis, const std::string& from, int32_t thousandths) {
+    const std::string name = axis == "H" ? "pctWidth" : "pctHeight";
+    return "<wp14:sizeRel" + axis + " relativeFrom='" + from + "'><wp14:" + name + ">" + std::to_string(thousandths) +
+           "</wp14:" + name + "></wp14:sizeRel" + axis + ">";
+  };
+  const std::tuple<std::string, int32_t, int32_t> kCases[] = {
+      {share("H", "margin", 40000), 3744, 500},
+      {share("H", "page", 50000), 6120, 500},
+      {share("H", "leftMargin", 50000), 720, 500},
+      {share("H", "margin", 0), 1000, 500},
+      {share("V", "margin", 10000), 1000, 1296},
+      {share("V", "topMargin", 50000), 1000, 720},
+      {share("H", "page", 10000) + share("V", "page", 10000), 1224, 1584}};
+  for (const auto& [shares, width, height] : kCases) {
+    const ObjectPlacement placement = Import(RunPackage(Anchor(Extent() + Picture() + shares))).floating().placement();
+    EXPECT_EQ(+placement.width, width) << shares;
+    EXPECT_EQ(+placement.height, height) << shares;
+  }
+  // A text box that grows with its text is as tall as that, whatever share it names.
+  const std::string box = TextBox("Inside", "<a:ln><a:noFill/></a:ln>", "", "<a:spAutoFit/>");
+  const ObjectPlacement fitting =
+      Import(RunPackage(Anchor(Extent() + box + share("H", "margin", 40000) + share("V", "margin", 20000))))
+          .floating()
+          .placement();
+  EXPECT_EQ(+fitting.width, 3744);
+  EXPECT_EQ(+fitting.height, 500);
 }
 
 TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
@@ -274,6 +307,27 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.frame().page().page_color, 0x302010U);
   EXPECT_EQ(+box.placement().width, 1040);
   EXPECT_EQ(+box.placement().transparency, 128);
+}
+
+// Its own a:ln gives the outline, and without one its style's line, where a number other than 0 names one.
+TEST(TextBox, HasAnOutlineOnlyWhereItsLineOrStyleGivesOne) {
+  const auto style = [](int line) {
+    return "<wps:style><a:lnRef idx='" + std::to_string(line) + "'><a:schemeClr val='accent1'/></a:lnRef></wps:style>";
+  };
+  const std::tuple<std::string, std::string, int> kCases[] = {{"", "", 0},
+                                                              {"<a:ln w='25400'/>", "", 40},
+                                                              {"<a:ln><a:noFill/></a:ln>", "", 0},
+                                                              {"", style(2), 15},
+                                                              {"", style(0), 0},
+                                                              {"<a:ln><a:noFill/></a:ln>", style(2), 0},
+                                                              {"<a:ln w='12700'/>", style(0), 20}};
+  for (const auto& [look, line_style, width] : kCases) {
+    const Package package = RunPackage(Anchor(Extent() + TextBox("Inside", look, line_style)));
+    EXPECT_EQ(+Import(package).floating().frame().page().frame_border_width, width) << look << line_style;
+    const XmlView shape = Convert(package).body().Find("//v:shape");
+    EXPECT_EQ(shape.Has("@stroked"), width == 0) << look << line_style;
+    EXPECT_EQ(shape.Text("@strokeweight"), std::to_string(TwipsToEmu(width))) << look << line_style;
+  }
 }
 
 TEST(TextBox, KeepsItsTextInlinePictureAndInnerBoxThroughAConversion) {
@@ -387,10 +441,10 @@ std::string GroupFrame(const Box& frame, const Box& space) {
          "'/></a:xfrm></wpg:grpSpPr>";
 }
 
-std::string GroupPicture(const Box& frame) {
-  return "<pic:pic><pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='" + Emu(frame.left) +
-         "' y='" + Emu(frame.top) + "'/><a:ext cx='" + Emu(frame.width) + "' cy='" + Emu(frame.height) +
-         "'/></a:xfrm></pic:spPr></pic:pic>";
+std::string GroupPicture(const Box& frame, const std::string& properties = "") {
+  return "<pic:pic>" + properties + "<pic:blipFill><a:blip r:embed='png'/></pic:blipFill><pic:spPr><a:xfrm><a:off x='" +
+         Emu(frame.left) + "' y='" + Emu(frame.top) + "'/><a:ext cx='" + Emu(frame.width) + "' cy='" +
+         Emu(frame.height) + "'/></a:xfrm></pic:spPr></pic:pic>";
 }
 
 BlockView ImportGroup(const std::string& members) {
@@ -421,6 +475,74 @@ TEST(Group, MapsTheMembersOfGroupsWithinItLevelByLevel) {
   EXPECT_EQ(unframed.x + unframed.distances.left, 3000 + 200);
   EXPECT_EQ(unframed.y + unframed.distances.top, 4000 + 100);
   EXPECT_EQ(+unframed.width, 200);
+}
+
+// A canvas of 2000 x 1000 twips holds a picture, a text box and a group, each measured from its top left corner.
+TEST(Canvas, IsReadAsTheGroupOfWhatItHolds) {
+  const std::string box = "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr><a:xfrm><a:off x='" + Emu(100) + "' y='" +
+                          Emu(600) + "'/><a:ext cx='" + Emu(800) + "' cy='" + Emu(300) +
+                          "'/></a:xfrm></wps:spPr><wps:txbx>" + BoxContent("Inside") +
+                          "</wps:txbx><wps:bodyPr/></wps:wsp>";
+  const std::string group = "<wpg:wgp>" + GroupFrame({1000, 0, 400, 200}, {0, 0, 800, 400}) +
+                            GroupPicture({400, 200, 200, 100}) + "</wpg:wgp>";
+  const std::string canvas =
+      Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas",
+              "<wpc:wpc><wpc:bg/><wpc:whole/>" + GroupPicture({500, 250, 200, 100}) + box + group + "</wpc:wpc>");
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  const BlockView view = Import(RunPackage(Anchor(position + Extent(2000, 1000) + canvas)));
+  ASSERT_EQ(view.floating_count(), 3U);
+  const std::tuple<int32_t, int32_t, int32_t, int32_t> kPlaces[] = {
+      {3000 + 500, 4000 + 250, 200, 100}, {3000 + 100, 4000 + 600, 800, 300}, {3000 + 1200, 4000 + 100, 100, 50}};
+  for (size_t i = 0; i < std::size(kPlaces); ++i) {
+    const ObjectPlacement member = view.floating(i).placement();
+    const auto [x, y, width, height] = kPlaces[i];
+    EXPECT_EQ(member.x + member.distances.left, x) << i;
+    EXPECT_EQ(member.y + member.distances.top, y) << i;
+    EXPECT_EQ(+member.width, width) << i;
+    EXPECT_EQ(+member.height, height) << i;
+  }
+  EXPECT_EQ(view.floating(0).picture_file(), kPngBytes);
+  EXPECT_EQ(view.floating(1).frame().text(), u"Inside");
+  EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
+
+  EXPECT_EQ(Import(RunPackage(Inline(Extent(2000, 1000) + canvas))).floating_count(), 3U);
+}
+
+// A locked canvas names its members, and the parts of its pictures, in DrawingML's main namespace.
+TEST(Canvas, ThatIsLockedIsReadAsTheGroupOfItsPictures) {
+  const auto in_main = [](std::string markup) {
+    for (const std::string prefix : {"wpg:", "pic:"}) {
+      for (size_t at = markup.find(prefix); at != std::string::npos; at = markup.find(prefix)) {
+        markup.replace(at, prefix.size(), "a:");
+      }
+    }
+    return markup;
+  };
+  const std::string inner = "<a:grpSp>" + GroupFrame({1000, 1000, 400, 200}, {0, 0, 800, 400}) +
+                            GroupPicture({400, 200, 200, 100}) + "</a:grpSp>";
+  const std::string canvas =
+      Graphic("http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas",
+              "<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id='0' name=''/><a:cNvGrpSpPr/></a:nvGrpSpPr>" +
+                  in_main(GroupFrame({0, 0, 2000, 1000}, {1000, 1000, 1000, 500}) +
+                          GroupPicture({1500, 1250, 200, 100},
+                                       "<pic:nvPicPr><pic:cNvPr id='1' name='a'/><pic:cNvPicPr/></pic:nvPicPr>") +
+                          inner) +
+                  "</lc:lockedCanvas>");
+  const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
+  Package package = RunPackage(Anchor(position + Extent(2000, 1000) + canvas));
+  for (const BlockView& view : {Import(package), Import(package.Strict())}) {
+    ASSERT_EQ(view.floating_count(), 2U);
+    const std::tuple<int32_t, int32_t, int32_t> kPlaces[] = {{3000 + 1000, 4000 + 500, 400},
+                                                             {3000 + 400, 4000 + 200, 200}};
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+      const ObjectPlacement member = view.floating(i).placement();
+      const auto [x, y, width] = kPlaces[i];
+      EXPECT_EQ(member.x + member.distances.left, x) << i;
+      EXPECT_EQ(member.y + member.distances.top, y) << i;
+      EXPECT_EQ(+member.width, width) << i;
+      EXPECT_EQ(view.floating(i).picture_file(), kPngBytes) << i;
+    }
+  }
 }
 
 TEST(Group, MayBeNestedDeeply) {

@@ -58,10 +58,34 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
   // Its own edge, not its distance from the text, meets the edge it is aligned to.
   for (const auto& [relative, right] : {std::pair{"margin", 12240 - 2 * 1440 - 2000}, {"page", 12240 - 1440 - 2000}}) {
-    const std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
-    const ObjectPlacement aligned = ImportPict(Shape(style + ";" + kSize)).floating().placement();
+    std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
+    style.append(";").append(kSize);
+    const ObjectPlacement aligned = ImportPict(Shape(style)).floating().placement();
     EXPECT_EQ(aligned.x + aligned.distances.left, right) << relative;
   }
+}
+
+// On a page of 12240 x 15840 twips with margins of 1440, in tenths of a percent.
+TEST(VmlShape, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
+  const std::tuple<std::string, int32_t, int32_t> kCases[] = {
+      {"mso-width-percent:400;mso-width-relative:margin", 3744, 1000},
+      {"mso-width-relative:right-margin-area;mso-width-percent:500", 720, 1000},
+      {"mso-height-percent:100;mso-height-relative:page", 2000, 1584},
+      {"mso-height-percent:500;mso-height-relative:bottom-margin-area", 2000, 720},
+      {"mso-width-percent:0;mso-width-relative:margin", 2000, 1000}};
+  const std::string floating = "position:absolute;" + kSize + ";";
+  for (const auto& [shares, width, height] : kCases) {
+    const ObjectPlacement placement = ImportPict(Shape(floating + shares)).floating().placement();
+    EXPECT_EQ(+placement.width, width) << shares;
+    EXPECT_EQ(+placement.height, height) << shares;
+  }
+  // A text box that grows with its text is as tall as that, whatever share it names.
+  const std::string box = "<v:textbox style='mso-fit-shape-to-text:t'>" + BoxContent("Inside") + "</v:textbox>";
+  const ObjectPlacement fitting =
+      ImportPict(Shape(floating + "mso-height-percent:200;mso-height-relative:margin", box, "stroked='f'"))
+          .floating()
+          .placement();
+  EXPECT_EQ(+fitting.height, 1000);
 }
 
 TEST(VmlShape, TextBoxTakesItsShapeTypeAndInsets) {

@@ -85,6 +85,26 @@ TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   EXPECT_EQ(shape.Children(), "v:stroke v:path v:textbox w10:wrap w10:anchorlock");
 }
 
+// Each part declares the shape type of its text boxes once, ahead of the first of them.
+TEST(ExportedFrame, NamesTheTextBoxTypeThatItsPartDeclares) {
+  const InlineObject frame = InText(ObjectKind::kTextFrame, FrameBlock());
+  Block block = {.story = {TextWith({frame, frame}, {Floating(ObjectKind::kTextFrame, FrameBlock())})},
+                 .sections = {HostSectionInfo()}};
+  block.story[0].sections = {{.section = 1, .first = 1, .last = 3}};
+  const ByteBuffer header = TextWith({frame}).Serialize();
+  block.sections[0].stories[HeaderFooterKind::kHeader].text_block = header;
+  const WrittenPackage package = Export(block);
+  for (const auto& [name, boxes] : {std::pair{"word/document.xml", 3}, {"word/header1.xml", 1}}) {
+    const XmlView part = package.Xml(name);
+    EXPECT_EQ(part.Count("//v:shapetype"), 1U) << name;
+    EXPECT_EQ(part.Markup("//w:pict/*[1]"),
+              "<v:shapetype id='_x0000_t202' coordsize='21600,21600' o:spt='202' path='m,l,21600r21600,l21600,xe'>"
+              "<v:stroke joinstyle='miter'/><v:path gradientshapeok='t' o:connecttype='rect'/></v:shapetype>")
+        << name;
+    EXPECT_EQ(part.Texts("//v:shape/@type"), Texts(boxes, "#_x0000_t202")) << name;
+  }
+}
+
 TEST(ExportedFrame, KeepsItsPicturesAndFrames) {
   const HostTextBlock story =
       TextWith({InText(ObjectKind::kTextFrame, FrameBlock()), Picture(Embedded("inner"))}, {Floating()});
