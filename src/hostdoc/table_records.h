@@ -44,6 +44,10 @@ enum class HostRowFlag : uint8_t {
   kCannotSplit = 0x2,
   kNotHeader = 0x4,
   kHeader = 0x8,
+  // Where the row stands in its text width; without either it begins at its left edge. The cells' edges place the
+  // row for the text width that it was read for; these keep the rule for any other.
+  kCentered = 0x10,
+  kAlignedRight = 0x20,
 };
 
 struct CellBordersHead {
@@ -52,7 +56,7 @@ struct CellBordersHead {
   uint32_t background_color = kNoBackground;
   HostVerticalAlign vertical_align = HostVerticalAlign::kTop;
   Flags<HostRowFlag> row_attributes = {HostRowFlag::kMaySplit, HostRowFlag::kNotHeader};
-  int16_t row_height = 0;  // a minimum
+  int16_t row_height = 0;  // a minimum; an exact height where it is negative
   Reserved<4> head_reserved = {};
 
   bool operator==(const CellBordersHead&) const = default;

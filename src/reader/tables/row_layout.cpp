@@ -144,6 +144,9 @@ CellBorders TableBuilder::BuildCellBorders(const CellProps& cell, Sides<bool> ou
   record.vertical_align = HostAlignmentOf(cell.vertical_alignment);
   record.row_attributes = {row_.cant_split ? HostRowFlag::kCannotSplit : HostRowFlag::kMaySplit,
                            row_.header ? HostRowFlag::kHeader : HostRowFlag::kNotHeader};
+  const RowAlignment alignment = AlignmentOf(row_);
+  if (alignment == RowAlignment::kCenter) record.row_attributes.Set(HostRowFlag::kCentered);
+  if (alignment == RowAlignment::kRight) record.row_attributes.Set(HostRowFlag::kAlignedRight);
   record.row_height = Saturate<int16_t>(row_.height);
   return record;
 }

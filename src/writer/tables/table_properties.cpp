@@ -2,6 +2,7 @@
 #include "writer/tables/table_properties.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/vocabulary/keywords.h"
 #include "writer/formats/properties.h"
@@ -52,6 +53,20 @@ std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, S
   return table.outer_lines[side];
 }
 
+// The rule that places the rows where all of them have the same; else the cells' edges say where each begins.
+Jc JustificationOf(const FE_TABLE& table) {
+  const auto rule = [&table](size_t row) {
+    const Flags<HostRowFlag> flags = table.Row(row).front().own_borders->row_attributes;
+    if (flags.Has(HostRowFlag::kCentered)) return Jc::center;
+    return flags.Has(HostRowFlag::kAlignedRight) ? Jc::right : Jc::left;
+  };
+  const Jc first = rule(0);
+  for (size_t row = 1; row < table.rows(); ++row) {
+    if (rule(row) != first) return Jc::left;
+  }
+  return first;
+}
+
 void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
   constexpr VerticalJc kKeywords[] = {VerticalJc::top, VerticalJc::center, VerticalJc::bottom};
   const auto index = static_cast<size_t>(align);
@@ -63,10 +78,12 @@ void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
 void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost) {
   XmlNode& properties = element.AddElement(Element::tblPr);
   WriteWidth(properties, Element::tblW, 0, TblWidth::auto_);
-  properties.AddVal(Element::jc, KeywordText(Jc::left));
-  // Word measures the indent of an outermost table to the text of its first cell.
+  const Jc justification = JustificationOf(table);
+  properties.AddVal(Element::jc, KeywordText(justification));
+  // Word measures the indent of an outermost table to the text of its first cell, and indents only a table that
+  // begins at the left.
   const int32_t inset = is_outermost ? table.cells.front().Margin(Side::kLeft) : 0;
-  WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
+  if (justification == Jc::left) WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
 
   XmlNode& borders = properties.AddElement(Element::tblBorders);
   for (const Side side : kSidesInSchemaOrder)
@@ -89,10 +106,10 @@ void WriteTableGrid(XmlNode& element, const FE_TABLE& table) {
 void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
   const std::span<const ExportTableCell> cells = table.Row(row);
   Flags<HostRowFlag> flags;
-  int32_t height = 0;
+  int32_t height = 0;  // negative where it is exact
   for (const ExportTableCell& cell : cells) {
     flags.Set(cell.own_borders->row_attributes);
-    height = std::max<int32_t>(height, cell.own_borders->row_height);
+    if (std::abs(cell.own_borders->row_height) > std::abs(height)) height = cell.own_borders->row_height;
   }
 
   XmlNode& properties = element.AddElement(Element::trPr);
@@ -100,8 +117,9 @@ void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
   if (flags.Has(HostRowFlag::kHeader)) properties.AddElement(Element::tblHeader);
   WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, table.grid.front(), cells.front().left);
   WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, cells.back().right(), table.grid.back());
-  if (height > 0) {
-    properties.AddVal(Element::trHeight, height).SetAttr(Attribute::hRule, KeywordText(HeightRule::atLeast));
+  if (height != 0) {
+    properties.AddVal(Element::trHeight, std::abs(height))
+        .SetAttr(Attribute::hRule, KeywordText(height < 0 ? HeightRule::exact : HeightRule::atLeast));
   }
   properties.DiscardIfEmpty();
 }

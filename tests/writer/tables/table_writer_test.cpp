@@ -68,6 +68,35 @@ TEST(TableWriter, RowsAndCellsStateWhatIsTheirOwn) {
   EXPECT_EQ(cell.Text("w:vAlign/@w:val"), "bottom");
 }
 
+TEST(TableWriter, RowsKeepTheRuleOfTheirHeight) {
+  const std::pair<int16_t, std::string> cases[] = {{300, "<w:trHeight w:val='300' w:hRule='atLeast'/>"},
+                                                   {-300, "<w:trHeight w:val='300' w:hRule='exact'/>"}};
+  for (const auto& [height, markup] : cases) {
+    HostTextBlock block = TwoByTwo();
+    block.cell_borders[0].row_height = height;
+    EXPECT_EQ(Export(block).body().InnerMarkup("w:tbl/w:tr/w:trPr"), markup) << height;
+  }
+}
+
+TEST(TableWriter, TablesKeepTheRuleThatAlignsTheirRows) {
+  using enum HostRowFlag;
+  const std::pair<Flags<HostRowFlag>, std::string> cases[] = {
+      {{}, "left"}, {{kCentered}, "center"}, {{kAlignedRight}, "right"}};
+  for (const auto& [alignment, keyword] : cases) {
+    HostTextBlock block = TwoByTwo();
+    block.cell_borders[0].row_attributes.Set(alignment);
+    const XmlView properties = Export(block).body().Find("w:tbl/w:tblPr");
+    EXPECT_EQ(properties.Text("w:jc/@w:val"), keyword);
+    EXPECT_EQ(properties.Has("w:tblInd"), keyword == "left") << keyword;
+  }
+  // Rows that differ are placed by their edges.
+  HostTextBlock block = TwoByTwo();
+  block.cell_borders.push_back(block.cell_borders[0]);
+  block.cell_borders[1].row_attributes.Set(kCentered);
+  for (HostCell& cell : std::span(block.row_groups[0].cells).subspan(2)) cell.borders = 2;
+  EXPECT_EQ(Export(block).body().Text("w:tbl/w:tblPr/w:jc/@w:val"), "left");
+}
+
 TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
   using enum HostCellFlag;
   HostTextBlock block = BlockWith(
