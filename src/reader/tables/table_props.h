@@ -68,7 +68,7 @@ enum class CellMerge : uint8_t {
 };
 
 struct CellProps {
-  TableWidth width;
+  TableWidth width = {.type = TblWidth::kUnknown};  // until a w:tcW states one
   BorderSet borders{kBorderNotGiven};
   Sides<std::optional<int32_t>> margins;
   std::optional<Shading> shading;

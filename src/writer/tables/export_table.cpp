@@ -11,6 +11,11 @@ namespace {
 
 void RequireConsistent(bool holds) { Require(holds, FilterErrorCode::kInternalError); }
 
+// The edges of a row from left to right: the left of each cell, and the right of the last.
+int32_t EdgeOf(std::span<const ExportTableCell> line, size_t column) {
+  return column < line.size() ? line[column].left : line.back().right();
+}
+
 }  // namespace
 
 TableLine ExportTableCell::Line(Side side) const {
@@ -140,22 +145,52 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
   return rest;
 }
 
+// A cell without width needs a column without width: an edge stands in the grid as often as one row repeats it.
 void FE_TABLE::BuildTableGrid() {
-  grid.clear();
-  for (const ExportTableCell& cell : cells) grid.push_back(cell.left);
-  for (size_t row = 0; row < rows(); ++row) grid.push_back(Row(row).back().right());
-  std::ranges::sort(grid);
-  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
-
+  std::vector<std::pair<int32_t, uint32_t>> runs;  // an edge, and how often a row repeats it
   for (size_t row = 0; row < rows(); ++row) {
-    const std::span<ExportTableCell> line = MutableRow(row);
-    for (size_t column = 0, next = 0; column < columns; column = next) {
-      next = SpanEnd(row, column) + 1;
-      const size_t from = GridIndex(line[column].left);
-      const size_t to = GridIndex(next < columns ? line[next].left : line.back().right());
-      line[column].grid_span = static_cast<uint32_t>(std::max(from, to) - from);
+    const std::span<const ExportTableCell> line = Row(row);
+    for (size_t column = 0; column <= line.size(); ++column) {
+      const int32_t edge = EdgeOf(line, column);
+      if (column != 0 && runs.back().first == edge) {
+        ++runs.back().second;
+      } else {
+        runs.emplace_back(edge, 1);
+      }
     }
   }
+  std::ranges::sort(runs);
+  grid.clear();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const bool is_longest = i + 1 == runs.size() || runs[i + 1].first != runs[i].first;
+    if (is_longest) grid.insert(grid.end(), runs[i].second, runs[i].first);
+  }
+  for (size_t row = 0; row < rows(); ++row) PlaceOnGrid(row);
+}
+
+// The column after a cell without width is the next one with the same edge.
+void FE_TABLE::PlaceOnGrid(size_t row) {
+  const std::span<ExportTableCell> line = MutableRow(row);
+  ExportTableCell* head = nullptr;
+  uint32_t index = 0;
+  for (size_t column = 0; column <= line.size(); ++column) {
+    const int32_t edge = EdgeOf(line, column);
+    index = column != 0 && edge == EdgeOf(line, column - 1) ? index + 1 : static_cast<uint32_t>(GridIndex(edge));
+    if (column < line.size() && line[column].joined_left) continue;
+    // A cell out of order has no column of its own, and spans one all the same.
+    if (head != nullptr) head->grid_span = std::max(index, head->grid_start + 1) - head->grid_start;
+    if (column < line.size()) {
+      head = &line[column];
+      head->grid_start = index;
+    }
+  }
+}
+
+uint32_t FE_TABLE::GridEnd(size_t row) const {
+  const std::span<const ExportTableCell> line = Row(row);
+  size_t head = line.size() - 1;
+  while (line[head].joined_left) --head;
+  return line[head].grid_start + line[head].grid_span;
 }
 
 void FE_TABLE::ComputeTableBorders() {

@@ -30,6 +30,8 @@ struct ExportTableCell {
   uint32_t last = 0;
   int32_t left = 0;
   int32_t width = 0;
+  // Of a cell that the one before does not span: its first column, and how many it spans.
+  uint32_t grid_start = 0;
   uint32_t grid_span = 0;
 
   // Both point into the text block. They differ where the cell takes on the look of the one that it continues.
@@ -61,6 +63,8 @@ struct FE_TABLE {
   // The last of the cells that are joined to the right of this one.
   size_t SpanEnd(size_t row, size_t column) const;
   size_t GridIndex(int32_t edge) const;
+  // The column after the row's last cell.
+  uint32_t GridEnd(size_t row) const;
 
   // The nested table, and the cell, that hold a position.
   const FE_TABLE* FindChild(uint32_t position) const;
@@ -83,7 +87,7 @@ struct FE_TABLE {
   bool follows_table = false;
   bool precedes_table = false;
 
-  std::vector<int32_t> grid;  // the distinct column edges, ascending
+  std::vector<int32_t> grid;  // the column edges, ascending; columns without width repeat theirs
   Sides<TableLine> outer_lines;
   TableLine inside_horizontal;
   TableLine inside_vertical;
@@ -94,6 +98,7 @@ struct FE_TABLE {
   void ReadTableCells(const TextRowGroup& group, const TextBlockContent& block);
   void NormalizeMergeFlags();
   void JoinToRowAbove(size_t row);
+  void PlaceOnGrid(size_t row);
 };
 
 }  // namespace fltexp

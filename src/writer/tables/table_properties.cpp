@@ -24,10 +24,10 @@ void WriteLine(XmlNode& borders, Element name, TableLine line, Border absent) {
 }
 
 void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_name, const FE_TABLE& table,
-                         int32_t from, int32_t to) {
+                         size_t from, size_t to) {
   if (from >= to) return;
-  properties.AddVal(count_name, table.GridIndex(to) - table.GridIndex(from));
-  WriteWidth(properties, width_name, SaturatingSub(to, from));
+  properties.AddVal(count_name, to - from);
+  WriteWidth(properties, width_name, SaturatingSub(table.grid[to], table.grid[from]));
 }
 
 // Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
@@ -115,8 +115,9 @@ void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
   XmlNode& properties = element.AddElement(Element::trPr);
   if (flags.Has(HostRowFlag::kCannotSplit)) properties.AddElement(Element::cantSplit);
   if (flags.Has(HostRowFlag::kHeader)) properties.AddElement(Element::tblHeader);
-  WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, table.grid.front(), cells.front().left);
-  WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, cells.back().right(), table.grid.back());
+  WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, 0, cells.front().grid_start);
+  WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, table.GridEnd(row),
+                      table.grid.size() - 1);
   if (height != 0) {
     properties.AddVal(Element::trHeight, std::abs(height))
         .SetAttr(Attribute::hRule, KeywordText(height < 0 ? HeightRule::exact : HeightRule::atLeast));
@@ -127,7 +128,7 @@ void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
 void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
   const ExportTableCell& cell = table.Row(place.row)[place.column];
   XmlNode& properties = element.AddElement(Element::tcPr);
-  WriteWidth(properties, Element::tcW, cell.width);
+  WriteWidth(properties, Element::tcW, std::max(cell.width, 0));
   if (cell.grid_span != 1) properties.AddVal(Element::gridSpan, cell.grid_span);
   if (cell.joined_above || cell.continued_below) {
     properties.AddVal(Element::vMerge, KeywordText(cell.joined_above ? Merge::continue_ : Merge::restart));

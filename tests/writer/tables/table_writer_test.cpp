@@ -119,6 +119,18 @@ TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
   EXPECT_FALSE(table.Has("w:tr[2]/w:trPr"));
 }
 
+TEST(TableWriter, CellsWithoutWidthHaveColumnsWithoutWidth) {
+  HostCell narrow = CellAt(1, 3, 4);
+  narrow.width = 0;
+  HostCell negative = CellAt(1, 5, 6);
+  negative.width = -13;
+  const TextRowGroup row = {1, 4, {CellAt(0, 1, 2), narrow, negative, CellAt(1, 7, 8)}};
+  const XmlView table = Export(BlockWith(u"a\nb\nc\nd\n", {row})).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (Texts{"1000", "0", "0", "1000"}));
+  EXPECT_EQ(table.Texts("w:tr/w:tc/w:tcPr/w:tcW/@w:w"), (Texts{"1000", "0", "0", "1000"}));
+  EXPECT_FALSE(table.Has("//w:gridSpan"));
+}
+
 TEST(TableWriter, CellsWithoutTextTakeNoneFromTheirNeighbours) {
   const TextRowGroup row = {1, 3, {CellAt(0, 1, 0, HostCellFlag::kJoinedAbove), CellAt(1, 1, 2), CellAt(2, 3, 2)}};
   const XmlView body = Export(BlockWith(u"a\nafter", {row})).body();
