@@ -8,11 +8,18 @@
 
 namespace vzdocx {
 
+enum class HostRowGroupFlag : uint16_t {
+  // The rows go on with the table whose rows end just before them. The filter's own mark, in a field that the host
+  // leaves zero: rows of one table differ in their cell counts, while two tables may touch.
+  kContinuesTable = 0x1,
+};
+
 // Rows of equal cell count; `rows` times `cells_per_row` cells follow, row by row.
 struct HostRowGroup {
   uint16_t rows = 0;
   uint16_t cells_per_row = 0;
-  Reserved<8> reserved = {};
+  Flags<HostRowGroupFlag> flags = {};
+  Reserved<6> reserved = {};
 };
 static_assert(sizeof(HostRowGroup) == 12);
 

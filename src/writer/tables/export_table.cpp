@@ -31,18 +31,26 @@ int32_t ExportTableCell::Margin(Side side) const {
 
 namespace fltexp {
 
-FE_TABLE::FE_TABLE(const TextRowGroup& group, const TextBlockContent& block) : columns(group.cells_per_row) {
+FE_TABLE::FE_TABLE(const TextRowGroup& group, const TextBlockContent& block) {
   RequireConsistent(!group.cells.empty());
-  ReadTableCells(group, block);
-  NormalizeMergeFlags();
-}
-
-void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent& block) {
   first = group.cells.front().first;
   RequireConsistent(first != 0);
   last = first - 1;
+  AppendRows(group, block);
+}
 
-  cells.reserve(group.cells.size());
+void FE_TABLE::AppendRows(const TextRowGroup& group, const TextBlockContent& block) {
+  RequireConsistent(!group.cells.empty());
+  const size_t first_row = rows();
+  ReadTableCells(group, block);
+  NormalizeMergeFlags(first_row);
+}
+
+void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent& block) {
+  for (size_t row = 0; row < group.rows; ++row) row_starts.push_back(row_starts.back() + group.cells_per_row);
+  RequireConsistent(row_starts.back() == cells.size() + group.cells.size());
+
+  cells.reserve(cells.size() + group.cells.size());
   for (const HostCell& source : group.cells) {
     RequireConsistent(source.borders != 0 && source.borders <= block.cell_borders.size());
     ExportTableCell& cell = cells.emplace_back();
@@ -63,10 +71,10 @@ void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent&
 }
 
 // A cell is only merged away when it has no text to lose and a neighbour to join.
-void FE_TABLE::NormalizeMergeFlags() {
-  for (size_t row = 0; row < rows(); ++row) {
+void FE_TABLE::NormalizeMergeFlags(size_t first_row) {
+  for (size_t row = first_row; row < rows(); ++row) {
     const std::span<ExportTableCell> line = MutableRow(row);
-    for (size_t column = 0; column < columns; ++column) {
+    for (size_t column = 0; column < line.size(); ++column) {
       ExportTableCell& cell = line[column];
       if (column == 0 || cell.has_text()) cell.joined_left = false;
       if (row == 0 || cell.has_text()) cell.joined_above = false;
@@ -81,20 +89,20 @@ void FE_TABLE::JoinToRowAbove(size_t row) {
   const std::span<ExportTableCell> line = MutableRow(row);
   const std::span<ExportTableCell> above = MutableRow(row - 1);
   size_t upper = 0;
-  for (size_t column = 0; column < columns; ++column) {
+  for (size_t column = 0; column < line.size(); ++column) {
     ExportTableCell& cell = line[column];
     if (!cell.joined_above) continue;
     const size_t end = SpanEnd(row, column);
     const int32_t right = line[end].right();
 
     for (;; ++upper) {
-      RequireConsistent(upper < columns && above[upper].left <= cell.left);
+      RequireConsistent(upper < above.size() && above[upper].left <= cell.left);
       if (above[upper].left == cell.left && (above[upper].width != 0 || upper >= column)) break;
     }
     if (above[SpanEnd(row - 1, upper)].right() == right) cell.borders = above[upper].borders;
 
     do {
-      RequireConsistent(upper < columns);
+      RequireConsistent(upper < above.size());
       for (const size_t upper_end = SpanEnd(row - 1, upper); upper <= upper_end; ++upper) {
         above[upper].continued_below = true;
       }
@@ -124,15 +132,19 @@ std::optional<CellPlace> FE_TABLE::FindCell(uint32_t position) const {
   const auto found = std::ranges::lower_bound(cells, position, {}, &ExportTableCell::last);
   if (position < first || found == cells.end()) return std::nullopt;
   const auto index = static_cast<size_t>(found - cells.begin());
-  return CellPlace{index / columns, index % columns};
+  const auto row = static_cast<size_t>(std::ranges::upper_bound(row_starts, index) - row_starts.begin()) - 1;
+  return CellPlace{row, index - row_starts[row]};
 }
 
 FE_TABLE FE_TABLE::SplitOff(size_t row) {
   RequireConsistent(std::ranges::none_of(Row(row), &ExportTableCell::joined_above));
   FE_TABLE rest;
-  rest.columns = columns;
-  rest.cells.assign(cells.begin() + static_cast<ptrdiff_t>(row * columns), cells.end());
-  cells.resize(row * columns);
+  const size_t moved_cells = row_starts[row];
+  rest.cells.assign(cells.begin() + static_cast<ptrdiff_t>(moved_cells), cells.end());
+  cells.resize(moved_cells);
+  for (size_t next = row + 1; next < row_starts.size(); ++next)
+    rest.row_starts.push_back(row_starts[next] - moved_cells);
+  row_starts.resize(row + 1);
 
   rest.first = rest.cells.front().first;
   rest.last = std::exchange(last, rest.first - 1);
@@ -204,11 +216,11 @@ void FE_TABLE::ComputeTableBorders() {
                  .right = bottom_right.Line(Side::kRight),
                  .bottom = bottom_right.Line(Side::kBottom)};
   inside_horizontal = rows() > 1 ? top_left.Line(Side::kBottom) : TableLine();
-  inside_vertical = columns > 1 ? top_left.Line(Side::kRight) : TableLine();
+  inside_vertical = Row(0).size() > 1 ? top_left.Line(Side::kRight) : TableLine();
 
   // The second cell is the more typical: the first one's margin includes the outer border.
   const size_t second = SpanEnd(0, 0) + 1;
-  const ExportTableCell& typical = second < columns ? cells[second] : top_left;
+  const ExportTableCell& typical = second < Row(0).size() ? cells[second] : top_left;
   for (const Side side : kSides) cell_margins.Set(side, typical.Margin(side));
 }
 

@@ -58,8 +58,12 @@ struct FE_TABLE {
   // The block must outlive the table.
   FE_TABLE(const TextRowGroup& group, const TextBlockContent& block);
 
-  size_t rows() const { return columns == 0 ? 0 : cells.size() / columns; }
-  std::span<const ExportTableCell> Row(size_t row) const { return std::span(cells).subspan(row * columns, columns); }
+  size_t rows() const { return row_starts.size() - 1; }
+  std::span<const ExportTableCell> Row(size_t row) const {
+    return std::span(cells).subspan(row_starts[row], row_starts[row + 1] - row_starts[row]);
+  }
+  // Rows that go on with the table; they may have another number of cells.
+  void AppendRows(const TextRowGroup& group, const TextBlockContent& block);
   // The last of the cells that are joined to the right of this one.
   size_t SpanEnd(size_t row, size_t column) const;
   size_t GridIndex(int32_t edge) const;
@@ -79,9 +83,9 @@ struct FE_TABLE {
 
   uint32_t first = 0;
   uint32_t last = 0;
-  size_t columns = 1;
-  std::vector<ExportTableCell> cells;  // row by row
-  std::vector<FE_TABLE*> children;     // in the order of the text
+  std::vector<ExportTableCell> cells;    // row by row
+  std::vector<size_t> row_starts = {0};  // where each row's cells begin in `cells`, and where the last ends
+  std::vector<FE_TABLE*> children;       // in the order of the text
 
   // Word joins tables that touch, so the borders between them must stand on the cells.
   bool follows_table = false;
@@ -94,9 +98,11 @@ struct FE_TABLE {
   Sides<int32_t> cell_margins;
 
  private:
-  std::span<ExportTableCell> MutableRow(size_t row) { return std::span(cells).subspan(row * columns, columns); }
+  std::span<ExportTableCell> MutableRow(size_t row) {
+    return std::span(cells).subspan(row_starts[row], row_starts[row + 1] - row_starts[row]);
+  }
   void ReadTableCells(const TextRowGroup& group, const TextBlockContent& block);
-  void NormalizeMergeFlags();
+  void NormalizeMergeFlags(size_t first_row);
   void JoinToRowAbove(size_t row);
   void PlaceOnGrid(size_t row);
 };

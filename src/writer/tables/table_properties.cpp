@@ -47,7 +47,7 @@ std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, S
       if (place.column != 0) return table.inside_vertical;
       break;
     case Side::kRight:
-      if (table.SpanEnd(place.row, place.column) + 1 != table.columns) return table.inside_vertical;
+      if (table.SpanEnd(place.row, place.column) + 1 != table.Row(place.row).size()) return table.inside_vertical;
       break;
   }
   return table.outer_lines[side];

@@ -32,6 +32,15 @@ TEST(TableLayout, CellsStandOnTheGrid) {
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 }
 
+TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
+  const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
+  const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
+  const BlockView view = ImportBody(table + table + "<w:p/>");
+  std::vector<bool> marks;
+  for (const TextRowGroup& group : view.row_groups()) marks.push_back(group.continues_table);
+  EXPECT_EQ(marks, (std::vector<bool>{false, true, true, false, false, true, true, false}));
+}
+
 TEST(TableLayout, RowsAreAlignedInTheTextWidth) {
   const std::pair<std::string, std::string> cases[] = {
       {"<w:jc w:val='center'/>", "[a.1500+6000]"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/block_builder.h"
+#include "support/block_view.h"
 #include "support/host_calls.h"
 
 namespace vzdocx::test {
@@ -167,6 +168,54 @@ TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(8, "nil"));
   EXPECT_EQ(body.Texts("w:tbl[1]//w:tcMar/*/@w:w"), (Texts{"0", "120", "0", "70", "0", "120", "0", "70"}));
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcMar/*/@w:w"), (Texts{"0", "30", "0", "0", "0", "30", "0", "0"}));
+}
+
+TEST(TableWriter, RowsMarkedAsGoingOnJoinTheTableThatEndsBeforeThem) {
+  using enum HostCellFlag;
+  const TextRowGroup wide = {1, 3, {CellAt(0, 5, 6), CellAt(1, 7, 8), CellAt(2, 9, 10)}, /*continues_table=*/true};
+  const XmlView joined =
+      Export(BlockWith(u"a\nb\nc\nd\ne\n", {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, wide})).body();
+  ASSERT_EQ(joined.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(joined.Texts("w:tbl/w:tr"), (Texts{"ab", "cde"}));
+  EXPECT_EQ(joined.Texts("w:tbl/w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
+  EXPECT_EQ(joined.InnerMarkup("w:tbl/w:tr[1]/w:trPr"), "<w:gridAfter w:val='1'/><w:wAfter w:w='1000' w:type='dxa'/>");
+  EXPECT_FALSE(joined.Has("//w:tcBorders"));
+  EXPECT_FALSE(joined.Has("//w:tcMar"));
+
+  // A cell may continue one of the rows before.
+  const TextRowGroup below = {1, 2, {CellAt(0, 5, 4, kJoinedAbove), CellAt(1, 5, 6)}, true};
+  const XmlView merged = Export(BlockWith(u"a\nb\nc\n", {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, below})).body();
+  EXPECT_EQ(merged.Texts("w:tbl/w:tr/w:tc/w:tcPr/w:vMerge/@w:val"), (Texts{"restart", "continue"}));
+
+  // Rows go on with a table nested at their level.
+  const std::vector<TextRowGroup> nested = {{1, 1, {CellAt(0, 1, 6)}},
+                                            {1, 1, {CellAt(0, 1, 2)}},
+                                            {1, 1, {CellAt(0, 3, 4)}, true},
+                                            {1, 1, {CellAt(0, 7, 8)}, true}};
+  const XmlView outer = Export(BlockWith(u"a\nb\nc\nd\n", nested)).body();
+  EXPECT_EQ(outer.Count("w:tbl"), 1U);
+  EXPECT_EQ(outer.Texts("w:tbl/w:tr"), (Texts{"abc", "d"}));
+  EXPECT_EQ(outer.Texts("w:tbl/w:tr/w:tc/w:tbl/w:tr"), (Texts{"a", "b"}));
+}
+
+TEST(TableWriter, RowsThatTheImportDidNotMarkOrThatDoNotTouchAreATableOfTheirOwn) {
+  const TextRowGroup upper = {1, 1, {CellAt(0, 1, 2)}};
+  const std::pair<std::u16string, TextRowGroup> cases[] = {
+      {u"a\nb\n", {1, 1, {CellAt(0, 3, 4)}}},
+      {u"a\nx\nb\n", {1, 1, {CellAt(0, 5, 6)}, /*continues_table=*/true}},
+  };
+  for (const auto& [text, lower] : cases) {
+    EXPECT_EQ(Export(BlockWith(text, {upper, lower})).body().Count("w:tbl"), 2U) << lower.continues_table;
+  }
+}
+
+TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
+  const std::string row = "<w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr>";
+  const std::string wide_row = "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc></w:tr>";
+  const std::string table = "<w:tbl>" + row + wide_row + row + "</w:tbl>";
+  EXPECT_EQ(Convert(table + "<w:p/>").body().Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(Convert(table + "<w:p/>").body().Texts("w:tbl/w:tr"), (Texts{"a", "b", "a"}));
+  EXPECT_EQ(Convert(table + table + "<w:p/>").body().Children(), "w:tbl w:tbl w:p w:sectPr");
 }
 
 TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
