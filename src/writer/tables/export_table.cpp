@@ -11,6 +11,8 @@ namespace {
 
 void RequireConsistent(bool holds) { Require(holds, FilterErrorCode::kInternalError); }
 
+std::pair<int32_t, int32_t> EdgesOf(const ExportTableCell& cell) { return {cell.left, cell.right()}; }
+
 // The edges of a row from left to right: the left of each cell, and the right of the last.
 int32_t EdgeOf(std::span<const ExportTableCell> line, size_t column) {
   return column < line.size() ? line[column].left : line.back().right();
@@ -160,8 +162,10 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
 // A cell without width needs a column without width: an edge stands in the grid as often as one row repeats it.
 void FE_TABLE::BuildTableGrid() {
   std::vector<std::pair<int32_t, uint32_t>> runs;  // an edge, and how often a row repeats it
+  rows_differ = false;
   for (size_t row = 0; row < rows(); ++row) {
     const std::span<const ExportTableCell> line = Row(row);
+    rows_differ = rows_differ || !std::ranges::equal(line, Row(0), {}, EdgesOf, EdgesOf);
     for (size_t column = 0; column <= line.size(); ++column) {
       const int32_t edge = EdgeOf(line, column);
       if (column != 0 && runs.back().first == edge) {

@@ -33,9 +33,10 @@ void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_
 // Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
 bool TouchesAnotherTable(const FE_TABLE& table) { return table.follows_table || table.precedes_table; }
 
-// The line that the table draws at that side of a cell.
+// The line that the table draws at that side of a cell. LibreOffice draws a table's inside lines only at the edges of
+// its first row, so the cells of rows that are divided otherwise state theirs.
 std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
-  if (TouchesAnotherTable(table)) return std::nullopt;
+  if (TouchesAnotherTable(table) || table.rows_differ) return std::nullopt;
   switch (side) {
     case Side::kTop:
       if (place.row != 0) return table.inside_horizontal;

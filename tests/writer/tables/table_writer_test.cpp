@@ -54,16 +54,20 @@ TEST(TableWriter, RowsAndCellsStateWhatIsTheirOwn) {
   block.cell_borders.push_back(format);
   std::vector<HostCell>& cells = block.row_groups[0].cells;
   cells[2].borders = 2;
+  const std::string right = "<w:right w:val='single' w:sz='1' w:space='0' w:color='auto'/>";
+  const std::string outer = "w:sz='8' w:space='0' w:color='auto'/>";
+  EXPECT_EQ(Export(block).body().InnerMarkup("w:tbl/w:tr[2]/w:tc/w:tcPr/w:tcBorders"), "<w:top w:val='nil'/>" + right);
+
+  // A row that is divided otherwise than the first states all its lines.
   cells[2].left = 400;
   cells[2].width = cells[3].width = 600;
-
   const XmlView row = Export(block).body().Find("w:tbl/w:tr[2]");
   EXPECT_EQ(row.InnerMarkup("w:trPr"),
             "<w:cantSplit/><w:tblHeader/><w:gridBefore w:val='1'/><w:wBefore w:w='400' w:type='dxa'/>"
             "<w:gridAfter w:val='1'/><w:wAfter w:w='400' w:type='dxa'/><w:trHeight w:val='300' w:hRule='atLeast'/>");
   const XmlView cell = row.Find("w:tc/w:tcPr");
   EXPECT_EQ(cell.InnerMarkup("w:tcBorders"),
-            "<w:top w:val='nil'/><w:right w:val='single' w:sz='1' w:space='0' w:color='auto'/>");
+            "<w:top w:val='nil'/><w:left w:val='single' " + outer + "<w:bottom w:val='single' " + outer + right);
   EXPECT_EQ(cell.InnerMarkup("w:tcMar"), "<w:right w:w='51' w:type='dxa'/>");
   EXPECT_EQ(cell.Text("w:shd/@w:fill"), "FF0000");
   EXPECT_EQ(cell.Text("w:vAlign/@w:val"), "bottom");
@@ -179,7 +183,7 @@ TEST(TableWriter, RowsMarkedAsGoingOnJoinTheTableThatEndsBeforeThem) {
   EXPECT_EQ(joined.Texts("w:tbl/w:tr"), (Texts{"ab", "cde"}));
   EXPECT_EQ(joined.Texts("w:tbl/w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
   EXPECT_EQ(joined.InnerMarkup("w:tbl/w:tr[1]/w:trPr"), "<w:gridAfter w:val='1'/><w:wAfter w:w='1000' w:type='dxa'/>");
-  EXPECT_FALSE(joined.Has("//w:tcBorders"));
+  EXPECT_EQ(joined.Count("//w:tcBorders/*"), 20U);  // its rows are divided otherwise
   EXPECT_FALSE(joined.Has("//w:tcMar"));
 
   // A cell may continue one of the rows before.
