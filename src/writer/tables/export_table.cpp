@@ -11,11 +11,22 @@ namespace {
 
 void RequireConsistent(bool holds) { Require(holds, FilterErrorCode::kInternalError); }
 
-std::pair<int32_t, int32_t> EdgesOf(const ExportTableCell& cell) { return {cell.left, cell.right()}; }
-
 // The edges of a row from left to right: the left of each cell, and the right of the last.
 int32_t EdgeOf(std::span<const ExportTableCell> line, size_t column) {
   return column < line.size() ? line[column].left : line.back().right();
+}
+
+// Whether the cells of two rows begin and end at the same columns of the grid.
+bool AreDividedAlike(std::span<const ExportTableCell> one, std::span<const ExportTableCell> other) {
+  const auto skip_joined = [](std::span<const ExportTableCell> line, size_t& column) {
+    while (column < line.size() && line[column].joined_left) ++column;
+  };
+  for (size_t i = 0, j = 0;; ++i, ++j) {
+    skip_joined(one, i);
+    skip_joined(other, j);
+    if (i == one.size() || j == other.size()) return i == one.size() && j == other.size();
+    if (one[i].grid_start != other[j].grid_start || one[i].grid_span != other[j].grid_span) return false;
+  }
 }
 
 }  // namespace
@@ -162,10 +173,8 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
 // A cell without width needs a column without width: an edge stands in the grid as often as one row repeats it.
 void FE_TABLE::BuildTableGrid() {
   std::vector<std::pair<int32_t, uint32_t>> runs;  // an edge, and how often a row repeats it
-  rows_differ = false;
   for (size_t row = 0; row < rows(); ++row) {
     const std::span<const ExportTableCell> line = Row(row);
-    rows_differ = rows_differ || !std::ranges::equal(line, Row(0), {}, EdgesOf, EdgesOf);
     for (size_t column = 0; column <= line.size(); ++column) {
       const int32_t edge = EdgeOf(line, column);
       if (column != 0 && runs.back().first == edge) {
@@ -182,6 +191,9 @@ void FE_TABLE::BuildTableGrid() {
     if (is_longest) grid.insert(grid.end(), runs[i].second, runs[i].first);
   }
   for (size_t row = 0; row < rows(); ++row) PlaceOnGrid(row);
+
+  rows_differ = false;
+  for (size_t row = 1; row < rows() && !rows_differ; ++row) rows_differ = !AreDividedAlike(Row(row), Row(0));
 }
 
 // The column after a cell without width is the next one with the same edge.

@@ -92,7 +92,7 @@ struct FE_TABLE {
   bool precedes_table = false;
 
   std::vector<int32_t> grid;  // the column edges, ascending; columns without width repeat theirs
-  bool rows_differ = false;   // some row has other cell edges than the first
+  bool rows_differ = false;   // some row's cells begin or end at other columns than those of the first
   Sides<TableLine> outer_lines;
   TableLine inside_horizontal;
   TableLine inside_vertical;
