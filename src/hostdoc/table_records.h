@@ -8,11 +8,18 @@
 
 namespace vzdocx {
 
+enum class HostRowGroupFlag : uint16_t {
+  // The rows go on with the table whose rows end just before them. The filter's own mark, in a field that the host
+  // leaves zero: rows of one table differ in their cell counts, while two tables may touch.
+  kContinuesTable = 0x1,
+};
+
 // Rows of equal cell count; `rows` times `cells_per_row` cells follow, row by row.
 struct HostRowGroup {
   uint16_t rows = 0;
   uint16_t cells_per_row = 0;
-  Reserved<8> reserved = {};
+  Flags<HostRowGroupFlag> flags = {};
+  Reserved<6> reserved = {};
 };
 static_assert(sizeof(HostRowGroup) == 12);
 
@@ -44,6 +51,10 @@ enum class HostRowFlag : uint8_t {
   kCannotSplit = 0x2,
   kNotHeader = 0x4,
   kHeader = 0x8,
+  // Where the row stands in its text width; without either it begins at its left edge. The cells' edges place the
+  // row for the text width that it was read for; these keep the rule for any other.
+  kCentered = 0x10,
+  kAlignedRight = 0x20,
 };
 
 struct CellBordersHead {
@@ -52,7 +63,7 @@ struct CellBordersHead {
   uint32_t background_color = kNoBackground;
   HostVerticalAlign vertical_align = HostVerticalAlign::kTop;
   Flags<HostRowFlag> row_attributes = {HostRowFlag::kMaySplit, HostRowFlag::kNotHeader};
-  int16_t row_height = 0;  // a minimum
+  int16_t row_height = 0;  // a minimum; an exact height where it is negative
   Reserved<4> head_reserved = {};
 
   bool operator==(const CellBordersHead&) const = default;

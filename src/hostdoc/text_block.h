@@ -36,6 +36,7 @@ struct TextRowGroup {
   uint16_t rows = 0;
   uint16_t cells_per_row = 0;
   std::vector<HostCell> cells;  // row by row
+  bool continues_table = false;
 };
 
 // A field, link, bookmark or content control; the runs that carry its id belong to it.

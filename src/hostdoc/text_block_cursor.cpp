@@ -98,8 +98,9 @@ class BlockDecoder {
   void ReadRowGroups(uint16_t count) {
     for (; count != 0; --count) {
       const auto head = in_.Record<HostRowGroup>();
-      block_.row_groups.push_back(
-          {head.rows, head.cells_per_row, in_.Records<HostCell>(uint32_t{head.rows} * head.cells_per_row)});
+      block_.row_groups.push_back({head.rows, head.cells_per_row,
+                                   in_.Records<HostCell>(uint32_t{head.rows} * head.cells_per_row),
+                                   head.flags.Has(HostRowGroupFlag::kContinuesTable)});
     }
   }
 

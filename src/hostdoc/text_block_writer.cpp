@@ -96,7 +96,9 @@ void WriteRowGroups(Output& out, const std::vector<TextRowGroup>& groups) {
   out.Record(Narrow<uint16_t>(groups.size()));
   for (const TextRowGroup& group : groups) {
     Require(group.cells.size() == size_t{group.rows} * group.cells_per_row, FilterErrorCode::kInternalError);
-    out.Record(HostRowGroup{.rows = group.rows, .cells_per_row = group.cells_per_row});
+    Flags<HostRowGroupFlag> flags;
+    flags.Set(HostRowGroupFlag::kContinuesTable, group.continues_table);
+    out.Record(HostRowGroup{.rows = group.rows, .cells_per_row = group.cells_per_row, .flags = flags});
     out.Records(group.cells);
   }
 }

@@ -29,6 +29,7 @@ HostTextBlock FullBlock() {
   block.objects.push_back({{.kind = ObjectKind::kPicture, .width = 21, .height = 22}, {.name_id = 1}, {0xAA}});
   block.floating_objects.push_back({{.kind = ObjectKind::kTextFrame, .anchor = 1, .x = 31, .z_order = -1}, {0xBB}});
   block.row_groups.push_back({1, 1, {{1, 2, -41, 42, 1, HostCellFlag::kJoinedAbove, 43}}});
+  block.row_groups.push_back({1, 1, {{3, 2, 44, 0, 1}}, /*continues_table=*/true});
   CellBorders& borders = block.cell_borders.emplace_back();
   borders.widths = {51, 52, 53, 54};
   borders.row_height = 55;
@@ -59,7 +60,8 @@ ByteBuffer FullBlockBytes() {
   rest.U16({1}).Wide(u"name");                                              // 0x100
   rest.Zeros(8).U16({1}).Zeros(32);                                         // 0x200
   rest.Zeros(4).U32({61, 62, 63, 64}).Zeros(32);                            // 0x400
-  rest.U16({1, 1, 1}).Zeros(8).U16({1, 2}).U32({-41, 42}).U16({1, 2, 43});  // 0x800
+  rest.U16({2, 1, 1}).Zeros(8).U16({1, 2}).U32({-41, 42}).U16({1, 2, 43});  // 0x800
+  rest.U16({1, 1, 1}).Zeros(6).U16({3, 2}).U32({44, 0}).U16({1, 0, 0});
   return Raw().U16({1, 2}).Wide(u"\1").U32({rest.size()}).Add(rest.bytes()).bytes();
 }
 
@@ -72,7 +74,8 @@ TEST(TextBlock, IsReadFromTheHostsLayout) {
   EXPECT_TRUE(read.text == expected.text && read.runs == expected.runs && read.fonts == expected.fonts);
   EXPECT_TRUE(read.paragraphs == expected.paragraphs && read.formats == expected.formats);
   EXPECT_TRUE(read.cell_borders == expected.cell_borders && read.sections == expected.sections);
-  EXPECT_TRUE(read.row_groups.at(0).cells == expected.row_groups[0].cells);
+  EXPECT_TRUE(read.row_groups.at(0).cells == expected.row_groups[0].cells && !read.row_groups[0].continues_table);
+  EXPECT_TRUE(read.row_groups.at(1).continues_table);
   EXPECT_TRUE(read.runs[0].style == 3 && read.paragraphs[0].style == 4);
   EXPECT_TRUE(read.properties.at(0).text() == u"u");
   EXPECT_TRUE(read.String(read.objects.at(0).placement.name_id) == u"name");

@@ -73,9 +73,9 @@ void ParagraphCollector::AddPicture(PictureRecord picture) {
   story_.pictures.push_back(std::move(picture));
 }
 
-size_t ParagraphCollector::AddTableRow(uint32_t rows, uint32_t cells_per_row) {
+size_t ParagraphCollector::AddTableRow(uint32_t rows, uint32_t cells_per_row, bool continues_table) {
   if (cells_per_row == 0) return 0;
-  story_.row_groups.push_back({rows, cells_per_row, story_.cells.size(), story_.cells.size()});
+  story_.row_groups.push_back({rows, cells_per_row, story_.cells.size(), story_.cells.size(), continues_table});
   return story_.row_groups.size();
 }
 

@@ -80,7 +80,7 @@ class ParagraphCollector {
   // Tables, handed over when the outermost one has ended: each row group with its cells, then the tables nested in it.
   uint32_t InternCellBorders(const CellBorders& borders) { return story_.cell_borders.FindOrAdd(borders); }
   // Returns the 1-based number of the record; a group without cells gets none, and 0.
-  size_t AddTableRow(uint32_t rows, uint32_t cells_per_row);
+  size_t AddTableRow(uint32_t rows, uint32_t cells_per_row, bool continues_table);
   void AddCell(const CellRecord& cell) { story_.cells.push_back(cell); }
   void SetRowCellEnd(size_t row);
   // Whether the last paragraph lies in a table.

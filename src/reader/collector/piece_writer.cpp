@@ -167,6 +167,7 @@ void PieceWriter::WriteRowGroups(HostTextBlock& block) {
     TextRowGroup& written = block.row_groups.emplace_back();
     written.rows = Narrow<uint16_t>(group.rows);
     written.cells_per_row = Narrow<uint16_t>(group.cells_per_row);
+    written.continues_table = group.continues_table;
     const std::span<const CellRecord> cells = story_.OwnCells(group);
     written.cells.reserve(cells.size());
     for (const CellRecord& cell : cells) {

@@ -75,8 +75,9 @@ struct ShapeAnchor {
 struct RowGroupRecord {
   uint32_t rows = 0;
   uint32_t cells_per_row = 0;
-  size_t first_cell = 0;  // its own cells start here, row by row
-  size_t end_cell = 0;    // after its own cells and those of the nested tables
+  size_t first_cell = 0;         // its own cells start here, row by row
+  size_t end_cell = 0;           // after its own cells and those of the nested tables
+  bool continues_table = false;  // the rows of the same table end just before it
 };
 
 struct CellRecord {

@@ -93,7 +93,10 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     cell.grid_end = column += static_cast<size_t>(props.grid_span);
     if (column <= grid.size()) continue;
     const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
-    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
+    // Word gives the cells that a declared grid has no room for the width that they state, be it none.
+    const bool states_width = props.width.type != TblWidth::kUnknown;
+    const int32_t fallback = has_declared_grid_ && states_width ? 0 : kDefaultColumnWidth;
+    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : fallback);
   }
   // A span makes thousands of columns out of a few bytes, and each row goes over them all.
   context_.allowance.Spend(sizeof(int32_t) * grid.size());
@@ -144,6 +147,9 @@ CellBorders TableBuilder::BuildCellBorders(const CellProps& cell, Sides<bool> ou
   record.vertical_align = HostAlignmentOf(cell.vertical_alignment);
   record.row_attributes = {row_.cant_split ? HostRowFlag::kCannotSplit : HostRowFlag::kMaySplit,
                            row_.header ? HostRowFlag::kHeader : HostRowFlag::kNotHeader};
+  const RowAlignment alignment = AlignmentOf(row_);
+  if (alignment == RowAlignment::kCenter) record.row_attributes.Set(HostRowFlag::kCentered);
+  if (alignment == RowAlignment::kRight) record.row_attributes.Set(HostRowFlag::kAlignedRight);
   record.row_height = Saturate<int16_t>(row_.height);
   return record;
 }

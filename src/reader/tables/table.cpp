@@ -45,7 +45,9 @@ void EmitNestedRows(CTbl& table, std::span<const TableRow> rows, ParagraphCollec
 
 void EmitRowGroup(CTbl& table, std::span<const TableRow> rows, ParagraphCollector& collector) {
   const size_t cells_per_row = rows.front().cells.size();
-  const size_t record = collector.AddTableRow(Narrow<uint32_t>(rows.size()), Narrow<uint32_t>(cells_per_row));
+  const bool continues_table = rows.data() != table.rows.data();
+  const size_t record =
+      collector.AddTableRow(Narrow<uint32_t>(rows.size()), Narrow<uint32_t>(cells_per_row), continues_table);
   for (const TableRow& row : rows) {
     Require(row.cells.size() == cells_per_row, FilterErrorCode::kInternalError);
     for (const TableCell& cell : row.cells) {

@@ -35,7 +35,10 @@ class TableBuilder {
   TableProps& table_props() { return props_; }
   RowProps& row_props() { return row_; }
   CellProps& cell_props() { return cell_; }
-  void AddGridColumn(int32_t width) { table_.grid.AddColumns(1, width); }
+  void AddGridColumn(int32_t width) {
+    table_.grid.AddColumns(1, width);
+    has_declared_grid_ = true;
+  }
   // Null, or a style of another kind, leaves the table without one.
   void SetTableStyle(const StyleRecord* style);
   void SetRowLook(Flags<TableLook> look);
@@ -117,6 +120,7 @@ class TableBuilder {
   size_t cell_count_ = 0;           // begun in the whole table
   uint32_t nested_table_end_ = 0;   // of the last one in the current cell
   int32_t first_cell_margin_ = -1;  // negative until a row has set it
+  bool has_declared_grid_ = false;
 };
 
 }  // namespace vzdocx::reader

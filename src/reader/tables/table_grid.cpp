@@ -1,6 +1,7 @@
 // Growing and scaling the grid. Sums of widths stop at the largest length rather than wrap.
 #include "reader/tables/table_grid.h"
 
+#include <algorithm>
 #include <numeric>
 #include <span>
 
@@ -44,7 +45,14 @@ void TableGrid::Reserve(size_t first, size_t end, int32_t wanted, int32_t limit)
 void TableGrid::ScaleColumns(int32_t limit) {
   if (limit <= 0 || total_ <= limit) return;
   for (int32_t& width : widths_) width = MulDiv(width, limit, total_);
-  widths_.back() = SaturatingAdd(widths_.back(), SaturatingSub(limit, WidthOf(0, size())));
+  // What the rounding added comes off the last columns that have it, so that none becomes negative.
+  int32_t excess = SaturatingSub(WidthOf(0, size()), limit);
+  if (excess < 0) widths_.back() = SaturatingSub(widths_.back(), excess);
+  for (auto width = widths_.rbegin(); excess > 0 && width != widths_.rend(); ++width) {
+    const int32_t taken = std::clamp(*width, 0, excess);
+    *width -= taken;
+    excess -= taken;
+  }
   total_ = limit;
 }
 

@@ -52,8 +52,12 @@ void RowProps::InitFromTable(const TableProps& table) {
 }
 
 void RowProps::SetHeight(HeightRule rule, int32_t value) {
-  const bool has_height = rule == HeightRule::atLeast || rule == HeightRule::exact;
-  height = has_height ? std::max(value, SaturatingSub(0, value)) : 0;
+  const int32_t magnitude = std::max(value, SaturatingSub(0, value));
+  if (rule == HeightRule::exact) {
+    height = SaturatingSub(0, magnitude);
+  } else {
+    height = rule == HeightRule::atLeast ? magnitude : 0;
+  }
 }
 
 void CellProps::InitFromRow(const RowProps& row) {

@@ -51,7 +51,7 @@ struct RowProps : InheritedProps {
   TableJc justification = TableJc::kUnknown;  // until it is taken from the table
   TableWidth width_before;
   int32_t grid_before = 0;
-  int32_t height = 0;  // a minimum: the host has no exact heights
+  int32_t height = 0;  // a minimum, or an exact height where it is negative
   bool cant_split = false;
   bool header = false;
   TableConditions conditions;
@@ -68,7 +68,7 @@ enum class CellMerge : uint8_t {
 };
 
 struct CellProps {
-  TableWidth width;
+  TableWidth width = {.type = TblWidth::kUnknown};  // until a w:tcW states one
   BorderSet borders{kBorderNotGiven};
   Sides<std::optional<int32_t>> margins;
   std::optional<Shading> shading;

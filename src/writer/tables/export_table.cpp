@@ -11,6 +11,24 @@ namespace {
 
 void RequireConsistent(bool holds) { Require(holds, FilterErrorCode::kInternalError); }
 
+// The edges of a row from left to right: the left of each cell, and the right of the last.
+int32_t EdgeOf(std::span<const ExportTableCell> line, size_t column) {
+  return column < line.size() ? line[column].left : line.back().right();
+}
+
+// Whether the cells of two rows begin and end at the same columns of the grid.
+bool AreDividedAlike(std::span<const ExportTableCell> one, std::span<const ExportTableCell> other) {
+  const auto skip_joined = [](std::span<const ExportTableCell> line, size_t& column) {
+    while (column < line.size() && line[column].joined_left) ++column;
+  };
+  for (size_t i = 0, j = 0;; ++i, ++j) {
+    skip_joined(one, i);
+    skip_joined(other, j);
+    if (i == one.size() || j == other.size()) return i == one.size() && j == other.size();
+    if (one[i].grid_start != other[j].grid_start || one[i].grid_span != other[j].grid_span) return false;
+  }
+}
+
 }  // namespace
 
 TableLine ExportTableCell::Line(Side side) const {
@@ -26,18 +44,26 @@ int32_t ExportTableCell::Margin(Side side) const {
 
 namespace fltexp {
 
-FE_TABLE::FE_TABLE(const TextRowGroup& group, const TextBlockContent& block) : columns(group.cells_per_row) {
+FE_TABLE::FE_TABLE(const TextRowGroup& group, const TextBlockContent& block) {
   RequireConsistent(!group.cells.empty());
-  ReadTableCells(group, block);
-  NormalizeMergeFlags();
-}
-
-void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent& block) {
   first = group.cells.front().first;
   RequireConsistent(first != 0);
   last = first - 1;
+  AppendRows(group, block);
+}
 
-  cells.reserve(group.cells.size());
+void FE_TABLE::AppendRows(const TextRowGroup& group, const TextBlockContent& block) {
+  RequireConsistent(!group.cells.empty());
+  const size_t first_row = rows();
+  ReadTableCells(group, block);
+  NormalizeMergeFlags(first_row);
+}
+
+void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent& block) {
+  for (size_t row = 0; row < group.rows; ++row) row_starts.push_back(row_starts.back() + group.cells_per_row);
+  RequireConsistent(row_starts.back() == cells.size() + group.cells.size());
+
+  cells.reserve(cells.size() + group.cells.size());
   for (const HostCell& source : group.cells) {
     RequireConsistent(source.borders != 0 && source.borders <= block.cell_borders.size());
     ExportTableCell& cell = cells.emplace_back();
@@ -58,10 +84,10 @@ void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent&
 }
 
 // A cell is only merged away when it has no text to lose and a neighbour to join.
-void FE_TABLE::NormalizeMergeFlags() {
-  for (size_t row = 0; row < rows(); ++row) {
+void FE_TABLE::NormalizeMergeFlags(size_t first_row) {
+  for (size_t row = first_row; row < rows(); ++row) {
     const std::span<ExportTableCell> line = MutableRow(row);
-    for (size_t column = 0; column < columns; ++column) {
+    for (size_t column = 0; column < line.size(); ++column) {
       ExportTableCell& cell = line[column];
       if (column == 0 || cell.has_text()) cell.joined_left = false;
       if (row == 0 || cell.has_text()) cell.joined_above = false;
@@ -76,20 +102,20 @@ void FE_TABLE::JoinToRowAbove(size_t row) {
   const std::span<ExportTableCell> line = MutableRow(row);
   const std::span<ExportTableCell> above = MutableRow(row - 1);
   size_t upper = 0;
-  for (size_t column = 0; column < columns; ++column) {
+  for (size_t column = 0; column < line.size(); ++column) {
     ExportTableCell& cell = line[column];
     if (!cell.joined_above) continue;
     const size_t end = SpanEnd(row, column);
     const int32_t right = line[end].right();
 
     for (;; ++upper) {
-      RequireConsistent(upper < columns && above[upper].left <= cell.left);
+      RequireConsistent(upper < above.size() && above[upper].left <= cell.left);
       if (above[upper].left == cell.left && (above[upper].width != 0 || upper >= column)) break;
     }
     if (above[SpanEnd(row - 1, upper)].right() == right) cell.borders = above[upper].borders;
 
     do {
-      RequireConsistent(upper < columns);
+      RequireConsistent(upper < above.size());
       for (const size_t upper_end = SpanEnd(row - 1, upper); upper <= upper_end; ++upper) {
         above[upper].continued_below = true;
       }
@@ -119,15 +145,19 @@ std::optional<CellPlace> FE_TABLE::FindCell(uint32_t position) const {
   const auto found = std::ranges::lower_bound(cells, position, {}, &ExportTableCell::last);
   if (position < first || found == cells.end()) return std::nullopt;
   const auto index = static_cast<size_t>(found - cells.begin());
-  return CellPlace{index / columns, index % columns};
+  const auto row = static_cast<size_t>(std::ranges::upper_bound(row_starts, index) - row_starts.begin()) - 1;
+  return CellPlace{row, index - row_starts[row]};
 }
 
 FE_TABLE FE_TABLE::SplitOff(size_t row) {
   RequireConsistent(std::ranges::none_of(Row(row), &ExportTableCell::joined_above));
   FE_TABLE rest;
-  rest.columns = columns;
-  rest.cells.assign(cells.begin() + static_cast<ptrdiff_t>(row * columns), cells.end());
-  cells.resize(row * columns);
+  const size_t moved_cells = row_starts[row];
+  rest.cells.assign(cells.begin() + static_cast<ptrdiff_t>(moved_cells), cells.end());
+  cells.resize(moved_cells);
+  for (size_t next = row + 1; next < row_starts.size(); ++next)
+    rest.row_starts.push_back(row_starts[next] - moved_cells);
+  row_starts.resize(row + 1);
 
   rest.first = rest.cells.front().first;
   rest.last = std::exchange(last, rest.first - 1);
@@ -140,22 +170,55 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
   return rest;
 }
 
+// A cell without width needs a column without width: an edge stands in the grid as often as one row repeats it.
 void FE_TABLE::BuildTableGrid() {
-  grid.clear();
-  for (const ExportTableCell& cell : cells) grid.push_back(cell.left);
-  for (size_t row = 0; row < rows(); ++row) grid.push_back(Row(row).back().right());
-  std::ranges::sort(grid);
-  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
-
+  std::vector<std::pair<int32_t, uint32_t>> runs;  // an edge, and how often a row repeats it
   for (size_t row = 0; row < rows(); ++row) {
-    const std::span<ExportTableCell> line = MutableRow(row);
-    for (size_t column = 0, next = 0; column < columns; column = next) {
-      next = SpanEnd(row, column) + 1;
-      const size_t from = GridIndex(line[column].left);
-      const size_t to = GridIndex(next < columns ? line[next].left : line.back().right());
-      line[column].grid_span = static_cast<uint32_t>(std::max(from, to) - from);
+    const std::span<const ExportTableCell> line = Row(row);
+    for (size_t column = 0; column <= line.size(); ++column) {
+      const int32_t edge = EdgeOf(line, column);
+      if (column != 0 && runs.back().first == edge) {
+        ++runs.back().second;
+      } else {
+        runs.emplace_back(edge, 1);
+      }
     }
   }
+  std::ranges::sort(runs);
+  grid.clear();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const bool is_longest = i + 1 == runs.size() || runs[i + 1].first != runs[i].first;
+    if (is_longest) grid.insert(grid.end(), runs[i].second, runs[i].first);
+  }
+  for (size_t row = 0; row < rows(); ++row) PlaceOnGrid(row);
+
+  rows_differ = false;
+  for (size_t row = 1; row < rows() && !rows_differ; ++row) rows_differ = !AreDividedAlike(Row(row), Row(0));
+}
+
+// The column after a cell without width is the next one with the same edge.
+void FE_TABLE::PlaceOnGrid(size_t row) {
+  const std::span<ExportTableCell> line = MutableRow(row);
+  ExportTableCell* head = nullptr;
+  uint32_t index = 0;
+  for (size_t column = 0; column <= line.size(); ++column) {
+    const int32_t edge = EdgeOf(line, column);
+    index = column != 0 && edge == EdgeOf(line, column - 1) ? index + 1 : static_cast<uint32_t>(GridIndex(edge));
+    if (column < line.size() && line[column].joined_left) continue;
+    // A cell out of order has no column of its own, and spans one all the same.
+    if (head != nullptr) head->grid_span = std::max(index, head->grid_start + 1) - head->grid_start;
+    if (column < line.size()) {
+      head = &line[column];
+      head->grid_start = index;
+    }
+  }
+}
+
+uint32_t FE_TABLE::GridEnd(size_t row) const {
+  const std::span<const ExportTableCell> line = Row(row);
+  size_t head = line.size() - 1;
+  while (line[head].joined_left) --head;
+  return line[head].grid_start + line[head].grid_span;
 }
 
 void FE_TABLE::ComputeTableBorders() {
@@ -169,11 +232,11 @@ void FE_TABLE::ComputeTableBorders() {
                  .right = bottom_right.Line(Side::kRight),
                  .bottom = bottom_right.Line(Side::kBottom)};
   inside_horizontal = rows() > 1 ? top_left.Line(Side::kBottom) : TableLine();
-  inside_vertical = columns > 1 ? top_left.Line(Side::kRight) : TableLine();
+  inside_vertical = Row(0).size() > 1 ? top_left.Line(Side::kRight) : TableLine();
 
   // The second cell is the more typical: the first one's margin includes the outer border.
   const size_t second = SpanEnd(0, 0) + 1;
-  const ExportTableCell& typical = second < columns ? cells[second] : top_left;
+  const ExportTableCell& typical = second < Row(0).size() ? cells[second] : top_left;
   for (const Side side : kSides) cell_margins.Set(side, typical.Margin(side));
 }
 

@@ -30,6 +30,8 @@ struct ExportTableCell {
   uint32_t last = 0;
   int32_t left = 0;
   int32_t width = 0;
+  // Of a cell that the one before does not span: its first column, and how many it spans.
+  uint32_t grid_start = 0;
   uint32_t grid_span = 0;
 
   // Both point into the text block. They differ where the cell takes on the look of the one that it continues.
@@ -56,11 +58,17 @@ struct FE_TABLE {
   // The block must outlive the table.
   FE_TABLE(const TextRowGroup& group, const TextBlockContent& block);
 
-  size_t rows() const { return columns == 0 ? 0 : cells.size() / columns; }
-  std::span<const ExportTableCell> Row(size_t row) const { return std::span(cells).subspan(row * columns, columns); }
+  size_t rows() const { return row_starts.size() - 1; }
+  std::span<const ExportTableCell> Row(size_t row) const {
+    return std::span(cells).subspan(row_starts[row], row_starts[row + 1] - row_starts[row]);
+  }
+  // Rows that go on with the table; they may have another number of cells.
+  void AppendRows(const TextRowGroup& group, const TextBlockContent& block);
   // The last of the cells that are joined to the right of this one.
   size_t SpanEnd(size_t row, size_t column) const;
   size_t GridIndex(int32_t edge) const;
+  // The column after the row's last cell.
+  uint32_t GridEnd(size_t row) const;
 
   // The nested table, and the cell, that hold a position.
   const FE_TABLE* FindChild(uint32_t position) const;
@@ -75,25 +83,29 @@ struct FE_TABLE {
 
   uint32_t first = 0;
   uint32_t last = 0;
-  size_t columns = 1;
-  std::vector<ExportTableCell> cells;  // row by row
-  std::vector<FE_TABLE*> children;     // in the order of the text
+  std::vector<ExportTableCell> cells;    // row by row
+  std::vector<size_t> row_starts = {0};  // where each row's cells begin in `cells`, and where the last ends
+  std::vector<FE_TABLE*> children;       // in the order of the text
 
   // Word joins tables that touch, so the borders between them must stand on the cells.
   bool follows_table = false;
   bool precedes_table = false;
 
-  std::vector<int32_t> grid;  // the distinct column edges, ascending
+  std::vector<int32_t> grid;  // the column edges, ascending; columns without width repeat theirs
+  bool rows_differ = false;   // some row's cells begin or end at other columns than those of the first
   Sides<TableLine> outer_lines;
   TableLine inside_horizontal;
   TableLine inside_vertical;
   Sides<int32_t> cell_margins;
 
  private:
-  std::span<ExportTableCell> MutableRow(size_t row) { return std::span(cells).subspan(row * columns, columns); }
+  std::span<ExportTableCell> MutableRow(size_t row) {
+    return std::span(cells).subspan(row_starts[row], row_starts[row + 1] - row_starts[row]);
+  }
   void ReadTableCells(const TextRowGroup& group, const TextBlockContent& block);
-  void NormalizeMergeFlags();
+  void NormalizeMergeFlags(size_t first_row);
   void JoinToRowAbove(size_t row);
+  void PlaceOnGrid(size_t row);
 };
 
 }  // namespace fltexp

@@ -2,6 +2,7 @@
 #include "writer/tables/table_properties.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/vocabulary/keywords.h"
 #include "writer/formats/properties.h"
@@ -23,18 +24,19 @@ void WriteLine(XmlNode& borders, Element name, TableLine line, Border absent) {
 }
 
 void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_name, const FE_TABLE& table,
-                         int32_t from, int32_t to) {
+                         size_t from, size_t to) {
   if (from >= to) return;
-  properties.AddVal(count_name, table.GridIndex(to) - table.GridIndex(from));
-  WriteWidth(properties, width_name, SaturatingSub(to, from));
+  properties.AddVal(count_name, to - from);
+  WriteWidth(properties, width_name, SaturatingSub(table.grid[to], table.grid[from]));
 }
 
 // Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
 bool TouchesAnotherTable(const FE_TABLE& table) { return table.follows_table || table.precedes_table; }
 
-// The line that the table draws at that side of a cell.
+// The line that the table draws at that side of a cell. LibreOffice draws a table's inside lines only at the edges of
+// its first row, so the cells of rows that are divided otherwise state theirs.
 std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
-  if (TouchesAnotherTable(table)) return std::nullopt;
+  if (TouchesAnotherTable(table) || table.rows_differ) return std::nullopt;
   switch (side) {
     case Side::kTop:
       if (place.row != 0) return table.inside_horizontal;
@@ -46,10 +48,24 @@ std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, S
       if (place.column != 0) return table.inside_vertical;
       break;
     case Side::kRight:
-      if (table.SpanEnd(place.row, place.column) + 1 != table.columns) return table.inside_vertical;
+      if (table.SpanEnd(place.row, place.column) + 1 != table.Row(place.row).size()) return table.inside_vertical;
       break;
   }
   return table.outer_lines[side];
+}
+
+// The rule that places the rows where all of them have the same; else the cells' edges say where each begins.
+Jc JustificationOf(const FE_TABLE& table) {
+  const auto rule = [&table](size_t row) {
+    const Flags<HostRowFlag> flags = table.Row(row).front().own_borders->row_attributes;
+    if (flags.Has(HostRowFlag::kCentered)) return Jc::center;
+    return flags.Has(HostRowFlag::kAlignedRight) ? Jc::right : Jc::left;
+  };
+  const Jc first = rule(0);
+  for (size_t row = 1; row < table.rows(); ++row) {
+    if (rule(row) != first) return Jc::left;
+  }
+  return first;
 }
 
 void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
@@ -63,10 +79,12 @@ void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
 void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost) {
   XmlNode& properties = element.AddElement(Element::tblPr);
   WriteWidth(properties, Element::tblW, 0, TblWidth::auto_);
-  properties.AddVal(Element::jc, KeywordText(Jc::left));
-  // Word measures the indent of an outermost table to the text of its first cell.
+  const Jc justification = JustificationOf(table);
+  properties.AddVal(Element::jc, KeywordText(justification));
+  // Word measures the indent of an outermost table to the text of its first cell, and indents only a table that
+  // begins at the left.
   const int32_t inset = is_outermost ? table.cells.front().Margin(Side::kLeft) : 0;
-  WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
+  if (justification == Jc::left) WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
 
   XmlNode& borders = properties.AddElement(Element::tblBorders);
   for (const Side side : kSidesInSchemaOrder)
@@ -89,19 +107,21 @@ void WriteTableGrid(XmlNode& element, const FE_TABLE& table) {
 void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
   const std::span<const ExportTableCell> cells = table.Row(row);
   Flags<HostRowFlag> flags;
-  int32_t height = 0;
+  int32_t height = 0;  // negative where it is exact
   for (const ExportTableCell& cell : cells) {
     flags.Set(cell.own_borders->row_attributes);
-    height = std::max<int32_t>(height, cell.own_borders->row_height);
+    if (std::abs(cell.own_borders->row_height) > std::abs(height)) height = cell.own_borders->row_height;
   }
 
   XmlNode& properties = element.AddElement(Element::trPr);
   if (flags.Has(HostRowFlag::kCannotSplit)) properties.AddElement(Element::cantSplit);
   if (flags.Has(HostRowFlag::kHeader)) properties.AddElement(Element::tblHeader);
-  WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, table.grid.front(), cells.front().left);
-  WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, cells.back().right(), table.grid.back());
-  if (height > 0) {
-    properties.AddVal(Element::trHeight, height).SetAttr(Attribute::hRule, KeywordText(HeightRule::atLeast));
+  WriteSkippedColumns(properties, Element::gridBefore, Element::wBefore, table, 0, cells.front().grid_start);
+  WriteSkippedColumns(properties, Element::gridAfter, Element::wAfter, table, table.GridEnd(row),
+                      table.grid.size() - 1);
+  if (height != 0) {
+    properties.AddVal(Element::trHeight, std::abs(height))
+        .SetAttr(Attribute::hRule, KeywordText(height < 0 ? HeightRule::exact : HeightRule::atLeast));
   }
   properties.DiscardIfEmpty();
 }
@@ -109,7 +129,7 @@ void WriteRowProps(XmlNode& element, const FE_TABLE& table, size_t row) {
 void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
   const ExportTableCell& cell = table.Row(place.row)[place.column];
   XmlNode& properties = element.AddElement(Element::tcPr);
-  WriteWidth(properties, Element::tcW, cell.width);
+  WriteWidth(properties, Element::tcW, std::max(cell.width, 0));
   if (cell.grid_span != 1) properties.AddVal(Element::gridSpan, cell.grid_span);
   if (cell.joined_above || cell.continued_below) {
     properties.AddVal(Element::vMerge, KeywordText(cell.joined_above ? Merge::continue_ : Merge::restart));

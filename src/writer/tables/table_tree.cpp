@@ -26,6 +26,13 @@ std::optional<size_t> RowBehind(const FE_TABLE& table, uint32_t position) {
   return begins_there ? std::optional(row) : std::nullopt;
 }
 
+// The table must lie within its parent and before the sibling that follows it.
+void RequireRoom(const FE_TABLE& table, const FE_TABLE& parent, size_t next, const FE_TABLE& root) {
+  const bool fits_parent = &parent == &root || table.last <= parent.last;
+  const bool fits_next = next == parent.children.size() || table.last < parent.children[next]->first;
+  Require(fits_parent && fits_next, FilterErrorCode::kInternalError);
+}
+
 }  // namespace
 
 void TableTree::Clear() {
@@ -37,7 +44,9 @@ void TableTree::BuildTables(const TextBlockContent& block) {
   Require(depth() == 0, FilterErrorCode::kInternalError);
   Clear();
   if (block.row_groups.empty()) return;
-  for (const TextRowGroup& group : block.row_groups) Place(tables_.emplace_back(group, block));
+  for (const TextRowGroup& group : block.row_groups) {
+    if (!Continue(group, block)) Place(tables_.emplace_back(group, block));
+  }
   SplitAtSections(block.sections);
   for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
     table->BuildTableGrid();
@@ -45,21 +54,38 @@ void TableTree::BuildTables(const TextBlockContent& block) {
   }
 }
 
-void TableTree::Place(FE_TABLE& table) {
+TableTree::Slot TableTree::SlotOf(uint32_t position) {
   FE_TABLE* parent = &tables_.front();
   for (size_t level = 1;; ++level) {
     Require(level <= kMaxTableDepth, FilterErrorCode::kInternalError);
-    std::vector<FE_TABLE*>& siblings = parent->children;
-    const auto next = std::ranges::lower_bound(siblings, table.first, {}, &FE_TABLE::last);
-    if (next == siblings.end() || table.last < (*next)->first) {
-      if (next != siblings.begin()) JoinIfTouching(**std::prev(next), table);
-      if (next != siblings.end()) JoinIfTouching(table, **next);
-      siblings.insert(next, &table);
-      return;
+    const std::vector<FE_TABLE*>& siblings = parent->children;
+    const auto next = std::ranges::lower_bound(siblings, position, {}, &FE_TABLE::last);
+    if (next == siblings.end() || position < (*next)->first) {
+      return {.parent = parent, .next = static_cast<size_t>(next - siblings.begin())};
     }
     parent = *next;
-    Require(parent->first <= table.first && table.last <= parent->last, FilterErrorCode::kInternalError);
   }
+}
+
+void TableTree::Place(FE_TABLE& table) {
+  const Slot slot = SlotOf(table.first);
+  std::vector<FE_TABLE*>& siblings = slot.parent->children;
+  RequireRoom(table, *slot.parent, slot.next, root());
+  if (slot.next != 0) JoinIfTouching(*siblings[slot.next - 1], table);
+  if (slot.next != siblings.size()) JoinIfTouching(table, *siblings[slot.next]);
+  siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(slot.next), &table);
+}
+
+// Only the import's mark tells rows of one table from a table that touches another; the host leaves it clear.
+bool TableTree::Continue(const TextRowGroup& group, const TextBlockContent& block) {
+  if (!group.continues_table || group.cells.empty()) return false;
+  const Slot slot = SlotOf(group.cells.front().first);
+  if (slot.next == 0) return false;
+  FE_TABLE& table = *slot.parent->children[slot.next - 1];
+  if (table.last + 1 != group.cells.front().first) return false;
+  table.AppendRows(group, block);
+  RequireRoom(table, *slot.parent, slot.next, root());
+  return true;
 }
 
 // From the last break to the first, so that no row is moved twice.

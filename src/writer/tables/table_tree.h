@@ -49,8 +49,17 @@ class TableTree {
   void Leave() { open_.pop_back(); }
 
  private:
+  // Where a table that begins at a position goes: among the children of `parent`, before `next`.
+  struct Slot {
+    fltexp::FE_TABLE* parent = nullptr;
+    size_t next = 0;
+  };
+
   void Clear();
+  Slot SlotOf(uint32_t position);
   void Place(fltexp::FE_TABLE& table);
+  // The rows of a group that the import marked go on with the table that ends just before them, if there is one.
+  bool Continue(const TextRowGroup& group, const TextBlockContent& block);
   void SplitAtSections(const std::vector<HostSectionEntry>& sections);
 
   std::deque<fltexp::FE_TABLE> tables_;

@@ -72,7 +72,7 @@ bool CFExport::WriteNextCell() {
   OpenTable& open = tables_.current();
   close_control(FieldKind::kSdtCell, open.cell().last);
   const size_t column = open.table->SpanEnd(open.at.row, open.at.column) + 1;
-  if (column < open.table->columns) {
+  if (column < open.table->Row(open.at.row).size()) {
     open.at.column = column;
     WriteCellStart();
     return true;

@@ -161,7 +161,7 @@ TEST(ContentControls, OneAroundOthersBeginsWithOneEmptyRunAtMost) {
   EXPECT_EQ(std::ranges::count(runs, uint16_t{0}, &vzdocx::TextRun::length), 2);  // the outer one's start and end
   EXPECT_EQ(view.block().properties.size(), 5U);
   EXPECT_EQ(Convert(Control(table, "<w:tag w:val='outer'/>") + Paragraph("y")).body().Count("w:sdt/w:sdtContent/w:tbl"),
-            2U);
+            1U);
 }
 
 TEST(ContentControls, EachLevelSurvivesConversionInEveryStory) {

@@ -56,11 +56,34 @@ TEST(CellFormat, RowPropertiesLastForTheirRow) {
   const BlockView view = ImportBody(Table({500}, first + Row(Cell("b"), "<w:trHeight w:val='300' w:hRule='auto'/>")));
   EXPECT_EQ(view.borders(0, 0).margins, (Lengths{108, 30, 108, 0}));
   EXPECT_EQ(view.borders(0, 0).row_attributes.bits(), 10);
-  EXPECT_EQ(view.borders(0, 0).row_height, 300);
+  EXPECT_EQ(view.borders(0, 0).row_height, -300);
   EXPECT_EQ(view.borders(0, 0).vertical_align, HostVerticalAlign::kBottom);
   CellBorders plain;
   plain.margins = {108, 0, 108, 0};
   EXPECT_EQ(view.borders(0, 0, 1), plain);
+}
+
+TEST(CellFormat, RowsKeepTheRuleOfTheirHeightAndAlignment) {
+  const std::pair<std::string, int> heights[] = {
+      {"<w:trHeight w:val='300' w:hRule='exact'/>", -300},
+      {"<w:trHeight w:val='300' w:hRule='atLeast'/>", 300},
+      {"<w:trHeight w:val='300'/>", 300},
+      {"<w:trHeight w:val='300' w:hRule='auto'/>", 0},
+  };
+  for (const auto& [xml, height] : heights) {
+    EXPECT_EQ(ImportBody(Table({500}, Row(Cell("a"), xml))).borders(0, 0).row_height, height) << xml;
+  }
+  const std::pair<std::string, int> alignments[] = {
+      {"", 5},
+      {"<w:jc w:val='center'/>", 0x15},
+      {"<w:jc w:val='right'/>", 0x25},
+      {"<w:jc w:val='end'/>", 0x25},
+      {"<w:bidiVisual/>", 0x25},
+      {"<w:bidiVisual/><w:jc w:val='right'/>", 5},
+  };
+  for (const auto& [xml, attributes] : alignments) {
+    EXPECT_EQ(ImportBody(Table({500}, Row(Cell("a")), xml)).borders(0, 0).row_attributes.bits(), attributes) << xml;
+  }
 }
 
 TEST(CellFormat, MoreFormatsThanTheHostCanNumberFail) {
@@ -111,7 +134,7 @@ TEST(TableStyle, GivesBordersTextFormatsAndRowProperties) {
   EXPECT_EQ(view.borders(0, 0).widths, (Lengths{20, 0, 40, 30}));
   EXPECT_EQ(view.borders(0, 2).widths, (Lengths{40, 0, 60, 30}));
   EXPECT_EQ(view.borders(0, 1, 1).widths, (Lengths{0, 10, 60, 10}));
-  EXPECT_EQ(view.borders(0, 0, 3).row_attributes.bits(), 6);
+  EXPECT_EQ(view.borders(0, 0, 3).row_attributes.bits(), 22);
   EXPECT_GT(+view.font(1).weight, +view.font(7).weight);
   EXPECT_EQ(+view.cell(0, 0).left,
             +ImportBody(Table({1500}, Row(Cell("a")), "<w:jc w:val='center'/>")).cell(0, 0).left);

@@ -19,12 +19,26 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
+      {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("b", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
+       "[a.0+2000 b.2000+0 c.2000+0]"},
+      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.0+1000 b.1000+600 c.1600+283]"},
+      {Table({1, 1, 1, 0}, Row(Cell("a") + Cell("b") + Cell("c") + Cell("d")), Width("tblW", 2)),
+       "[a.0+1 b.1+1 c.2+0 d.2+0]"},
       {Table({500}, ""), ""},
       {Table({500}, Row("")), ""},
       {Table({500}, Row(CellOf("<w:tbl>" + Row("") + "</w:tbl><w:p/>"))), "[.0+500]"},
       {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+}
+
+TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
+  const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
+  const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
+  const BlockView view = ImportBody(table + table + "<w:p/>");
+  std::vector<bool> marks;
+  for (const TextRowGroup& group : view.row_groups()) marks.push_back(group.continues_table);
+  EXPECT_EQ(marks, (std::vector<bool>{false, true, true, false, false, true, true, false}));
 }
 
 TEST(TableLayout, RowsAreAlignedInTheTextWidth) {

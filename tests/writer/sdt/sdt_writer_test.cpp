@@ -59,7 +59,7 @@ TEST(SdtWriter, EveryLevelSurvivesConversion) {
       {Control(a + TableOf(row)), "w:sdt", "aab"},
       {Control(TableOf(row + row)), "w:sdt", "abab"},
       {TableOf(Control(row) + row), "w:tbl/w:sdt", "ab"},
-      {TableOf(row + Control(row + row) + row), "w:sdt", "abab"},
+      {TableOf(row + Control(row + row) + row), "w:tbl/w:sdt", "abab"},
       {TableOf(Control(merged + RowOf(CellOf("<w:tcPr><w:vMerge/></w:tcPr><w:p/>") + CellOf(b))) + row), "w:tbl/w:sdt",
        "abb"},
       {TableOf(RowOf(CellOf(a) + Control(CellOf(b)))), "w:tbl/w:tr/w:sdt", "b"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/block_builder.h"
+#include "support/block_view.h"
 #include "support/host_calls.h"
 
 namespace vzdocx::test {
@@ -53,19 +54,52 @@ TEST(TableWriter, RowsAndCellsStateWhatIsTheirOwn) {
   block.cell_borders.push_back(format);
   std::vector<HostCell>& cells = block.row_groups[0].cells;
   cells[2].borders = 2;
+  const std::string right = "<w:right w:val='single' w:sz='1' w:space='0' w:color='auto'/>";
+  const std::string outer = "w:sz='8' w:space='0' w:color='auto'/>";
+  EXPECT_EQ(Export(block).body().InnerMarkup("w:tbl/w:tr[2]/w:tc/w:tcPr/w:tcBorders"), "<w:top w:val='nil'/>" + right);
+
+  // A row that is divided otherwise than the first states all its lines.
   cells[2].left = 400;
   cells[2].width = cells[3].width = 600;
-
   const XmlView row = Export(block).body().Find("w:tbl/w:tr[2]");
   EXPECT_EQ(row.InnerMarkup("w:trPr"),
             "<w:cantSplit/><w:tblHeader/><w:gridBefore w:val='1'/><w:wBefore w:w='400' w:type='dxa'/>"
             "<w:gridAfter w:val='1'/><w:wAfter w:w='400' w:type='dxa'/><w:trHeight w:val='300' w:hRule='atLeast'/>");
   const XmlView cell = row.Find("w:tc/w:tcPr");
   EXPECT_EQ(cell.InnerMarkup("w:tcBorders"),
-            "<w:top w:val='nil'/><w:right w:val='single' w:sz='1' w:space='0' w:color='auto'/>");
+            "<w:top w:val='nil'/><w:left w:val='single' " + outer + "<w:bottom w:val='single' " + outer + right);
   EXPECT_EQ(cell.InnerMarkup("w:tcMar"), "<w:right w:w='51' w:type='dxa'/>");
   EXPECT_EQ(cell.Text("w:shd/@w:fill"), "FF0000");
   EXPECT_EQ(cell.Text("w:vAlign/@w:val"), "bottom");
+}
+
+TEST(TableWriter, RowsKeepTheRuleOfTheirHeight) {
+  const std::pair<int16_t, std::string> cases[] = {{300, "<w:trHeight w:val='300' w:hRule='atLeast'/>"},
+                                                   {-300, "<w:trHeight w:val='300' w:hRule='exact'/>"}};
+  for (const auto& [height, markup] : cases) {
+    HostTextBlock block = TwoByTwo();
+    block.cell_borders[0].row_height = height;
+    EXPECT_EQ(Export(block).body().InnerMarkup("w:tbl/w:tr/w:trPr"), markup) << height;
+  }
+}
+
+TEST(TableWriter, TablesKeepTheRuleThatAlignsTheirRows) {
+  using enum HostRowFlag;
+  const std::pair<Flags<HostRowFlag>, std::string> cases[] = {
+      {{}, "left"}, {{kCentered}, "center"}, {{kAlignedRight}, "right"}};
+  for (const auto& [alignment, keyword] : cases) {
+    HostTextBlock block = TwoByTwo();
+    block.cell_borders[0].row_attributes.Set(alignment);
+    const XmlView properties = Export(block).body().Find("w:tbl/w:tblPr");
+    EXPECT_EQ(properties.Text("w:jc/@w:val"), keyword);
+    EXPECT_EQ(properties.Has("w:tblInd"), keyword == "left") << keyword;
+  }
+  // Rows that differ are placed by their edges.
+  HostTextBlock block = TwoByTwo();
+  block.cell_borders.push_back(block.cell_borders[0]);
+  block.cell_borders[1].row_attributes.Set(kCentered);
+  for (HostCell& cell : std::span(block.row_groups[0].cells).subspan(2)) cell.borders = 2;
+  EXPECT_EQ(Export(block).body().Text("w:tbl/w:tblPr/w:jc/@w:val"), "left");
 }
 
 TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
@@ -88,6 +122,18 @@ TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
   EXPECT_EQ(table.Texts("//w:vMerge/@w:val"), (Texts{"restart", "continue"}));
   EXPECT_EQ(table.Text("w:tr[2]/w:tc/w:tcPr/w:shd/@w:fill"), "00FF00");
   EXPECT_FALSE(table.Has("w:tr[2]/w:trPr"));
+}
+
+TEST(TableWriter, CellsWithoutWidthHaveColumnsWithoutWidth) {
+  HostCell narrow = CellAt(1, 3, 4);
+  narrow.width = 0;
+  HostCell negative = CellAt(1, 5, 6);
+  negative.width = -13;
+  const TextRowGroup row = {1, 4, {CellAt(0, 1, 2), narrow, negative, CellAt(1, 7, 8)}};
+  const XmlView table = Export(BlockWith(u"a\nb\nc\nd\n", {row})).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (Texts{"1000", "0", "0", "1000"}));
+  EXPECT_EQ(table.Texts("w:tr/w:tc/w:tcPr/w:tcW/@w:w"), (Texts{"1000", "0", "0", "1000"}));
+  EXPECT_FALSE(table.Has("//w:gridSpan"));
 }
 
 TEST(TableWriter, CellsWithoutTextTakeNoneFromTheirNeighbours) {
@@ -126,6 +172,54 @@ TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(8, "nil"));
   EXPECT_EQ(body.Texts("w:tbl[1]//w:tcMar/*/@w:w"), (Texts{"0", "120", "0", "70", "0", "120", "0", "70"}));
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcMar/*/@w:w"), (Texts{"0", "30", "0", "0", "0", "30", "0", "0"}));
+}
+
+TEST(TableWriter, RowsMarkedAsGoingOnJoinTheTableThatEndsBeforeThem) {
+  using enum HostCellFlag;
+  const TextRowGroup wide = {1, 3, {CellAt(0, 5, 6), CellAt(1, 7, 8), CellAt(2, 9, 10)}, /*continues_table=*/true};
+  const XmlView joined =
+      Export(BlockWith(u"a\nb\nc\nd\ne\n", {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, wide})).body();
+  ASSERT_EQ(joined.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(joined.Texts("w:tbl/w:tr"), (Texts{"ab", "cde"}));
+  EXPECT_EQ(joined.Texts("w:tbl/w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
+  EXPECT_EQ(joined.InnerMarkup("w:tbl/w:tr[1]/w:trPr"), "<w:gridAfter w:val='1'/><w:wAfter w:w='1000' w:type='dxa'/>");
+  EXPECT_EQ(joined.Count("//w:tcBorders/*"), 20U);  // its rows are divided otherwise
+  EXPECT_FALSE(joined.Has("//w:tcMar"));
+
+  // A cell may continue one of the rows before.
+  const TextRowGroup below = {1, 2, {CellAt(0, 5, 4, kJoinedAbove), CellAt(1, 5, 6)}, true};
+  const XmlView merged = Export(BlockWith(u"a\nb\nc\n", {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, below})).body();
+  EXPECT_EQ(merged.Texts("w:tbl/w:tr/w:tc/w:tcPr/w:vMerge/@w:val"), (Texts{"restart", "continue"}));
+
+  // Rows go on with a table nested at their level.
+  const std::vector<TextRowGroup> nested = {{1, 1, {CellAt(0, 1, 6)}},
+                                            {1, 1, {CellAt(0, 1, 2)}},
+                                            {1, 1, {CellAt(0, 3, 4)}, true},
+                                            {1, 1, {CellAt(0, 7, 8)}, true}};
+  const XmlView outer = Export(BlockWith(u"a\nb\nc\nd\n", nested)).body();
+  EXPECT_EQ(outer.Count("w:tbl"), 1U);
+  EXPECT_EQ(outer.Texts("w:tbl/w:tr"), (Texts{"abc", "d"}));
+  EXPECT_EQ(outer.Texts("w:tbl/w:tr/w:tc/w:tbl/w:tr"), (Texts{"a", "b"}));
+}
+
+TEST(TableWriter, RowsThatTheImportDidNotMarkOrThatDoNotTouchAreATableOfTheirOwn) {
+  const TextRowGroup upper = {1, 1, {CellAt(0, 1, 2)}};
+  const std::pair<std::u16string, TextRowGroup> cases[] = {
+      {u"a\nb\n", {1, 1, {CellAt(0, 3, 4)}}},
+      {u"a\nx\nb\n", {1, 1, {CellAt(0, 5, 6)}, /*continues_table=*/true}},
+  };
+  for (const auto& [text, lower] : cases) {
+    EXPECT_EQ(Export(BlockWith(text, {upper, lower})).body().Count("w:tbl"), 2U) << lower.continues_table;
+  }
+}
+
+TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
+  const std::string row = "<w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr>";
+  const std::string wide_row = "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc></w:tr>";
+  const std::string table = "<w:tbl>" + row + wide_row + row + "</w:tbl>";
+  EXPECT_EQ(Convert(table + "<w:p/>").body().Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(Convert(table + "<w:p/>").body().Texts("w:tbl/w:tr"), (Texts{"a", "b", "a"}));
+  EXPECT_EQ(Convert(table + table + "<w:p/>").body().Children(), "w:tbl w:tbl w:p w:sectPr");
 }
 
 TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
