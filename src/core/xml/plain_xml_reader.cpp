@@ -51,6 +51,7 @@ class PlainXmlReader::Scanner final : public platform::SaxAttributes {
     open_.clear();
     if (!Accept(u'<') || !ReadRootTag()) return PlainXml::kNotPlain;
     while (!open_.empty()) {
+      ReadSpace();
       if (!Accept(u'<') || !(Accept(u'/') ? ReadEndTag() : ReadStartTag())) return PlainXml::kNotPlain;
     }
     return at_ == xml_.size() ? PlainXml::kRead : PlainXml::kNotPlain;
@@ -69,6 +70,16 @@ class PlainXmlReader::Scanner final : public platform::SaxAttributes {
     if (at_ == xml_.size() || xml_[at_] != c) return false;
     ++at_;
     return true;
+  }
+
+  // Indentation between tags, which is text like any other. A carriage return would be taken out of it.
+  void ReadSpace() {
+    const auto end = std::find_if_not(xml_.begin() + static_cast<ptrdiff_t>(at_), xml_.end(),
+                                      [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; });
+    const auto space = static_cast<size_t>(end - xml_.begin()) - at_;
+    if (space == 0) return;
+    handler_.Characters(xml_.substr(at_, space));
+    at_ += space;
   }
 
   bool SkipNcName() {

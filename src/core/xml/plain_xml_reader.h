@@ -10,10 +10,11 @@
 
 namespace vzdocx {
 
-// The plain form: one root element, which alone declares namespaces; no text, white space, comment, processing
-// instruction or reference anywhere; every attribute written as ` name="value"` with no character below U+0020 and no
-// surrogate in its value; names of ASCII letters, digits, "_", "-" and "." with at most one prefix; every prefix
-// declared, each once, with a URI that is not empty; no two attributes of a tag with the same local name.
+// The plain form: one root element, which alone declares namespaces; no text but spaces, tabs and line feeds between
+// tags inside the root; no comment, processing instruction or reference; every attribute written as ` name="value"`
+// with no character below U+0020 and no surrogate in its value; names of ASCII letters, digits, "_", "-" and "." with
+// at most one prefix; every prefix declared, each once, with a URI that is not empty; no two attributes of a tag with
+// the same local name.
 //
 // Such a document is well-formed, and the handler gets the events that a SaxReader would give it, but for the list of
 // declarations, which stays empty. For any other text
