@@ -106,7 +106,10 @@ class SdtLoader::Parser final : public platform::SaxHandler {
     SdtElement element = std::move(open_.back());
     open_.pop_back();
     if (!IsComplete(element)) return;
-    std::ranges::stable_sort(element.children, {}, &SdtElement::rule);  // the rules lie in one array, in schema order
+    // The rules lie in one array, in schema order, which the stored XML mostly keeps already.
+    if (!std::ranges::is_sorted(element.children, {}, &SdtElement::rule)) {
+      std::ranges::stable_sort(element.children, {}, &SdtElement::rule);
+    }
     open_.back().children.push_back(std::move(element));
   }
 
