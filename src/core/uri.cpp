@@ -249,6 +249,7 @@ std::optional<std::u16string> FileUriToPath(std::u16string_view text, const UriP
 }
 
 void PercentDecode(std::u16string& text, Unescape what) {
+  if (text.find(u'%') == kNotFound) return;
   std::u16string decoded;
   decoded.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

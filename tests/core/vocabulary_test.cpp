@@ -50,6 +50,14 @@ TEST(Vocabulary, PackageTypesKeepTheirRows) {
   EXPECT_EQ(FindKeyword<RelationshipType>(
                 u"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
             RelationshipType::kCoreProperties);
+  for (const std::u16string_view type : KeywordsOf(RelationshipType{})) {
+    EXPECT_EQ(FindRelationshipType(type), KeywordOrUnknown<RelationshipType>(type));
+  }
+  for (const char16_t* near_miss :
+       {u"", u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/Hyperlink",
+        u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink/"}) {
+    EXPECT_EQ(FindRelationshipType(near_miss), RelationshipType::kUnknown);
+  }
 }
 
 TEST(Vocabulary, StrictNamespacesMapToTheirTwins) {

@@ -176,4 +176,7 @@ enum class RelationshipType : int16_t { kUnknown = -1, VZDOCX_RELATIONSHIP_TYPES
 // Serves FindKeyword and KeywordText.
 KeywordTable KeywordsOf(RelationshipType);
 
+// What KeywordOrUnknown finds, through a hash index.
+RelationshipType FindRelationshipType(std::u16string_view uri);
+
 }  // namespace vzdocx

@@ -63,7 +63,7 @@ void CFImport::OnRelationshipElement() {
       case Attribute::Id: id = attribute->value; break;
       case Attribute::Target: entry.SetTarget(attribute->value); break;
       case Attribute::TargetMode: entry.mode = KeywordOrUnknown<TargetMode>(attribute->value); break;
-      case Attribute::Type: entry.type = KeywordOrUnknown<RelationshipType>(attribute->value); break;
+      case Attribute::Type: entry.type = FindRelationshipType(attribute->value); break;
       default: break;
     }
   }

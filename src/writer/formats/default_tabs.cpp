@@ -54,7 +54,11 @@ HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabS
   // The stops from `first` on are evenly spaced left stops, and none of them is inherited.
   size_t first = used - 1;
   const auto is_left = [&](size_t slot) { return tabs[slot].kind == HostTabKind::kLeft; };
-  const auto is_inherited = [&](size_t slot) { return std::ranges::find(inherited, tabs[slot]) != inherited.end(); };
+  // Most styles set no stop, and a free slot is never one of the paragraph's stops.
+  const bool inherits_stops = !std::ranges::all_of(inherited, &HostTabSlot::is_free);
+  const auto is_inherited = [&](size_t slot) {
+    return inherits_stops && std::ranges::find(inherited, tabs[slot]) != inherited.end();
+  };
   if (!is_left(first) || is_inherited(first)) return tabs;
   while (first > 0 && is_left(first - 1) && !is_inherited(first - 1) &&
          tabs[first - 1].position + step == tabs[first].position) {

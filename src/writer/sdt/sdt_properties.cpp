@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/xml/number_parsers.h"
+#include "core/xml/plain_xml_reader.h"
 #include "hostdoc/field_data.h"
 #include "platform/sax_reader.h"
 #include "writer/sdt/sdt_rules.h"
@@ -66,14 +67,23 @@ XmlNode& SdtElement::Replay(XmlNode& parent) const {
 class SdtLoader::Parser final : public platform::SaxHandler {
  public:
   std::optional<SdtElement> Parse(std::u16string_view xml) {
-    open_.assign(1, {&document_rule_, {}, {}});
-    skipped_depth_ = 0;
-    has_type_ = false;
-    if (reader_.Parse(xml) != platform::SaxResult::kSuccess || open_.front().children.empty()) return std::nullopt;
+    // The import stores the plain form; what else a host may hand back goes to the full reader.
+    Restart();
+    if (plain_reader_.Read(xml) != PlainXml::kRead) {
+      Restart();
+      if (reader_.Parse(xml) != platform::SaxResult::kSuccess) return std::nullopt;
+    }
+    if (open_.front().children.empty()) return std::nullopt;
     return std::move(open_.front().children.front());
   }
 
  private:
+  void Restart() {
+    open_.assign(1, {&document_rule_, {}, {}});
+    skipped_depth_ = 0;
+    has_type_ = false;
+  }
+
   int32_t NamespaceTokenOf(std::u16string_view uri) override { return static_cast<int32_t>(FindNamespace(uri)); }
   int32_t ElementTokenOf(std::u16string_view name) override { return static_cast<int32_t>(FindElement(name)); }
   int32_t AttributeTokenOf(std::u16string_view name) override { return static_cast<int32_t>(FindAttribute(name)); }
@@ -96,13 +106,17 @@ class SdtLoader::Parser final : public platform::SaxHandler {
     SdtElement element = std::move(open_.back());
     open_.pop_back();
     if (!IsComplete(element)) return;
-    std::ranges::stable_sort(element.children, {}, &SdtElement::rule);  // the rules lie in one array, in schema order
+    // The rules lie in one array, in schema order, which the stored XML mostly keeps already.
+    if (!std::ranges::is_sorted(element.children, {}, &SdtElement::rule)) {
+      std::ranges::stable_sort(element.children, {}, &SdtElement::rule);
+    }
     open_.back().children.push_back(std::move(element));
   }
 
   void Characters(std::u16string_view /*text*/) override {}
 
   const SdtElementRule document_rule_ = {.first_child = &SdtRootRule(), .child_count = 1};
+  PlainXmlReader plain_reader_{*this};
   platform::SaxReader reader_{*this};
   std::vector<SdtElement> open_;  // the document comes first
   size_t skipped_depth_ = 0;

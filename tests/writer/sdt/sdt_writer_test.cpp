@@ -1,6 +1,8 @@
 // Content controls keep their level, their extent and the properties that can be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/strings.h"
 #include "hostdoc/field_data.h"
 #include "support/block_builder.h"
@@ -27,6 +29,11 @@ std::string Stored(const std::string& properties) {
   return "<w:sdt xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
          " xmlns:w15='http://schemas.microsoft.com/office/word/2012/wordml'><w:sdtPr>" +
          properties + "</w:sdtPr></w:sdt>";
+}
+
+std::string WithDoubleQuotes(std::string xml) {
+  std::ranges::replace(xml, '\'', '"');
+  return xml;
 }
 
 void AddControl(HostTextBlock& block, FieldKind kind, uint16_t first, uint16_t length,
@@ -160,15 +167,21 @@ TEST(SdtWriter, PropertiesAreFiltered) {
        "</w:rPrChange></w:rPr></w:rPrChange></w:rPr>",
        "<w:rPr><w:rPrChange w:id='1' w:author='a'><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>"},
   };
-  for (const auto& [stored, written] : cases) EXPECT_EQ(ExportStored(Stored(stored)).InnerMarkup("w:sdtPr"), written);
+  // With single quotes the stored XML takes the full reader; with double quotes, mostly the plain one.
+  for (const auto& [stored, written] : cases) {
+    EXPECT_EQ(ExportStored(Stored(stored)).InnerMarkup("w:sdtPr"), written);
+    EXPECT_EQ(ExportStored(WithDoubleQuotes(Stored(stored))).InnerMarkup("w:sdtPr"), written);
+  }
 }
 
 TEST(SdtWriter, StrictAndUnqualifiedNamesComeOutTransitional) {
   for (const std::string declaration : {"", " xmlns='http://purl.oclc.org/ooxml/wordprocessingml/main'"}) {
-    const XmlView control =
-        ExportStored("junk<sdt" + declaration + "><sdtPr><tag val='t'/></sdtPr><sdtEndPr><rPr/></sdtEndPr></sdt>");
-    EXPECT_EQ(control.Children(), "w:sdtPr w:sdtEndPr w:sdtContent");
-    EXPECT_EQ(control.Text("w:sdtPr/w:tag/@w:val"), "t");
+    const std::string stored =
+        "junk<sdt" + declaration + "><sdtPr><tag val='t'/></sdtPr><sdtEndPr><rPr/></sdtEndPr></sdt>";
+    for (const XmlView& control : {ExportStored(stored), ExportStored(WithDoubleQuotes(stored))}) {
+      EXPECT_EQ(control.Children(), "w:sdtPr w:sdtEndPr w:sdtContent");
+      EXPECT_EQ(control.Text("w:sdtPr/w:tag/@w:val"), "t");
+    }
   }
 }
 
