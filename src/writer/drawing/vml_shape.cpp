@@ -72,7 +72,7 @@ ShapeBox BoxInsideBorder(const ExportObject& object, int32_t border_width) {
 constexpr std::u16string_view kTextBoxShapeTypeId = u"_x0000_t202";
 constexpr std::u16string_view kTextBoxPath = u"m,l,21600r21600,l21600,xe";
 
-// Readers take a text box's inset only from a shape that names this type.
+// Readers take a text box's inset only from a shape that names this type and has no path of its own.
 void WriteTextBoxShapeType(XmlNode& parent) {
   XmlNode& type = parent.AddElement(Namespace::kVml, Element::shapetype);
   type.SetAttr(Attribute::id, kTextBoxShapeTypeId)
@@ -124,8 +124,7 @@ XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const Fram
   shape.SetAttr(Attribute::id, object.name)
       .SetAttr(Attribute::type, u"#" + std::u16string(kTextBoxShapeTypeId))
       .SetAttr(Attribute::coordsize, kShapeCoordSize)
-      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kTextBox))
-      .SetAttr(Attribute::path, kTextBoxPath);
+      .SetAttr(Namespace::kLegacyOffice, Attribute::spt, static_cast<int32_t>(ShapeType::kTextBox));
   if (IsRealColor(look.fill_color)) {
     shape.SetAttr(Attribute::fillcolor, ColorToHex(look.fill_color, /*with_hash=*/true));
   }

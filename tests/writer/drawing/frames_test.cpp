@@ -85,7 +85,8 @@ TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   EXPECT_EQ(shape.Children(), "v:stroke v:path v:textbox w10:wrap w10:anchorlock");
 }
 
-// Each part declares the shape type of its text boxes once, ahead of the first of them.
+// Each part declares the shape type of its text boxes once, ahead of the first of them, and the boxes take
+// their outline from it.
 TEST(ExportedFrame, NamesTheTextBoxTypeThatItsPartDeclares) {
   const InlineObject frame = InText(ObjectKind::kTextFrame, FrameBlock());
   Block block = {.story = {TextWith({frame, frame}, {Floating(ObjectKind::kTextFrame, FrameBlock())})},
@@ -102,6 +103,7 @@ TEST(ExportedFrame, NamesTheTextBoxTypeThatItsPartDeclares) {
               "<v:stroke joinstyle='miter'/><v:path gradientshapeok='t' o:connecttype='rect'/></v:shapetype>")
         << name;
     EXPECT_EQ(part.Texts("//v:shape/@type"), Texts(boxes, "#_x0000_t202")) << name;
+    EXPECT_EQ(part.Count("//v:shape/@path"), 0U) << name;
   }
 }
 
