@@ -36,7 +36,7 @@ static_assert(sizeof(HostRecordPrefix) == 8);
 // Opens the document record; the title, the path, the style records and the strings follow.
 struct HostDocHeader {
   uint16_t head_size = sizeof(HostDocHeader);
-  uint16_t head_reserved = 0;
+  uint16_t frame_grows_with_text = 0;  // of a text frame: 1 where its height is only the least that it takes
   uint32_t page_width = kDefaultPageWidth;
   uint32_t page_height = kDefaultPageHeight;
   Sides<int16_t> margins = kDefaultPageMargins;  // of a text frame: its insets

@@ -38,8 +38,10 @@ uint16_t HostDocInfo::AddString(std::u16string_view text) { return Narrow<uint16
 
 ByteBuffer HostDocInfo::Write() const { return WriteRecord(header_, title_, path_); }
 
-ByteBuffer HostDocInfo::WriteFrameRecord(Sides<int16_t> insets, uint32_t fill_color, uint16_t border_width) const {
-  const HostDocHeader header = {.page_width = 0,
+ByteBuffer HostDocInfo::WriteFrameRecord(Sides<int16_t> insets, uint32_t fill_color, uint16_t border_width,
+                                         bool grows_with_text) const {
+  const HostDocHeader header = {.frame_grows_with_text = static_cast<uint16_t>(grows_with_text ? 1 : 0),
+                                .page_width = 0,
                                 .page_height = 0,
                                 .margins = insets,
                                 .page_color = fill_color,

@@ -29,7 +29,8 @@ class HostDocInfo {
 
   ByteBuffer Write() const;
   // The record in the nested block of a text frame: the same styles and strings, without title and path.
-  ByteBuffer WriteFrameRecord(Sides<int16_t> insets, uint32_t fill_color, uint16_t border_width) const;
+  ByteBuffer WriteFrameRecord(Sides<int16_t> insets, uint32_t fill_color, uint16_t border_width,
+                              bool grows_with_text = false) const;
 
  private:
   ByteBuffer WriteRecord(HostDocHeader header, std::u16string_view title, std::u16string_view path) const;

@@ -131,8 +131,8 @@ void CFImport::EmitPictureObject(ShapeProps& shape, const ShapePosition& positio
 void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,
                              std::vector<ObjectInsertion>& inline_frames) {
   const uint16_t name_id = block.AddBlockString(names_.Get(shape.name_id));
-  const ByteBuffer record =
-      doc_info_.WriteFrameRecord(ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()));
+  const ByteBuffer record = doc_info_.WriteFrameRecord(
+      ToHost(shape.insets), shape.fill_color, Saturate<uint16_t>(shape.outline_width()), shape.grows_with_text);
   package_.allowance().Spend(record.size());  // every frame repeats the styles
   ByteBuffer frame_block = HostDocBlockWriter(CompleteTextBlocks(shape.story, StoryTop::kUnknown), record).ToBuffer();
   FitFrameToContent(shape, frame_block);

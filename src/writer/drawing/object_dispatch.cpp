@@ -53,7 +53,9 @@ void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
   if (const auto* picture = std::get_if<PictureObject>(&object.content)) {
     WritePictureDrawing(parent, object, *picture, relationships, objects.stacking);
   } else if (const auto* frame = std::get_if<FrameObject>(&object.content)) {
-    const FrameLook look = {frame->header.frame_border_width, frame->header.page_color, frame->header.margins};
+    const HostDocHeader& header = frame->header;
+    const FrameLook look = {header.frame_border_width, header.page_color, header.margins,
+                            header.frame_grows_with_text != 0};
     WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_text_box_type()), *frame);
   } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
     WriteOleObject(parent, object, *ole, relationships, objects);

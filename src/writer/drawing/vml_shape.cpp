@@ -130,8 +130,12 @@ XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const Fram
   }
   if (look.border_width == 0) shape.SetAttr(Attribute::stroked, u"f");
   shape.SetAttr(Attribute::strokeweight, TwipsToEmu(look.border_width));
-  shape.SetAttr(Attribute::style,
-                BuildShapeStyle(object, BoxInsideBorder(object, look.border_width), ShapeRole::kFrame, stacking));
+  std::u16string style =
+      BuildShapeStyle(object, BoxInsideBorder(object, look.border_width), ShapeRole::kFrame, stacking);
+  // Readers grow the box from its height; some look for the mark on the shape, others on its text box.
+  constexpr std::u16string_view kGrowsWithText = u"mso-fit-shape-to-text:t";
+  if (look.grows_with_text) style.append(kGrowsWithText).append(u";");
+  shape.SetAttr(Attribute::style, style);
 
   if (object.page_relative) {
     shape.AddElement(Namespace::kLegacyOffice, Element::lock)
@@ -143,7 +147,9 @@ XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const Fram
   shape.AddElement(Element::path)
       .SetAttr(Attribute::gradientshapeok, u"t")
       .SetAttr(Namespace::kLegacyOffice, Attribute::connecttype, u"rect");
-  XmlNode& text_box = shape.AddElement(Element::textbox).SetAttr(Attribute::inset, InsetText(look.insets));
+  XmlNode& text_box = shape.AddElement(Element::textbox);
+  if (look.grows_with_text) text_box.SetAttr(Attribute::style, kGrowsWithText);
+  text_box.SetAttr(Attribute::inset, InsetText(look.insets));
   WriteShapeWrap(shape, object);
   if (!object.anchored) shape.AddElement(Namespace::kLegacyWord, Element::anchorlock);
   return text_box.AddElement(Namespace::kWord, Element::txbxContent);

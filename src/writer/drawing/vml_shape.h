@@ -32,6 +32,7 @@ struct FrameLook {
   int32_t border_width = 0;
   uint32_t fill_color = kNoPageColor;
   Sides<int16_t> insets;
+  bool grows_with_text = false;  // from the height that the object gives
 };
 
 // Appends a run to `parent` and returns the empty w:txbxContent in it. The first text box of a part declares the shape

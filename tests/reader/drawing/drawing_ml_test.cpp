@@ -406,6 +406,29 @@ TEST(TextBox, GrowsToWhatTheHostsWindowAsksFor) {
   EXPECT_EQ(+MeasuredByHost(false).width, 1000);
 }
 
+// Without a window that measures it, the box keeps its height as the least and tells readers to grow it.
+TEST(TextBox, ThatGrowsWithItsTextIsMarkedAndWrittenSo) {
+  const auto vml = [](const std::string& style) {
+    return "<w:pict><v:shape stroked='f' style='position:absolute;width:50pt;height:25pt'><v:textbox" + style + ">" +
+           BoxContent("Inside") + "</v:textbox></v:shape></w:pict>";
+  };
+  const std::pair<std::string, bool> kCases[] = {
+      {Anchor(Extent() + TextBox("Inside", "", "", "<a:spAutoFit/>")), true},
+      {Anchor(Extent() + TextBox("Inside", "", "", "<a:noAutofit/>")), false},
+      {vml(" style='mso-fit-shape-to-text:t'"), true},
+      {vml(" style='mso-fit-shape-to-text:f'"), false},
+      {vml(""), false}};
+  for (const auto& [run, grows] : kCases) {
+    const Package package = RunPackage(run);
+    const ObjectView box = Import(package).floating();
+    EXPECT_EQ(+box.frame().page().frame_grows_with_text, grows ? 1 : 0) << run;
+    EXPECT_EQ(+box.placement().height, 500) << run;
+    const XmlView shape = Convert(package).body().Find("//v:shape");
+    EXPECT_EQ(shape.Text("@style").ends_with(";mso-fit-shape-to-text:t;"), grows) << run;
+    EXPECT_EQ(shape.Text("v:textbox/@style"), grows ? "mso-fit-shape-to-text:t" : "(missing)") << run;
+  }
+}
+
 // A group of 2000 x 1000 twips whose members measure in a space of 1000 x 500 that begins at 1000, 1000.
 TEST(Group, MapsItsMembersFromTheirSpaceOntoItsFrame) {
   const std::string group = Graphic(
