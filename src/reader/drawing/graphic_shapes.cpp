@@ -145,8 +145,6 @@ void CFImport::OnSpPrElement() {
   switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
     case Element::ln:
       if (shape == nullptr) return;
-      shape->stroked = true;
-      drawing_.line_given = true;
       if (const XmlAttribute* width = FindOwnAttribute(dispatch_, Attribute::w)) {
         shape->line_width = ParseLineWidth(width->value).value_or(shape->line_width);
       }
@@ -156,8 +154,16 @@ void CFImport::OnSpPrElement() {
   }
 }
 
+// A line is drawn in its own fill; without one it takes the fill of its style's line, if any.
 void CFImport::OnLineElement() {
-  if (dispatch_.ElementIn(Namespace::kDrawingMain) == Element::noFill) shapes_.Current().stroked = false;
+  switch (dispatch_.ElementIn(Namespace::kDrawingMain)) {
+    case Element::noFill: shapes_.Current().stroked = false; break;
+    case Element::solidFill:
+    case Element::gradFill:
+    case Element::pattFill: shapes_.Current().stroked = true; break;
+    default: return;
+  }
+  drawing_.line_given = true;
 }
 
 void CFImport::OnXfrmElement() {

@@ -1,6 +1,7 @@
 // One imported shape, picture, text box or group. Lengths are twips.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,6 +93,7 @@ struct ShapeProps {
   int32_t opacity = kOpaque;
   bool stroked = true;
   int32_t line_width = 15;
+  static constexpr int32_t kThinnestLine = 1;
 
   // Its content
   bool is_picture = false;  // known before the picture is complete
@@ -110,7 +112,8 @@ struct ShapeProps {
   bool has_story() const { return !story.empty(); }
   bool has_content() const { return !is_group && (has_story() || picture); }
   bool is_inline_frame() const { return is_inline && !is_group && has_story(); }
-  int32_t outline_width() const { return stroked ? line_width : 0; }
+  // A line of width 0 is the thinnest that can be drawn.
+  int32_t outline_width() const { return stroked ? std::max(line_width, kThinnestLine) : 0; }
   // The width that is left for the text of a text box.
   int32_t TextWidth() const;
 

@@ -299,7 +299,8 @@ TEST(AnchoredPicture, InAHeaderNeitherWrapsNorPushesTheTextAway) {
 
 TEST(TextBox, CarriesItsStoryAndLook) {
   const std::string look =
-      "<a:solidFill><a:srgbClr val='102030'><a:alpha val='50000'/></a:srgbClr></a:solidFill><a:ln w='25400'/>";
+      "<a:solidFill><a:srgbClr val='102030'><a:alpha val='50000'/></a:srgbClr></a:solidFill><a:ln "
+      "w='25400'><a:solidFill><a:srgbClr val='000000'/></a:solidFill></a:ln>";
   const ObjectView box = Import(RunPackage(Anchor(Extent() + TextBox("Inside", look)))).floating();
   EXPECT_EQ(box.frame().text(), u"Inside");
   EXPECT_EQ(+box.frame().page().margins.left, 10);
@@ -309,18 +310,29 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.placement().transparency, 128);
 }
 
-// Its own a:ln gives the outline, and without one its style's line, where a number other than 0 names one.
+// Its own a:ln gives the outline where it has a fill, and otherwise its style's line, where a number other than 0
+// names one. A line of width 0 is the thinnest.
 TEST(TextBox, HasAnOutlineOnlyWhereItsLineOrStyleGivesOne) {
   const auto style = [](int line) {
     return "<wps:style><a:lnRef idx='" + std::to_string(line) + "'><a:schemeClr val='accent1'/></a:lnRef></wps:style>";
   };
+  const auto line = [](const std::string& width, const std::string& fill) {
+    return "<a:ln w='" + width + "'><" + fill + "/></a:ln>";
+  };
   const std::tuple<std::string, std::string, int> kCases[] = {{"", "", 0},
-                                                              {"<a:ln w='25400'/>", "", 40},
+                                                              {line("25400", "a:solidFill"), "", 40},
+                                                              {line("25400", "a:gradFill"), "", 40},
+                                                              {line("25400", "a:pattFill"), "", 40},
+                                                              {line("0", "a:solidFill"), "", 1},
+                                                              {line("0", "a:noFill"), "", 0},
+                                                              {"<a:ln w='25400'/>", "", 0},
                                                               {"<a:ln><a:noFill/></a:ln>", "", 0},
                                                               {"", style(2), 15},
                                                               {"", style(0), 0},
                                                               {"<a:ln><a:noFill/></a:ln>", style(2), 0},
-                                                              {"<a:ln w='12700'/>", style(0), 20}};
+                                                              {line("0", "a:solidFill"), style(0), 1},
+                                                              {"<a:ln w='12700'/>", style(2), 20},
+                                                              {"<a:ln w='12700'/>", style(0), 0}};
   for (const auto& [look, line_style, width] : kCases) {
     const Package package = RunPackage(Anchor(Extent() + TextBox("Inside", look, line_style)));
     EXPECT_EQ(+Import(package).floating().frame().page().frame_border_width, width) << look << line_style;
