@@ -32,6 +32,7 @@ void CFImport::OnChoice() {
     case Namespace::kWordShape2008:
     case Namespace::kWordGroup2010:
     case Namespace::kWordShape2010:
+    case Namespace::kWordCanvas2010:
       if (phase_ == Phase::kMainPass) dispatch_.TakeBranch();
       return alternates_.ChooseBranch();
     case Namespace::kVml:

@@ -58,6 +58,7 @@ TEST(MarkupCompatibility, ARunTakesTheFirstChoiceThatNeedsOnlyShapes) {
   const std::string b = Text("b");
   const std::pair<std::string, std::u16string> cases[] = {
       {Choice("wps", a), u"a"},
+      {Choice("wpc", a), u"a"},
       {Choice("w14", a) + Choice("wpg", b) + Choice("wps", a), u"b"},
       {Choice("s", a, "xmlns:s=" + shapes), u"a"},
       {Choice("w14", a, "xmlns:s=" + shapes) + Choice("s", a), u"f"},

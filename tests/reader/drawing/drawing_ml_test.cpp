@@ -524,21 +524,28 @@ TEST(Canvas, IsReadAsTheGroupOfWhatItHolds) {
       Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas",
               "<wpc:wpc><wpc:bg/><wpc:whole/>" + GroupPicture({500, 250, 200, 100}) + box + group + "</wpc:wpc>");
   const std::string position = Position("H", "column", Offset(3000)) + Position("V", "paragraph", Offset(4000));
-  const BlockView view = Import(RunPackage(Anchor(position + Extent(2000, 1000) + canvas)));
-  ASSERT_EQ(view.floating_count(), 3U);
-  const std::tuple<int32_t, int32_t, int32_t, int32_t> kPlaces[] = {
-      {3000 + 500, 4000 + 250, 200, 100}, {3000 + 100, 4000 + 600, 800, 300}, {3000 + 1200, 4000 + 100, 100, 50}};
-  for (size_t i = 0; i < std::size(kPlaces); ++i) {
-    const ObjectPlacement member = view.floating(i).placement();
-    const auto [x, y, width, height] = kPlaces[i];
-    EXPECT_EQ(member.x + member.distances.left, x) << i;
-    EXPECT_EQ(member.y + member.distances.top, y) << i;
-    EXPECT_EQ(+member.width, width) << i;
-    EXPECT_EQ(+member.height, height) << i;
+  const std::string anchored = Anchor(position + Extent(2000, 1000) + canvas);
+  // Word gives a canvas a fallback of VML, which says less.
+  const std::string alternate = "<mc:AlternateContent><mc:Choice Requires='wpc'>" + anchored +
+                                "</mc:Choice><mc:Fallback><w:pict><v:rect style='width:100pt;height:50pt'/></w:pict>"
+                                "</mc:Fallback></mc:AlternateContent>";
+  for (const std::string& run : {anchored, alternate}) {
+    const BlockView view = Import(RunPackage(run));
+    ASSERT_EQ(view.floating_count(), 3U) << run;
+    const std::tuple<int32_t, int32_t, int32_t, int32_t> kPlaces[] = {
+        {3000 + 500, 4000 + 250, 200, 100}, {3000 + 100, 4000 + 600, 800, 300}, {3000 + 1200, 4000 + 100, 100, 50}};
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+      const ObjectPlacement member = view.floating(i).placement();
+      const auto [x, y, width, height] = kPlaces[i];
+      EXPECT_EQ(member.x + member.distances.left, x) << i;
+      EXPECT_EQ(member.y + member.distances.top, y) << i;
+      EXPECT_EQ(+member.width, width) << i;
+      EXPECT_EQ(+member.height, height) << i;
+    }
+    EXPECT_EQ(view.floating(0).picture_file(), kPngBytes);
+    EXPECT_EQ(view.floating(1).frame().text(), u"Inside");
+    EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
   }
-  EXPECT_EQ(view.floating(0).picture_file(), kPngBytes);
-  EXPECT_EQ(view.floating(1).frame().text(), u"Inside");
-  EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
 
   EXPECT_EQ(Import(RunPackage(Inline(Extent(2000, 1000) + canvas))).floating_count(), 3U);
 }
