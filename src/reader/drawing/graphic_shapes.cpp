@@ -256,6 +256,7 @@ void CFImport::OnLockedCanvasDataElement() {
   if (canvas == nullptr || canvas->dropped) return;
   canvas->is_group = true;
   canvas->may_be_inline = true;
+  canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};  // unless its frame gives one
   PushHandlers(&CFImport::OnLockedCanvasMemberElement, &CFImport::EndGroup);
 }
 

@@ -585,6 +585,16 @@ TEST(Canvas, ThatIsLockedIsReadAsTheGroupOfItsPictures) {
       EXPECT_EQ(view.floating(i).picture_file(), kPngBytes) << i;
     }
   }
+  // Without a frame of its own its members measure from its top left corner, as on any canvas.
+  const std::string bare =
+      Graphic("http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas",
+              "<lc:lockedCanvas>" + in_main(GroupPicture({500, 250, 200, 100})) + "</lc:lockedCanvas>");
+  const ObjectPlacement picture =
+      Import(RunPackage(Anchor(position + Extent(2000, 1000) + bare))).floating().placement();
+  EXPECT_EQ(picture.x + picture.distances.left, 3000 + 500);
+  EXPECT_EQ(picture.y + picture.distances.top, 4000 + 250);
+  EXPECT_EQ(+picture.width, 200);
+  EXPECT_EQ(+picture.height, 100);
 }
 
 TEST(Group, MayBeNestedDeeply) {
