@@ -16,8 +16,9 @@ struct Layer {
 void AddMembers(ShapeList& shapes, size_t group_index, std::vector<Layer>& layers) {
   ShapeProps& group = shapes[group_index];
   const bool imposes_wrap = group.wrap == Wrap::kNone;
-  // The host has no groups in the line; one that floats there must still keep the text away.
-  if (imposes_wrap && group.is_inline) group.wrap = Wrap::kSquare;
+  // The host has no groups in the line; one that floats there must still keep the text above and below it, as
+  // the line that held it did.
+  if (imposes_wrap && group.is_inline) group.wrap = Wrap::kTopAndBottom;
   const size_t end = shapes.MembersEnd(group_index);
   for (size_t index = group_index + 1; index < end; ++index) {
     ShapeProps& member = shapes[index];

@@ -547,7 +547,10 @@ TEST(Canvas, IsReadAsTheGroupOfWhatItHolds) {
     EXPECT_EQ(view.floating(2).picture_file(), kPngBytes);
   }
 
-  EXPECT_EQ(Import(RunPackage(Inline(Extent(2000, 1000) + canvas))).floating_count(), 3U);
+  // In the line, its members keep the text above and below the whole canvas, as the line that holds it does.
+  const BlockView in_line = Import(RunPackage(Inline(Extent(2000, 1000) + canvas)));
+  ASSERT_EQ(in_line.floating_count(), 3U);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(in_line.floating(i).placement().wrap == HostWrap::kTopAndBottom) << i;
 }
 
 // A locked canvas names its members, and the parts of its pictures, in DrawingML's main namespace.
