@@ -19,6 +19,22 @@ TEST(StorySections, BreaksDivideTheText) {
   EXPECT_EQ(open_ended.block().sections, (std::vector<HostSectionEntry>{{1, 1, 5}}));
 }
 
+// Only a section that would have no text at all does without the empty paragraph that ends it.
+TEST(StorySections, AnEmptyParagraphThatEndsASectionIsItsLastLine) {
+  const std::string bookmark = "<w:bookmarkStart w:id='0' w:name='m'/><w:bookmarkEnd w:id='0'/>";
+  for (const std::string& content : {std::string(), bookmark}) {
+    const std::string body = Paragraph("a") + "<w:p><w:pPr>" + SectPr("") + "</w:pPr>" + content + "</w:p>" +
+                             Paragraph("b", SectPr("")) + Paragraph("", SectPr("")) + Paragraph("c") + SectPr("");
+    const BlockView view = ImportBody(body);
+    EXPECT_EQ(view.block().sections, (std::vector<HostSectionEntry>{{1, 1, 3}, {2, 4, 5}, {3, 6, 5}, {4, 6, 8}}));
+
+    const XmlView written = Convert(body).body();
+    EXPECT_EQ(written.Texts("w:p"), (std::vector<std::string>{"a", "", "b", "", "c"}));
+    EXPECT_EQ(written.Count("w:p[2]/w:pPr/w:sectPr"), 1U);
+    EXPECT_EQ(written.Count("w:p[2]/w:bookmarkStart"), content.empty() ? 0U : 1U);
+  }
+}
+
 TEST(StorySections, ABreakInsideARowMovesToItsEnd) {
   const auto cell = [](const std::string& properties) { return "<w:tc>" + Paragraph("a", properties) + "</w:tc>"; };
   const std::string body =
