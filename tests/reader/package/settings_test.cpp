@@ -71,6 +71,32 @@ TEST(DocumentProperties, TheLinkBaseRanksBeforeTheHostsPathAndItsFallback) {
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
 }
 
+// The place that the host opened the document from is no base of the document's, and the document saved elsewhere
+// has its links made relative to where it is saved.
+TEST(DocumentProperties, OnlyTheDocumentsOwnLinkBaseGoesWithIt) {
+  const struct {
+    std::string own;
+    std::u16string kept;
+    const char* base;
+    const char* instruction;
+  } cases[] = {
+      {"", u"", "C:\\new\\", R"( HYPERLINK "..\\docs\\x.doc" )"},
+      {"<HyperlinkBase>C:\\own\\</HyperlinkBase>", u"C:\\own\\", "C:\\own\\", R"( HYPERLINK "x.doc" )"},
+  };
+  for (const auto& [own, kept, base, instruction] : cases) {
+    Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
+    HostFilterParams params = MakeParams();
+    params.document_path = u"C:\\docs\\";
+    const CallResult imported = CallImport(package.Hyperlink("l", "x.doc").AppProperties(own).Build(), &params);
+    EXPECT_EQ(BlockView(imported.bytes).document().path, kept) << own;
+
+    params.document_path = u"C:\\new\\";
+    const WrittenPackage written(CallExport(imported.bytes, &params).bytes);
+    EXPECT_EQ(written.Xml("docProps/app.xml").Text("HyperlinkBase"), base) << own;
+    EXPECT_EQ(written.body().Text("//w:instrText"), instruction) << own;
+  }
+}
+
 // A relative path is written with backslashes; a relative URI reference keeps its slashes.
 TEST(DocumentProperties, WithoutABaseARelativeLinkStaysAsItIsWritten) {
   const std::pair<const char*, const char16_t*> kCases[] = {
