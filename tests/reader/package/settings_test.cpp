@@ -11,8 +11,10 @@ HostParaFormat FormatUnder(const std::string& settings, const std::string& prope
 }
 
 TEST(Settings, TheDefaultTabWidthFillsTheFreeSlots) {
-  const std::pair<std::string, int> cases[] = {{"w:val='1in'", 2880},  {"w:val='0'", 1440},    {"w:val='40000'", 1440},
-                                               {"w:val='-100'", 1440}, {"w:val='wide'", 1440}, {"w14:val='5'", 1440}};
+  const std::pair<std::string, int> cases[] = {
+      {"w:val='1in'", 2880},    {"w:val='0'", 1440},     {"w:val='40000'", 1440},
+      {"w:val='16383'", 32766}, {"w:val='16384'", 1440}, {"w:val='32766'", 1440},
+      {"w:val='-100'", 1440},   {"w:val='wide'", 1440},  {"w14:val='5'", 1440}};
   for (const auto& [value, second_stop] : cases) {
     EXPECT_EQ(+FormatUnder("<w:defaultTabStop " + value + "/>").tabs[1].position, second_stop) << value;
   }
