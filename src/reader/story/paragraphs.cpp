@@ -127,7 +127,7 @@ bool CFImport::IsDroppedParagraph() {
 // Whether the paragraph is there for its section break alone and leaves no mark in the text.
 bool CFImport::IsBareSectionBreak() const {
   if (collector_.length() == 0 || collector_.HasOpenParagraphText() || tables_.IsOpen()) return false;
-  return sections_.current_index() == 0 || sections_.IsCurrentRangeEmpty(collector_.length());
+  return sections_.IsCurrentRangeEmpty(collector_.length());
 }
 
 // The character that closes a story belongs to no run.
