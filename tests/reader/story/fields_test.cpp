@@ -392,6 +392,25 @@ TEST(StoryFields, APageFieldOutsideHeadersAndFootersStaysAField) {
   EXPECT_EQ(written.Texts("w:p/w:r/w:t"), std::vector<std::string>{"ii"});
 }
 
+// pandoc leaves its table of contents without a result, for the reader to build on opening.
+TEST(StoryFields, AFieldWithoutResultIsLeftForTheReaderToBuild) {
+  const struct {
+    std::string xml;
+    std::string dirty;
+  } cases[] = {
+      {Field("TOC \\o \"1-3\"", ""), "true"},
+      {"<w:fldSimple w:instr='AUTHOR'/>", "true"},
+      {Field("TOC \\o \"1-3\""), XmlView::kMissing},
+      {Open("FORMTEXT") + Char("end"), XmlView::kMissing},
+      {Field("HYPERLINK \\l b", ""), XmlView::kMissing},
+  };
+  for (const auto& [xml, dirty] : cases) {
+    const XmlView written = Convert("<w:p>" + xml + TextRun(".") + "</w:p>").body();
+    EXPECT_EQ(written.Text("w:p/w:r[1]/w:fldChar/@w:fldCharType"), "begin") << xml;
+    EXPECT_EQ(written.Text("w:p/w:r[1]/w:fldChar/@w:dirty"), dirty) << xml;
+  }
+}
+
 TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {
   const TextView header =
       ImportWithHeader("", "<w:pPr><w:framePr w:xAlign='center'/></w:pPr>" + Field("PAGE \\* roman"));
