@@ -89,6 +89,8 @@ TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
       {u"C:\\Docs\\", u"../a/b.html#c", R"(../a/b.html" \l "c)"},
       {u"", u"a\\b.doc", R"(a\\b.doc)"},
       {u"http://h/dir/", u"a\\b.html", "a/b.html"},
+      {u"", u"page.html?x=a\\b", R"(page.html?x=a\\b)"},
+      {u"http://h/dir/", u"a\\b.html?x=c\\d", R"(a/b.html?x=c\\d)"},
   };
   for (const auto& [base, target, written] : cases) {
     EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{ HYPERLINK \"" + written + "\" |x}b");
@@ -125,10 +127,11 @@ TEST(ExportedFields, FormFieldsComeBackWithAllTheirPropertiesInSchemaOrder) {
         "<w:name w:val='n'/><w:enabled/><w:calcOnExit w:val='0'/><w:entryMacro w:val='In'/>"
         "<w:exitMacro w:val='Out'/><w:helpText w:type='autoText' w:val='h'/><w:statusText w:val='s'/>" +
         data;
-    const Package source("<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData>" + properties +
-                         "</w:ffData></w:fldChar></w:r><w:r><w:instrText>" + keyword +
-                         "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>" + TextRun("x") +
-                         "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+    std::string paragraph = "<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData>";
+    paragraph.append(properties).append("</w:ffData></w:fldChar></w:r><w:r><w:instrText>").append(keyword);
+    paragraph.append("</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>").append(TextRun("x"));
+    paragraph.append("<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+    const Package source(paragraph);
     const XmlView body = Export(CallImport(source.Build()).bytes).body();
     EXPECT_EQ(body.InnerMarkup("//w:ffData"), properties);
     EXPECT_EQ(Outline(body), outline);
