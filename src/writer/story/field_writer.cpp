@@ -60,7 +60,7 @@ void CFExport::WriteInstrText(XmlNode& parent, const std::u16string& instruction
   OpenRun(parent)
       .AddElement(Element::instrText)
       .SetAttr(Namespace::kXml, Attribute::space, u"preserve")
-      .SetText(u' ' + instruction + u' ');
+      .SetText(instruction);
 }
 
 }  // namespace vzdocx::writer

@@ -157,7 +157,7 @@ TEST(StoryFields, ABookmarkAtAFieldWithoutResultStandsBeforeIt) {
     const XmlView written = Convert("<w:p>" + field + TextRun(".") + "</w:p>").body();
     EXPECT_EQ(written.Children("w:p"), "w:pPr w:bookmarkStart w:bookmarkEnd w:r w:r w:r w:r w:r") << field;
     EXPECT_EQ(written.Text("w:p/w:bookmarkStart/@w:name"), "n");
-    EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), " MACROBUTTON NN [Name] ");
+    EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), "MACROBUTTON NN [Name]");
   }
 }
 
@@ -378,7 +378,7 @@ TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControl
   const XmlView written_header = written.Xml(written.Target(written.body().Text("w:sectPr/w:headerReference/@r:id")));
   EXPECT_EQ(written_header.Children("w:p"), "w:pPr w:bookmarkStart w:bookmarkEnd w:r w:r w:r w:r");
   EXPECT_EQ(written_header.Text("w:p/w:bookmarkStart/@w:name"), "a");
-  EXPECT_EQ(written_header.Text("w:p/w:r[2]/w:instrText"), "  PAGE \\* Arabic \\* MERGEFORMAT ");
+  EXPECT_EQ(written_header.Text("w:p/w:r[2]/w:instrText"), "PAGE \\* Arabic \\* MERGEFORMAT");
 }
 
 TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
@@ -388,7 +388,7 @@ TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
 
 TEST(StoryFields, APageFieldOutsideHeadersAndFootersStaysAField) {
   const XmlView written = Convert("<w:p>" + Field("PAGE \\* roman", TextRun("ii")) + "</w:p>").body();
-  EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), " PAGE \\* roman ");
+  EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), "PAGE \\* roman");
   EXPECT_EQ(written.Texts("w:p/w:r/w:t"), std::vector<std::string>{"ii"});
 }
 

@@ -45,23 +45,23 @@ TEST(ExportedFields, EachKindHasItsInstruction) {
     std::u16string data;
     const char* outline;
   } cases[] = {
-      {kUrlLink, u"http://h/p?q=1#top", R"(a{ HYPERLINK "http://h/p?q=1" \l "top" |x}b)"},
-      {kUrlLink, u"http://h/\"x", R"(a{ HYPERLINK "http://h/%22x" |x}b)"},
-      {kUrlLink, u"#top", R"(a{ HYPERLINK \l "top" |x}b)"},
-      {kLocationLink, u"a\\\"", R"(a{ HYPERLINK \l "a\\\"" |x}b)"},
+      {kUrlLink, u"http://h/p?q=1#top", R"(a{HYPERLINK "http://h/p?q=1" \l "top"|x}b)"},
+      {kUrlLink, u"http://h/\"x", R"(a{HYPERLINK "http://h/%22x"|x}b)"},
+      {kUrlLink, u"#top", R"(a{HYPERLINK \l "top"|x}b)"},
+      {kLocationLink, u"a\\\"", R"(a{HYPERLINK \l "a\\\""|x}b)"},
       {kUrlLink, u"", "axb"},
-      {kField, u"REF\0bm\0\\h\0"s, R"(a{ REF bm \h |x}b)"},
-      {kField, u"XE\0word\0"s, "a{ XE word x}b"},
+      {kField, u"REF\0bm\0\\h\0"s, R"(a{REF bm \h|x}b)"},
+      {kField, u"XE\0word\0"s, "a{XE wordx}b"},
       {kField, u"EMBED\0Thing\0"s, "axb"},
-      {kInstruction, u"ANY thing", "a{ ANY thing |x}b"},
+      {kInstruction, u"ANY thing", "a{ANY thing|x}b"},
       {kInstruction, u"", "axb"},
       {kBookmark, u"Intro", "a[0x0]b"},
       {kBookmark, u"In\0tro"s, "axb"},
   };
   for (const auto& [kind, data, outline] : cases) EXPECT_EQ(OutlineOf(kind, data), outline);
   EXPECT_EQ(OutlineOf(kPageNumber, u"", TextProperty::PageValue(HostNumberStyle::kUpperRoman, 1)),
-            R"(a{  PAGE \* ROMAN \* MERGEFORMAT |x}b)");
-  EXPECT_EQ(OutlineOf(kPageCount, u""), R"(a{  NUMPAGES \* Arabic \* MERGEFORMAT |x}b)");
+            R"(a{PAGE \* ROMAN \* MERGEFORMAT|x}b)");
+  EXPECT_EQ(OutlineOf(kPageCount, u""), R"(a{NUMPAGES \* Arabic \* MERGEFORMAT|x}b)");
 }
 
 TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
@@ -93,7 +93,7 @@ TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
       {u"http://h/dir/", u"a\\b.html?x=c\\d", R"(a/b.html?x=c\\d)"},
   };
   for (const auto& [base, target, written] : cases) {
-    EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{ HYPERLINK \"" + written + "\" |x}b");
+    EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{HYPERLINK \"" + written + "\"|x}b");
   }
 }
 
@@ -114,13 +114,13 @@ TEST(ExportedFields, FormFieldsComeBackWithAllTheirPropertiesInSchemaOrder) {
   } cases[] = {
       {"FORMTEXT",
        "<w:textInput><w:default w:val='x'/><w:maxLength w:val='9'/><w:format w:val='UPPERCASE'/></w:textInput>",
-       "{ FORMTEXT |x}"},
+       "{FORMTEXT|x}"},
       {"FORMCHECKBOX", "<w:checkBox><w:size w:val='30'/><w:default w:val='1'/><w:checked w:val='0'/></w:checkBox>",
-       "{ FORMCHECKBOX }"},
+       "{FORMCHECKBOX}"},
       {"FORMDROPDOWN",
        "<w:ddList><w:result w:val='1'/><w:default w:val='1'/><w:listEntry w:val='a'/><w:listEntry "
        "w:val='b'/></w:ddList>",
-       "{ FORMDROPDOWN }"},
+       "{FORMDROPDOWN}"},
   };
   for (const auto& [keyword, data, outline] : cases) {
     const std::string properties =
