@@ -365,6 +365,7 @@ class CFImport final : private platform::SaxHandler {
   void BeginBookmark();
   // Without an id it stays a point.
   void PlaceBookmark(std::u16string_view name, std::optional<int32_t> id);
+  std::optional<std::pair<int32_t, BookmarkList::Start>> HeldByLedToBookmark(std::u16string_view name) const;
   // Those that stood in the result of a field that has ended, or of one left open at the end of the story.
   void PlaceDeferredBookmarks();
   void EndBookmark();

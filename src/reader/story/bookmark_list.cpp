@@ -16,7 +16,16 @@ void BookmarkList::Refer(std::u16string_view name) {
 
 bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(LowerAscii(name)); }
 
-void BookmarkList::BeginExtent(int32_t id, Start start) { starts_[id] = start; }
+void BookmarkList::BeginExtent(int32_t id, Start start) {
+  starts_[id] = start;
+  latest_ = id;
+}
+
+std::optional<std::pair<int32_t, BookmarkList::Start>> BookmarkList::LatestExtent() const {
+  const auto start = starts_.find(latest_);
+  if (start == starts_.end()) return std::nullopt;
+  return *start;
+}
 
 std::optional<BookmarkList::Start> BookmarkList::EndExtent(int32_t id) {
   const auto start = starts_.extract(id);

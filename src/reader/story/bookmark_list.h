@@ -39,6 +39,8 @@ class BookmarkList {
   };
   void BeginExtent(int32_t id, Start start);
   std::optional<Start> EndExtent(int32_t id);
+  // The bookmark whose extent began last, and its start, while it is open.
+  std::optional<std::pair<int32_t, Start>> LatestExtent() const;
   // At the end of a story.
   void ForgetOpenBookmarks() {
     starts_.clear();
@@ -61,6 +63,7 @@ class BookmarkList {
   StringSet names_;
   StringSet referred_;
   std::unordered_map<int32_t, Start> starts_;
+  int32_t latest_ = 0;
   std::vector<std::u16string> deferred_;
   std::u16string instruction_;
 };

@@ -138,14 +138,37 @@ void CFImport::BeginBookmark() {
 }
 
 // Each bookmark has a run of its own, so that several at one position are all kept. The last of them may cover the
-// text that follows, up to its end.
+// text that follows, up to its end; one that a link or field leads to keeps that place from one that nothing leads to.
 void CFImport::PlaceBookmark(std::u16string_view name, std::optional<int32_t> id) {
   OpenTextProperty(PropertyKind::kBookmark, name);
+  const std::optional<std::pair<int32_t, BookmarkList::Start>> held = id ? HeldByLedToBookmark(name) : std::nullopt;
+  if (held) {
+    const PropertyMark mark = marker_.mark();
+    marker_.Reopen(collector_.last_run()->attributes.property);
+    collector_.MarkLastRun(mark);
+    CommitRun(true);
+    bookmarks_.BeginExtent(held->first, {held->second.property, collector_.run_count() - 1, collector_.run_marks()});
+    marker_.Reopen(mark);
+    return;
+  }
   MarkEmptyResult();
   const CharRun* last = collector_.last_run();
   if (id && last != nullptr && last->attributes.property == marker_.mark()) {
     bookmarks_.BeginExtent(*id, {marker_.mark().id, collector_.run_count() - 1, collector_.run_marks()});
   }
+}
+
+// The bookmark that a link or field leads to, whose empty run is the last and may still cover the text after it,
+// where nothing leads to the one that would take that place.
+std::optional<std::pair<int32_t, BookmarkList::Start>> CFImport::HeldByLedToBookmark(std::u16string_view name) const {
+  const std::optional<std::pair<int32_t, BookmarkList::Start>> held = bookmarks_.LatestExtent();
+  if (!held || bookmarks_.IsReferred(name)) return std::nullopt;
+  const BookmarkList::Start& start = held->second;
+  if (start.run_marks != collector_.run_marks() || start.run + 1 != collector_.run_count()) return std::nullopt;
+  if (collector_.last_run()->length != 0) return std::nullopt;
+  const ExtProperty* holder = collector_.FindExtProperty(start.property);
+  if (holder == nullptr || !bookmarks_.IsReferred(UpToNul(holder->data))) return std::nullopt;
+  return held;
 }
 
 void CFImport::PlaceDeferredBookmarks() {

@@ -211,10 +211,13 @@ TEST(StoryFields, ABookmarkCoversItsTextWhereNothingElseMarksIt) {
        {{kBookmark, u"a", u""}, {kLocationLink, u"c", u"r"}}},
       {Bookmark(1, "o") + TextRun("b") + Bookmark(2, "i") + TextRun("c") + BookmarkEnd(2) + BookmarkEnd(1),
        {{kBookmark, u"o", u""}, {kBookmark, u"i", u"c"}}},
-      // Of several at one position, the last covers its text.
+      // Of several at one position, the last covers its text, unless something leads to one before it alone.
       {Bookmark(1, "x") + Bookmark(2, "_Ref1") + TextRun("b") + BookmarkEnd(2) + TextRun("c") + BookmarkEnd(1) +
            Field("REF _Ref1"),
        {{kBookmark, u"x", u""}, {kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+      {Bookmark(1, "_Ref1") + Bookmark(2, "x") + Bookmark(3, "y") + TextRun("b") + BookmarkEnd(1) + TextRun("c") +
+           BookmarkEnd(2) + BookmarkEnd(3) + Field("REF _Ref1"),
+       {{kBookmark, u"x", u""}, {kBookmark, u"y", u""}, {kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
       {Bookmark(1, "_Toc1") + Bookmark(2, "_Ref2") + TextRun("b") + BookmarkEnd(1) + BookmarkEnd(2) +
            Field("REF _Ref2") + Field("PAGEREF _Toc1"),
        {{kBookmark, u"_Toc1", u""},
