@@ -363,7 +363,11 @@ class CFImport final : private platform::SaxHandler {
   bool StartHyperlinkField(std::u16string_view arguments);
   bool OpenUrlLink(std::u16string_view target);
   void BeginBookmark();
-  bool ContendForPosition(uint32_t held, std::u16string_view name, int32_t id);  // false: it may stand beside it
+  // Without an id it stays a point.
+  void PlaceBookmark(std::u16string_view name, std::optional<int32_t> id);
+  std::optional<std::pair<int32_t, BookmarkList::Start>> HeldByLedToBookmark(std::u16string_view name) const;
+  // Those that stood in the result of a field that has ended, or of one left open at the end of the story.
+  void PlaceDeferredBookmarks();
   void EndBookmark();
 
   // story/page_markers.cpp

@@ -154,6 +154,7 @@ void CFImport::EndField() {
       CommitRun(collector_.length() == field->result_start);
     }
     CloseProperty();
+    PlaceDeferredBookmarks();
   }
   fields_.EndField();
 }

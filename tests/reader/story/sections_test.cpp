@@ -175,8 +175,8 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   const auto page_field = [&](const XmlView& section) {
     return written.Xml(written.Target(section.Text("w:footerReference/@r:id"))).Text("//w:instrText");
   };
-  EXPECT_EQ(page_field(sections[0]), "  PAGE \\* roman \\* MERGEFORMAT ");
-  EXPECT_EQ(page_field(sections[1]), "  PAGE \\* Arabic \\* MERGEFORMAT ");
+  EXPECT_EQ(page_field(sections[0]), "PAGE \\* roman \\* MERGEFORMAT");
+  EXPECT_EQ(page_field(sections[1]), "PAGE \\* Arabic \\* MERGEFORMAT");
   EXPECT_EQ(sections[0].Text("w:pgNumType/@w:fmt"), "lowerRoman");
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:fmt"), XmlView::kMissing);
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:start"), "7");
