@@ -82,8 +82,8 @@ TEST(DocumentProperties, OnlyTheDocumentsOwnLinkBaseGoesWithIt) {
     const char* base;
     const char* instruction;
   } cases[] = {
-      {"", u"", "C:\\new\\", R"( HYPERLINK "..\\docs\\x.doc" )"},
-      {"<HyperlinkBase>C:\\own\\</HyperlinkBase>", u"C:\\own\\", "C:\\own\\", R"( HYPERLINK "x.doc" )"},
+      {"", u"", "C:\\new\\", R"(HYPERLINK "..\\docs\\x.doc")"},
+      {"<HyperlinkBase>C:\\own\\</HyperlinkBase>", u"C:\\own\\", "C:\\own\\", R"(HYPERLINK "x.doc")"},
   };
   for (const auto& [own, kept, base, instruction] : cases) {
     Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
