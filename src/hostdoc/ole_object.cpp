@@ -84,8 +84,9 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbe
     const ByteBuffer preview = PreviewOf(picture.content_type, file, allowance);
     if (!is_storage) return StoreEmbeddedFile(storage, object, picture, preview);
     if (preview.empty()) {
-      // A storage that cannot be opened would show a placeholder in the picture's place.
-      if (ShowsAsItIs(file) && !platform::ReadOleStorage(storage)) return std::nullopt;
+      // A storage that cannot be opened would show a placeholder in the place of the picture, or of the placeholder
+      // that stands for a shape without one.
+      if ((file.empty() || ShowsAsItIs(file)) && !platform::ReadOleStorage(storage)) return std::nullopt;
       return storage;
     }
     return platform::StoreOlePreview(storage, {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),

@@ -103,10 +103,11 @@ TEST(OleImport, KeepsTheStorageOfAShapeWithoutPicture) {
   EXPECT_EQ(+object.placement().height, 1440);
 
   // Where the storage is no use, the placeholder shows where the object stood.
-  const ObjectView unusable =
-      Import(OlePackage(Object(bare + OleElement()), "gif", {1}, Slice(kStorage, 0, 512))).object();
-  EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
-  EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
+  for (const ByteBuffer& storage : {Slice(kStorage, 0, 512), Join({Slice(kStorage, 0, 8), ByteBuffer(2000)})}) {
+    const ObjectView unusable = Import(OlePackage(Object(bare + OleElement()), "gif", {1}, storage)).object();
+    EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
+    EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
+  }
 }
 
 TEST(OleImport, FloatsInAPositionedShape) {
