@@ -48,6 +48,7 @@ ByteBuffer PreviewOf(ContentType declared, std::span<const uint8_t> file, Allowa
   if (file.empty()) return {};
   switch (SniffPictureType(declared, file)) {
     case ContentType::kPng: return PngToMetafile(file, allowance);
+    case ContentType::kBmp: return BitmapFileToMetafile(file);
     case ContentType::kEmf: return platform::EmfToMetafile(file);
     case ContentType::kWmf: return BareMetafile(file);
     default: return {};

@@ -83,6 +83,31 @@ TEST(OleImport, PutsAnEmbeddedFileIntoAStorageWithItsProgIdAndPreview) {
   EXPECT_EQ(Import(EmbeddedFilePackage("Excel.Sheet.12", "Content", "gif", {1})).object().kind(), ObjectKind::kPicture);
 }
 
+// A bitmap file's pixels may stand apart from its colours; the preview draws the bitmap from both.
+TEST(OleImport, DrawsABitmapFileAsThePreview) {
+  const ByteBuffer bitmap = SmallBitmap();
+  const ByteBuffer header = Slice(bitmap, 0, 40);
+  const ByteBuffer pixels = Slice(bitmap, 40);
+  const auto file = [&](int64_t gap, int64_t offset) {
+    return Join(
+        {AsBytes("BM"), DoubleWords({14 + gap + std::ssize(bitmap), 0, offset}), header, ByteBuffer(gap, 7), pixels});
+  };
+  for (const int64_t gap : {0, 6}) {
+    const ByteBuffer bmp = file(gap, 54 + gap);
+    for (const Package& package :
+         {EmbeddedFilePackage("Excel.Sheet.12", "Content", "bmp", bmp), OlePackage(Object(), "bmp", bmp)}) {
+      const ObjectView object = Import(package).object();
+      ASSERT_EQ(object.kind(), ObjectKind::kOleObject) << gap;
+      EXPECT_TRUE(Contains(object.ole_storage(), bitmap)) << gap;
+    }
+  }
+  // Pixels among the colours, or past the end: the picture stays.
+  for (const int64_t offset : {40, 54 + 6}) {
+    const Package package = EmbeddedFilePackage("Excel.Sheet.12", "Content", "bmp", file(0, offset));
+    EXPECT_EQ(Import(package).object().kind(), ObjectKind::kPicture) << offset;
+  }
+}
+
 TEST(OleImport, MarksAnObjectShownAsAnIcon) {
   for (const auto& [package, aspect] :
        {std::pair{OlePackage(Object(kShape + OleElement("ShapeID='s' DrawAspect='Icon'")), "wmf", FrameWmf(2, 1)), 4},
