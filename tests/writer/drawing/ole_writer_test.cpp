@@ -37,9 +37,8 @@ TEST(ExportedOle, InTheTextIsAnObjectWithItsStorageUnchanged) {
             "<v:shape id='Sheet' type='#_x0000_t75' style='width:47.65pt;height:36pt;' o:ole='' o:allowoverlap='f'>"
             "<v:imagedata r:id='" +
                 preview + "' o:title=''/></v:shape>");
-  EXPECT_EQ(
-      objects[0].Markup("o:OLEObject"),
-      "<o:OLEObject Type='Embed' ProgID='' ShapeID='Sheet' DrawAspect='Content' ObjectID='1' r:id='" + storage + "'/>");
+  EXPECT_EQ(objects[0].Markup("o:OLEObject"),
+            "<o:OLEObject Type='Embed' ShapeID='Sheet' DrawAspect='Content' ObjectID='1' r:id='" + storage + "'/>");
   EXPECT_EQ(package.Target(preview), "word/media/OLEImage0001.wmf");
   EXPECT_EQ(package.Target(storage), "word/embeddings/OLEObject0001.bin");
   EXPECT_EQ(package.Content("word/embeddings/OLEObject0002.bin"), AsString(kStorage));
