@@ -102,7 +102,6 @@ class CFImport final : private platform::SaxHandler {
   // lacked it, and drops what the handlers took from it.
   bool ParsePart(const Part& part, Phase phase, Handler root, PartNeed need);
   std::optional<ByteBuffer> ReadPart(const Part& part, PartNeed need) const;
-  void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
   void ParseSource(std::u16string_view captured_xml, Phase phase, Handler root);
   // Goes through the story of the latest first pass again, without its source.
   void RunMainPass(Handler root);

@@ -22,11 +22,6 @@ std::optional<ByteBuffer> CFImport::ReadPart(const Part& part, PartNeed need) co
   return need == PartNeed::kRequired ? part.GetDataOrThrow() : part.GetDataUnlessDamaged();
 }
 
-void CFImport::ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root) {
-  BeginParse(phase, root);
-  EndParse(sax_.Parse(bytes));
-}
-
 void CFImport::ParseSource(std::u16string_view captured_xml, Phase phase, Handler root) {
   BeginParse(phase, root);
   EndParse(sax_.Parse(captured_xml));
