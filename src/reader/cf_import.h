@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/memory.h"
@@ -86,16 +87,26 @@ class CFImport final : private platform::SaxHandler {
   void ReadMainDocument();
 
   // dispatch/sax_events.cpp
-  // Parses do not nest. The first form passes over a part that the package lacks.
-  void ParsePart(MainPart part, Phase phase, Handler root);
-  // False when an optional part is damaged: it is passed over as if the package lacked it.
+  // Parses do not nest. The first form passes over a part that the package lacks or that is damaged, and then
+  // leaves the components that its handlers fill as they were before it; true when the part was read.
+  template <typename... Filled>
+  bool ParsePart(MainPart part, Phase phase, Handler root, Filled&... filled) {
+    const Part* found = package_.GetPart(part);
+    if (found == nullptr) return false;
+    const std::tuple<Filled...> before{filled...};
+    if (ParsePart(*found, phase, root, PartNeed::kOptional)) return true;
+    std::tie(filled...) = before;
+    return false;
+  }
+  // False when an optional part is damaged or its markup does not parse: the caller passes over it as if the package
+  // lacked it, and drops what the handlers took from it.
   bool ParsePart(const Part& part, Phase phase, Handler root, PartNeed need);
   std::optional<ByteBuffer> ReadPart(const Part& part, PartNeed need) const;
-  void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
   void ParseSource(std::u16string_view captured_xml, Phase phase, Handler root);
   // Goes through the story of the latest first pass again, without its source.
   void RunMainPass(Handler root);
   void BeginParse(Phase phase, Handler root);
+  void AbandonParse();
   void EndParse(platform::SaxResult result);
   int32_t NamespaceTokenOf(std::u16string_view uri) override;
   int32_t ElementTokenOf(std::u16string_view name) override;

@@ -47,7 +47,9 @@ uint32_t UsableTabWidth(std::optional<int32_t> width) {
 
 }  // namespace
 
-void CFImport::ReadSettingsPart() { ParsePart(MainPart::kSettings, Phase::kSettings, &CFImport::OnSettingsRoot); }
+void CFImport::ReadSettingsPart() {
+  ParsePart(MainPart::kSettings, Phase::kSettings, &CFImport::OnSettingsRoot, settings_, theme_);
+}
 
 void CFImport::OnSettingsRoot() {
   if (dispatch_.WordElement() == Element::settings) PushHandler(&CFImport::OnSettingsElement);
