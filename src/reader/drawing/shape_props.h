@@ -16,8 +16,9 @@ namespace vzdocx::reader {
 
 // Start is left or top, end is right or bottom. Without an alignment a shape is placed by its offset.
 enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside };
-// The text is the column or the paragraph, the character also stands for its line.
-enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter };
+// The text is the column or the paragraph, the character also stands for its line. The start and end margins are
+// the strips of page beside the text: left and right, or top and bottom; the inside one counts as the start.
+enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter, kStartMargin, kEndMargin };
 enum class Wrap : uint8_t { kTopAndBottom, kSquare, kNone, kTight, kThrough };
 
 // What a size given as a share is a share of. At the start and end are the left and right or the top and bottom

@@ -83,6 +83,12 @@ RelativeTo BaseOf(StyleValue value, Axis axis, RelativeTo previous) {
     case StyleValue::margin: return RelativeTo::kMargin;
     case StyleValue::page: return RelativeTo::kPage;
     case StyleValue::text: return RelativeTo::kText;
+    case StyleValue::left_margin_area:
+    case StyleValue::top_margin_area:
+    case StyleValue::inner_margin_area: return RelativeTo::kStartMargin;
+    case StyleValue::right_margin_area:
+    case StyleValue::bottom_margin_area:
+    case StyleValue::outer_margin_area: return RelativeTo::kEndMargin;
     default: return previous;
   }
 }

@@ -133,9 +133,20 @@ TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
 
 TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
   const std::tuple<std::string, std::string, int32_t, uint16_t> kCases[] = {
-      {"column", Offset(300), 300, 0},      {"column", Align("center"), 4180, 8}, {"column", Align("right"), 8360, 4},
-      {"column", Align("Right"), 0, 0},     {"page", Offset(2000), 560, 0},       {"unknown", Align("right"), 9800, 0},
-      {"margin", Align("center"), 4180, 0}, {"rightMargin", "", 8360, 0},         {"character", Offset(300), 0, 0}};
+      {"column", Offset(300), 300, 0},
+      {"column", Align("center"), 4180, 8},
+      {"column", Align("right"), 8360, 4},
+      {"column", Align("Right"), 0, 0},
+      {"page", Offset(2000), 560, 0},
+      {"unknown", Align("right"), 9800, 0},
+      {"margin", Align("center"), 4180, 0},
+      {"character", Offset(300), 0, 0},
+      // The strip of page beside the text, not the text's edge.
+      {"rightMargin", "", 9360, 0},
+      {"rightMargin", Offset(300), 9660, 0},
+      {"rightMargin", Align("center"), 9580, 0},
+      {"leftMargin", Align("center"), -1220, 0},
+      {"outsideMargin", Align("right"), 9800, 0}};
   for (const auto& [from, child, x, flags] : kCases) {
     const BlockView view = Import(RunPackage(Anchor(Position("H", from, child) + Extent() + Picture())));
     EXPECT_EQ(+view.floating().placement().x, x) << from << child;
@@ -200,7 +211,10 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
       {"margin", Offset(500), 500},
       {"page", Align("center"), (15840 - 500) / 2 - 1440},
       {"margin", Align("center"), (15840 - 500 - 1440 - 1440) / 2},
-      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
+      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440},
+      {"topMargin", Align("center"), (1440 - 500) / 2 - 1440},
+      {"bottomMargin", Align("center"), 15840 - 1440 + (1440 - 500) / 2 - 1440},
+      {"bottomMargin", Offset(100), 15840 - 1440 + 100 - 1440}};
   for (const auto& [from, child, y] : kCases) {
     const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
     EXPECT_EQ(+view.floating().placement().y, y) << from << child;

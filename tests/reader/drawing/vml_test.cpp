@@ -57,11 +57,18 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   EXPECT_EQ(centred.flags.bits(), 8);
   EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
   // Its own edge, not its distance from the text, meets the edge it is aligned to.
-  for (const auto& [relative, right] : {std::pair{"margin", 12240 - 2 * 1440 - 2000}, {"page", 12240 - 1440 - 2000}}) {
-    std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
-    style.append(";").append(kSize);
+  // The margin areas are the strips of page beside the text.
+  const std::tuple<std::string, std::string, int32_t> kAligned[] = {
+      {"right", "margin", 12240 - 2 * 1440 - 2000},
+      {"right", "page", 12240 - 1440 - 2000},
+      {"center", "right-margin-area", 12240 - 1440 + (1440 - 2000) / 2 - 1440},
+      {"center", "left-margin-area", (1440 - 2000) / 2 - 1440},
+      {"left", "outer-margin-area", 12240 - 1440 - 1440}};
+  for (const auto& [alignment, relative, edge] : kAligned) {
+    std::string style = "mso-position-horizontal:" + alignment;
+    style.append(";mso-position-horizontal-relative:").append(relative).append(";").append(kSize);
     const ObjectPlacement aligned = ImportPict(Shape(style)).floating().placement();
-    EXPECT_EQ(aligned.x + aligned.distances.left, right) << relative;
+    EXPECT_EQ(aligned.x + aligned.distances.left, edge) << relative;
   }
 }
 
@@ -144,8 +151,9 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
       "</w:fldSimple></w:p></w:txbxContent></v:textbox>";
   for (const std::string kind : {"rect", "roundrect", "oval", "arc", "line", "polyline", "curve", "shape"}) {
     const auto shape = [&](const std::string& unit) {
-      return "<v:" + kind + " style='position:absolute;width:50" + unit + ";height:50" + unit + "'>" + box +
-             "</v:" + kind + ">";
+      std::string markup = "<v:" + kind;
+      markup.append(" style='position:absolute;width:50").append(unit).append(";height:50").append(unit);
+      return markup.append("'>").append(box).append("</v:").append(kind).append(">");
     };
     const std::string group =
         "<v:group coordsize='100,100' style='position:absolute;width:100pt;height:100pt'>" + shape("") + "</v:group>";
