@@ -103,6 +103,7 @@ struct ShapeProps {
   // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
   bool is_rule = false;
   int32_t rule_share = kWholeRule;  // of the text's width, unless the style gives a width
+  Alignment rule_alignment = Alignment::kNone;
   std::u16string word_art;
   std::u16string word_art_font;
   std::vector<TextBlockRecord> story;

@@ -137,6 +137,11 @@ void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
     case Attribute::hrpct:
       if (const auto share = Within(ParseInt(value), 1, kWholeRule)) shape_.rule_share = *share;
       return;
+    case Attribute::hralign:
+      if (value == u"center") shape_.rule_alignment = Alignment::kCenter;
+      if (value == u"right") shape_.rule_alignment = Alignment::kEnd;
+      if (value == u"left") shape_.rule_alignment = Alignment::kStart;
+      return;
     default: break;
   }
   switch (attribute.NameIn(Namespace::kVml)) {

@@ -83,7 +83,10 @@ void CFImport::BeginVmlShape(ShapeType type) {
       reader.ReadShapeAttribute(*attribute);
     }
   }
-  if (shape.is_rule) ShapeRule(shape);
+  if (shape.is_rule) {
+    ShapeRule(shape);
+    AlignRule(shape);
+  }
   package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's, or a rule's
   EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
 }
@@ -98,6 +101,18 @@ void CFImport::ShapeRule(ShapeProps& shape) const {
   shape.insets = {};
   if (shape.fill_color == kNoFill) shape.fill_color = kRuleGray;
   if (shape.text_box_content.empty()) shape.text_box_content = RuleStory(shape.rect.height);
+}
+
+// The host has no alignment of its own for a frame in the line, so a rule that begins its paragraph aligns that.
+void CFImport::AlignRule(const ShapeProps& shape) {
+  if (!shape.may_be_inline || collector_.HasOpenParagraphText()) return;
+  HostParaFormat& format = paragraph_.entry.format;
+  switch (shape.rule_alignment) {
+    case Alignment::kStart: return format.set_alignment(HostAlignment::kLeft);
+    case Alignment::kCenter: return format.set_alignment(HostAlignment::kCenter);
+    case Alignment::kEnd: return format.set_alignment(HostAlignment::kRight);
+    default: return;
+  }
 }
 
 void CFImport::BeginVmlGroup() {

@@ -169,14 +169,17 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
 
 // As pandoc and Word write it: a frame in the line, as wide as the text unless the style says, filled and empty.
 TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
-  const std::tuple<std::string, int16_t, int16_t, uint32_t> kCases[] = {
-      {"style='width:0;height:1.5pt' o:hralign='center' o:hrstd='t' o:hr='t'", 9360, 30, 0xA0A0A0},
-      {"style='width:0;height:3pt' o:hrpct='500' o:hr='t' fillcolor='#c00000' stroked='f'", 4680, 60, 0x0000C0},
-      {"style='width:6in;height:2.25pt' o:hr='t' fillcolor='#aca899'", 8640, 45, 0x99A8AC}};
-  for (const auto& [attributes, width, height, fill] : kCases) {
+  const std::tuple<std::string, int16_t, int16_t, uint32_t, HostAlignment> kCases[] = {
+      {"style='width:0;height:1.5pt' o:hralign='center' o:hrstd='t' o:hr='t'", 9360, 30, 0xA0A0A0,
+       HostAlignment::kCenter},
+      {"style='width:0;height:3pt' o:hrpct='500' o:hralign='right' o:hr='t' fillcolor='#c00000' stroked='f'", 4680, 60,
+       0x0000C0, HostAlignment::kRight},
+      {"style='width:6in;height:2.25pt' o:hr='t' fillcolor='#aca899'", 8640, 45, 0x99A8AC, HostAlignment::kLeft}};
+  for (const auto& [attributes, width, height, fill, alignment] : kCases) {
     const BlockView view = ImportPict("<v:rect " + attributes + "/>");
     ASSERT_EQ(view.object_count(), 1U) << attributes;
     EXPECT_EQ(view.text(), u"\1");
+    EXPECT_EQ(view.format().alignment(), alignment) << attributes;
     const ObjectView rule = view.object();
     EXPECT_EQ(rule.kind(), ObjectKind::kTextFrame);
     EXPECT_EQ(+rule.placement().width, width) << attributes;
