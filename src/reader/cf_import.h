@@ -512,6 +512,7 @@ class CFImport final : private platform::SaxHandler {
   void BeginVmlShape(ShapeType type);
   void ShapeRule(ShapeProps& shape) const;
   void AlignRule(const ShapeProps& shape);
+  void EndVmlShape();
   void BeginVmlGroup();
   void EnterVmlShape(Handler child, Handler end);
   void ReadVmlShapeType();

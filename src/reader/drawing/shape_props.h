@@ -106,6 +106,8 @@ struct ShapeProps {
   Alignment rule_alignment = Alignment::kNone;
   std::u16string word_art;
   std::u16string word_art_font;
+  bool word_art_bold = false;
+  bool word_art_italic = false;
   std::vector<TextBlockRecord> story;
 
   bool is_member() const { return level > 1; }

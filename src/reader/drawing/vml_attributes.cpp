@@ -10,6 +10,7 @@
 #include "core/xml/color_parsers.h"
 #include "core/xml/measure_parsers.h"
 #include "core/xml/number_parsers.h"
+#include "hostdoc/font_entry.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -183,6 +184,8 @@ void VmlAttributeReader::ReadTextPathAttribute(const XmlAttribute& attribute) {
         const std::u16string_view value = TakeStyleValue(style);
         if (name.empty() || value.empty()) return;
         if (name == u"font-family") shape_.word_art_font = value;
+        if (name == u"font-weight") shape_.word_art_bold = value == u"bold" || ParseInt(value) >= kBoldWeight;
+        if (name == u"font-style") shape_.word_art_italic = value == u"italic" || value == u"oblique";
       }
       return;
     default: return;

@@ -88,7 +88,7 @@ void CFImport::BeginVmlShape(ShapeType type) {
     AlignRule(shape);
   }
   package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's, or a rule's
-  EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
+  EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndVmlShape);
 }
 
 // A horizontal rule stands in the line, as wide as the text or the cell unless its style says otherwise, and shows its
@@ -147,7 +147,7 @@ void CFImport::OnVmlShapeElement() {
     case Element::imagedata: return ReadVmlImageData();
     case Element::textpath: return ReadVmlTextPath();
     case Element::textbox:
-      if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
+      if (shape.is_group || shape.is_picture || !shape.text_box_content.empty() || !shape.word_art.empty()) return;
       ReadVmlTextboxAttributes();
       FlagReservedShape();
       if (!shape.dropped) PushHandler(&CFImport::CaptureTextBoxContent);
@@ -172,12 +172,19 @@ void CFImport::ReadVmlTextPath() {
     reader.ReadTextPathAttribute(*attribute);
   }
   if (!shown) shape.word_art.clear();
-  if (shape.word_art.empty()) return;  // as in a shape type
-  shape.text_box_content = WordArtStory(shape);
-  package_.allowance().SpendOnText(shape.text_box_content.size());
-  shape.filled = false;
-  shape.stroked = false;
-  shape.insets = {};
+}
+
+// The text is made once the shape has ended, as a v:fill after the text path gives its colour.
+void CFImport::EndVmlShape() {
+  ShapeProps& shape = shapes_.Current();
+  if (!shape.word_art.empty() && shape.text_box_content.empty() && !shape.dropped) {
+    shape.text_box_content = WordArtStory(shape);
+    package_.allowance().SpendOnText(shape.text_box_content.size());
+    shape.filled = false;
+    shape.stroked = false;
+    shape.insets = {};
+  }
+  EndShape();
 }
 
 void CFImport::ReadVmlImageData() {

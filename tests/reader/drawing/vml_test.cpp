@@ -228,6 +228,19 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
 
   const std::string hidden = std::regex_replace(art, std::regex("<v:textpath style"), "<v:textpath on='f' style");
   EXPECT_EQ(header_with(hidden).floating_count(), 0U) << "a path that is off shows nothing";
+
+  // Its weight and slant, its lines one below the other, and a fill that comes after the text.
+  const BlockView styled = header_with(
+                               "<v:shape type='#t136' style='position:absolute;width:400pt;height:200pt' stroked='f'>"
+                               "<v:textpath style='font-weight:bold;font-style:italic' string='ONE&#xA;TWO'/>"
+                               "<v:fill color='#00b050'/></v:shape>")
+                               .floating()
+                               .frame();
+  EXPECT_EQ(styled.story_text(), u"ONE\vTWO");
+  EXPECT_EQ(styled.font().weight, kBoldWeight);
+  EXPECT_EQ(+styled.font().italic, 1);
+  EXPECT_EQ(+styled.run().text_color, 0x50B000U);
+  EXPECT_EQ(styled.font().height, -4000 * 5 / (6 * 2) / 10 * 10) << "two lines as tall as the shape";
 }
 
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
