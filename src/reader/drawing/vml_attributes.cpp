@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/numeric.h"
 #include "core/strings.h"
 #include "core/units.h"
 #include "core/vocabulary/keyword_table.h"
@@ -150,6 +151,9 @@ void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
       if (const auto opacity = ParseVmlFraction(value)) shape_.opacity = static_cast<int32_t>(*opacity);
       return;
     case Attribute::stroked: shape_.stroked = IsVmlTrue(value); return;
+    case Attribute::from:
+    case Attribute::to:
+    case Attribute::points: return AddPathPoints(value);
     case Attribute::strokeweight:
       if (const int32_t width = ParseEmuLength(value, dpi_.horizontal); width >= 0) shape_.line_width = width;
       return;
@@ -270,6 +274,28 @@ void VmlAttributeReader::ParseVmlInset(std::u16string_view text) {
     const std::u16string_view length = TakeListItem(text);
     if (!length.empty()) shape_.insets.Set(side, std::max(ParseLength(length, dpi_.vertical), 0));
   }
+}
+
+void VmlAttributeReader::AddPathPoints(std::u16string_view text) {
+  while (!text.empty()) {
+    const int32_t x = ParseLength(TakeListItem(text), dpi_.horizontal);
+    const int32_t y = ParseLength(TakeListItem(text), dpi_.vertical);
+    if (!path_box_) path_box_ = Rect{x, y, 0, 0};
+    Rect& box = *path_box_;
+    const int32_t right = std::max(SaturatingAdd(box.left, box.width), x);
+    const int32_t bottom = std::max(SaturatingAdd(box.top, box.height), y);
+    box.left = std::min(box.left, x);
+    box.top = std::min(box.top, y);
+    box.width = SaturatingSub(right, box.left);
+    box.height = SaturatingSub(bottom, box.top);
+  }
+}
+
+void VmlAttributeReader::ApplyPathExtent() {
+  if (!path_box_ || shape_.rect.HasArea()) return;
+  Rect& rect = shape_.rect;
+  rect = {SaturatingAdd(rect.left, path_box_->left), SaturatingAdd(rect.top, path_box_->top), path_box_->width,
+          path_box_->height};
 }
 
 // A member measures in the coordinates of its group.

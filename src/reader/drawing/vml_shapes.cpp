@@ -83,6 +83,7 @@ void CFImport::BeginVmlShape(ShapeType type) {
       reader.ReadShapeAttribute(*attribute);
     }
   }
+  reader.ApplyPathExtent();
   if (shape.is_rule) {
     ShapeRule(shape);
     AlignRule(shape);

@@ -167,6 +167,27 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
   }
 }
 
+// The page-number blocks that draw a line give its place by its ends alone.
+TEST(VmlShape, ALineWithoutASizeCoversThePointsOfItsPath) {
+  const std::string box = "<v:textbox>" + BoxContent("L") + "</v:textbox>";
+  const std::pair<std::string, std::string> kPaths[] = {{"line", "from='60pt,70pt' to='10pt,20pt'"},
+                                                        {"polyline", "points='10pt,20pt 60pt,20pt,60pt,70pt'"}};
+  for (const auto& [kind, path] : kPaths) {
+    std::string shape = "<v:" + kind;
+    shape.append(" ")
+        .append(path)
+        .append(" stroked='f' style='position:absolute'>")
+        .append(box)
+        .append("</v:")
+        .append(kind);
+    const ObjectPlacement placement = ImportPict(shape.append(">")).floating().placement();
+    EXPECT_EQ(placement.x + placement.distances.left, 200) << path;
+    EXPECT_EQ(+placement.y, 400) << path;
+    EXPECT_EQ(+placement.width, 1000) << path;
+    EXPECT_EQ(+placement.height, 1000) << path;
+  }
+}
+
 // As pandoc and Word write it: a frame in the line, as wide as the text unless the style says, filled and empty.
 TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
   const std::tuple<std::string, int16_t, int16_t, uint32_t, HostAlignment> kCases[] = {
