@@ -225,6 +225,32 @@ std::vector<ShapePosition> Flatten(const std::vector<PlacedShape>& shapes) {
 
 }  // namespace
 
+// A line is about this much taller than its largest letters.
+int64_t EstimateTextHeight(const HostTextBlock& block) {
+  constexpr int64_t kLinePercent = 115;
+  constexpr int64_t kPercent = 100;
+  int64_t height = 0;
+  auto run = block.runs.begin();
+  for (const TextParagraph& paragraph : block.paragraphs) {
+    int64_t letters = 0;
+    for (; run != block.runs.end() && run->first <= paragraph.last; ++run) {
+      if (run->font > 0 && run->font <= block.fonts.size()) {
+        letters = std::max<int64_t>(letters, -int64_t{block.fonts[run->font - 1].height});
+      }
+      if (run->first + run->length > paragraph.last + 1) break;
+    }
+    const HostParaFormat& format = block.formats.at(paragraph.format - 1).format;
+    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
+    const int64_t line = letters * kLinePercent / kPercent;
+    const int64_t given = format.line_spacing & kMaxLineSpacing;
+    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
+    height += std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0) +
+              std::max<int16_t>(format.space_before, 0) + std::max<int16_t>(format.space_after, 0);
+  }
+  return height;
+}
+
 std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
                                                   const std::function<PageGeometry(uint32_t section)>& page_of) {
   const std::vector<std::optional<EnclosingCell>> cells = FindEnclosingCells(record);

@@ -229,7 +229,7 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
   }
 }
 
-// Elsewhere, and in footers, which end where the page says, the paragraph's place on the page is not known.
+// Elsewhere the paragraph's place on the page is not known.
 TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
   const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
@@ -239,12 +239,19 @@ TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   EXPECT_EQ(+view.floating(1).placement().y, 0);
   EXPECT_EQ(+view.floating(1).placement().anchor, 2);
   EXPECT_EQ(+view.floating(2).placement().y, 0);
+}
 
-  const TextView footer = Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
-                                     .Footer("f", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
-                                     .Image("png", "media/a.png", kPngBytes, "f"))
-                              .footer();
-  EXPECT_EQ(+footer.floating().placement().y, 0);
+// A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall.
+TEST(AnchoredPicture, InAFooterLiesWhereThePageSays) {
+  const std::string line = "<w:pPr><w:spacing w:before='40' w:after='60' w:line='300' w:lineRule='exact'/></w:pPr>";
+  const TextView footer =
+      Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/><w:pgMar w:footer='600'/>"
+                     "</w:sectPr>")
+                 .Footer("f", "<w:p>" + line + "<w:r>" + AtPageTop("page", Offset(2000)) + "</w:r></w:p><w:p>" + line +
+                                  "</w:p>")
+                 .Image("png", "media/a.png", kPngBytes, "f"))
+          .footer();
+  EXPECT_EQ(+footer.floating().placement().y, 2000 - (15840 - 600 - 2 * (40 + 300 + 60)));
 }
 
 // On a page of 12240 x 15840 twips with margins of 1440, where a share of 0 keeps the extent of 1000 x 500.
