@@ -95,8 +95,8 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:docPartObj>" + gallery + "</w:docPartObj>",
       "<w14:checkbox><w14:checked w14:val='1'/><w14:checkedState w14:val='2612' w14:font='F'/></w14:checkbox>",
       "<w14:entityPicker/>",
-      "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
-      "</w15:repeatingSection>",
+      std::string("<w15:repeatingSection><w15:sectionTitle w:val='S'/>") +
+          "<w15:doNotAllowInsertDeleteSection w:val='false'/></w15:repeatingSection>",
       "<w15:repeatingSectionItem/>",
   };
   for (const std::string& kind : kinds) {
@@ -200,6 +200,23 @@ TEST(SdtWriter, AnEmptyControlGivesWayToOneThatHoldsItsParagraph) {
   AddControl(block, FieldKind::kSdtBlock, 1, 3);
   block.runs.insert(block.runs.begin(), empty);
   EXPECT_EQ(Export(block).body().Texts("w:sdt/w:sdtContent/w:p"), Texts{"ab"});
+}
+
+// The closing mark is in no run: a control around a last paragraph that shows only a shape has no text to cover.
+TEST(SdtWriter, AnEmptyControlAtTheEndHoldsTheLastParagraph) {
+  HostTextBlock block = TextBlockOf(u"a\n");
+  block.properties.push_back(
+      {1, PropertyKind::kField, 0, BuildContentControlData(FieldKind::kSdtBlock, FromUtf8(Stored(kIdentity)))});
+  block.runs.front().length = 2;
+  auto empty = block.runs.back();
+  empty.first = 3;
+  empty.length = 0;
+  empty.property_id = 1;
+  empty.property_kind = PropertyKind::kField;
+  block.runs.push_back(empty);
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("w:sdt/w:sdtContent/w:p"), Texts{""});
+  EXPECT_EQ(body.Texts("w:p"), Texts{"a"});
 }
 
 TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
