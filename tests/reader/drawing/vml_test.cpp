@@ -167,6 +167,27 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
   }
 }
 
+// A coloured bar beside the text: a frame with no text shows its fill and its outline. What shows nothing is skipped.
+TEST(VmlShape, ABoxWithoutTextIsAFrameOfItsFillAndOutline) {
+  const std::string kBox = "style='position:absolute;width:20pt;height:40pt'";
+  const std::tuple<std::string, size_t, uint32_t, int32_t> kCases[] = {
+      {"<v:rect " + kBox + " fillcolor='#c00000' stroked='f'/>", 1, 0x0000C0, 0},
+      {"<v:rect " + kBox + " filled='f' strokeweight='2pt'/>", 1, kNoPageColor, 40},
+      {"<v:rect " + kBox + " filled='f' stroked='f'/>", 0, 0, 0},
+      {"<v:rect " + kBox + " fillcolor='#c00000' stroked='f'><v:fill opacity='0'/></v:rect>", 0, 0, 0},
+      {"<v:rect style='position:absolute;width:0;height:40pt' fillcolor='#c00000'/>", 0, 0, 0},
+      {"<v:line from='0,0' to='20pt,40pt'/>", 0, 0, 0}};
+  for (const auto& [shape, count, fill, border] : kCases) {
+    const BlockView view = ImportPict(shape);
+    ASSERT_EQ(view.floating_count(), count) << shape;
+    if (count == 0) continue;
+    const HostDocHeader frame = view.floating().frame().page();
+    EXPECT_EQ(+frame.page_color, fill) << shape;
+    EXPECT_EQ(+frame.frame_border_width, border) << shape;
+    EXPECT_EQ(view.floating().frame().text(), u"") << shape;
+  }
+}
+
 // The page-number blocks that draw a line give its place by its ends alone.
 TEST(VmlShape, ALineWithoutASizeCoversThePointsOfItsPath) {
   const std::string box = "<v:textbox>" + BoxContent("L") + "</v:textbox>";
