@@ -112,6 +112,13 @@ struct ShapeProps {
 
   bool is_member() const { return level > 1; }
   bool has_story() const { return !story.empty(); }
+  // A rectangle that shows its fill or its outline, and holds neither text nor a picture. A frame would not show
+  // another outline.
+  bool is_empty_box() const {
+    const bool fill_shows = filled && fill_color <= kWhite && opacity > 0;
+    return type == ShapeType::kRectangle && !dropped && !is_group && !is_picture && !picture && rect.HasArea() &&
+           text_box_content.empty() && word_art.empty() && (fill_shows || outline_width() > 0);
+  }
   bool has_content() const { return !is_group && (has_story() || picture); }
   bool is_inline_frame() const { return is_inline && !is_group && has_story(); }
   int32_t outline_width() const { return stroked ? line_width : 0; }

@@ -40,16 +40,6 @@ void ReadFill(Dispatcher& dispatch, ShapeProps& shape) {
   }
 }
 
-// A rectangle that shows its fill or its outline, and holds neither text nor a picture. Other outlines a frame
-// would not show.
-bool IsDrawnBox(const ShapeProps& shape) {
-  const bool box = shape.type == ShapeType::kRectangle;
-  const bool fill_shows = shape.filled && shape.fill_color <= kWhite && shape.opacity > 0;
-  const bool outline_shows = shape.outline_width() > 0;
-  return box && !shape.dropped && !shape.is_group && !shape.is_picture && !shape.picture && shape.rect.HasArea() &&
-         shape.text_box_content.empty() && shape.word_art.empty() && (fill_shows || outline_shows);
-}
-
 }  // namespace
 
 // What may stand in a w:pict, a w:object and a group alike.
@@ -193,10 +183,6 @@ void CFImport::EndVmlShape() {
     package_.allowance().SpendOnText(shape.text_box_content.size());
     shape.filled = false;
     shape.stroked = false;
-    shape.insets = {};
-  } else if (IsDrawnBox(shape)) {
-    // A frame with an empty story, its fill and its outline shows a box that holds no text.
-    shape.text_box_content = RuleStory(1);
     shape.insets = {};
   }
   EndShape();

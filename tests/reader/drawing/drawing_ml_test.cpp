@@ -331,6 +331,23 @@ TEST(TextBox, CarriesItsStoryAndLook) {
 }
 
 // Its own a:ln gives the outline, and without one its style's line, where a number other than 0 names one.
+// A coloured bar beside the text: a rectangle without text is a frame of its fill and outline, if it shows either.
+TEST(TextBox, ARectangleWithoutTextShowsItsFillAndOutline) {
+  const std::string kFill = "<a:solidFill><a:srgbClr val='C00000'/></a:solidFill><a:ln><a:noFill/></a:ln>";
+  const std::tuple<std::string, std::string, size_t> kCases[] = {
+      {"rect", kFill, 1}, {"rect", "<a:noFill/><a:ln><a:noFill/></a:ln>", 0}, {"ellipse", kFill, 0}};
+  for (const auto& [geometry, look, count] : kCases) {
+    std::string shape = "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:prstGeom prst='" + geometry;
+    shape.append("'/>").append(look).append("</wps:spPr><wps:bodyPr/></wps:wsp>");
+    const std::string graphic = Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape", shape);
+    const BlockView view = Import(RunPackage(Anchor(Extent() + "<wp:wrapNone/>" + graphic)));
+    ASSERT_EQ(view.floating_count(), count) << geometry << look;
+    if (count == 0) continue;
+    EXPECT_EQ(+view.floating().frame().page().page_color, 0x0000C0U);
+    EXPECT_EQ(view.floating().frame().text(), u"");
+  }
+}
+
 TEST(TextBox, HasAnOutlineOnlyWhereItsLineOrStyleGivesOne) {
   const auto style = [](int line) {
     return "<wps:style><a:lnRef idx='" + std::to_string(line) + "'><a:schemeClr val='accent1'/></a:lnRef></wps:style>";
