@@ -526,6 +526,8 @@ class CFImport final : private platform::SaxHandler {
   void OnVmlGroupElement();
   void BeginVmlShape(ShapeType type);
   void ShapeRule(ShapeProps& shape) const;
+  void AlignRule(const ShapeProps& shape);
+  void EndVmlShape();
   void BeginVmlGroup();
   void EnterVmlShape(Handler child, Handler end);
   void ReadVmlShapeType();

@@ -261,13 +261,17 @@ TEST(StoryFields, ASymbolFieldInsertsItsCharacter) {
 }
 
 TEST(StoryFields, APageMarkerStandsForTheResultInItsFormat) {
-  const TextView header = ImportWithHeader("", Field("PAGE", TextRun("9", "<w:b/>")) + TextRun("/") + Field("NUMPAGES"),
-                                           "<w:pgNumType w:fmt='upperRoman' w:start='4'/>");
-  EXPECT_EQ(header.text(), u"/");
-  ASSERT_EQ(header.marked(), (Marks{{kPageNumber, u"", u""}, {kPageCount, u"", u""}}));
-  EXPECT_EQ(header.block().properties[0].value, 0x60004U);
-  EXPECT_EQ(header.block().properties[1].value, 0x30000U);
-  EXPECT_EQ(header.block().fonts.at(header.block().runs[0].font - 1U).weight, kBoldWeight);
+  const std::string result = TextRun("9", "<w:b/>");
+  for (const std::string& page :
+       {Field("PAGE", result), "<w:fldSimple w:instr=' PAGE '>" + result + "</w:fldSimple>"}) {
+    const TextView header =
+        ImportWithHeader("", page + TextRun("/") + Field("NUMPAGES"), "<w:pgNumType w:fmt='upperRoman' w:start='4'/>");
+    EXPECT_EQ(header.text(), u"/") << page;
+    ASSERT_EQ(header.marked(), (Marks{{kPageNumber, u"", u""}, {kPageCount, u"", u""}})) << page;
+    EXPECT_EQ(header.block().properties[0].value, 0x60004U);
+    EXPECT_EQ(header.block().properties[1].value, 0x30000U);
+    EXPECT_EQ(header.block().fonts.at(header.block().runs[0].font - 1U).weight, kBoldWeight) << page;
+  }
 }
 
 TEST(StoryFields, AFieldLeftOpenDoesNotReachTheNextStory) {

@@ -215,6 +215,23 @@ TEST(SdtWriter, AnEmptyControlGivesWayToOneThatHoldsItsParagraph) {
   EXPECT_EQ(Export(block).body().Texts("w:sdt/w:sdtContent/w:p"), Texts{"ab"});
 }
 
+// The closing mark is in no run: a control around a last paragraph that shows only a shape has no text to cover.
+TEST(SdtWriter, AnEmptyControlAtTheEndHoldsTheLastParagraph) {
+  HostTextBlock block = TextBlockOf(u"a\n");
+  block.properties.push_back(
+      {1, PropertyKind::kField, 0, BuildContentControlData(FieldKind::kSdtBlock, FromUtf8(Stored(kIdentity)))});
+  block.runs.front().length = 2;
+  auto empty = block.runs.back();
+  empty.first = 3;
+  empty.length = 0;
+  empty.property_id = 1;
+  empty.property_kind = PropertyKind::kField;
+  block.runs.push_back(empty);
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("w:sdt/w:sdtContent/w:p"), Texts{""});
+  EXPECT_EQ(body.Texts("w:p"), Texts{"a"});
+}
+
 TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
   const struct {
     FieldKind kind;
