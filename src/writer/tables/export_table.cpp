@@ -161,8 +161,6 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
 
   rest.first = rest.cells.front().first;
   rest.last = std::exchange(last, rest.first - 1);
-  rest.follows_table = true;
-  rest.precedes_table = std::exchange(precedes_table, false);
 
   const auto moved = std::ranges::upper_bound(children, last, {}, &FE_TABLE::last);
   rest.children.assign(moved, children.end());

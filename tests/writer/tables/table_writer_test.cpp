@@ -213,6 +213,17 @@ TEST(TableWriter, RowsThatTheImportDidNotMarkOrThatDoNotTouchAreATableOfTheirOwn
   }
 }
 
+TEST(TableWriter, ATableCutBetweenTextBlocksComesBackAsTablesThatTouch) {
+  for (const bool goes_on : {true, false}) {
+    const TextRowGroup upper = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}};
+    const TextRowGroup lower = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}, goes_on};
+    const XmlView body = Export(Block{.story = {BlockWith(u"a\nb\n", {upper}), BlockWith(u"c\nd\n", {lower})}}).body();
+    ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << goes_on;
+    EXPECT_EQ(body.Count("w:tbl[1]//w:tcBorders/*"), goes_on ? 8U : 0U);
+    EXPECT_EQ(body.Count("w:tbl[2]//w:tcBorders/*"), goes_on ? 8U : 0U);
+  }
+}
+
 TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
   const std::string row = "<w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr>";
   const std::string wide_row = "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc></w:tr>";
@@ -233,6 +244,12 @@ TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
   const XmlView split = Export(with_break_at(4)).body();
   EXPECT_EQ(split.Children(), "w:tbl w:p w:tbl w:p w:sectPr");
   EXPECT_EQ(split.Texts("w:tbl"), (Texts{"ab", "cd"}));
+  EXPECT_FALSE(split.Has("//w:tcBorders"));  // the break stands between the tables
+
+  Block apart = with_break_at(4);
+  apart.story[0].row_groups = {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, {1, 2, {CellAt(0, 5, 6), CellAt(1, 7, 8)}}};
+  EXPECT_EQ(Export(apart).body().Children(), "w:tbl w:p w:tbl w:p w:sectPr");
+  EXPECT_FALSE(Export(apart).body().Has("//w:tcBorders"));
 
   const XmlView whole = Export(with_break_at(6)).body();
   EXPECT_EQ(whole.Children(), "w:tbl w:p w:p w:sectPr");
