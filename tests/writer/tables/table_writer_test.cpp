@@ -124,6 +124,18 @@ TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
   EXPECT_FALSE(table.Has("w:tr[2]/w:trPr"));
 }
 
+TEST(TableWriter, ACellThatAnotherCoversByItsWidthAddsNoColumn) {
+  HostCell wide = CellAt(1, 7, 8);
+  wide.width = 2000;
+  HostCell covered = CellAt(2, 9, 8, HostCellFlag::kJoinedLeft);
+  covered.left = 2108;
+  covered.width = 892;
+  const TextRowGroup rows = {2, 3, {CellAt(0, 1, 2), CellAt(1, 3, 4), CellAt(2, 5, 6), CellAt(0, 7, 6), wide, covered}};
+  const XmlView table = Export(BlockWith(u"a\nb\nc\nd\n", {rows})).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
+  EXPECT_EQ(table.Texts("w:tr[2]/w:tc/w:tcPr/w:gridSpan/@w:val"), Texts{"2"});
+}
+
 TEST(TableWriter, CellsWithoutWidthHaveColumnsWithoutWidth) {
   HostCell narrow = CellAt(1, 3, 4);
   narrow.width = 0;
