@@ -1,6 +1,9 @@
 // The markup that the host's table records give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "support/block_builder.h"
 #include "support/block_view.h"
 #include "support/host_calls.h"
@@ -268,6 +271,23 @@ TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
   EXPECT_TRUE(whole.Has("w:p[1]/w:pPr/w:sectPr"));
 
   EXPECT_EQ(CallExport(with_break_at(2).Build()).code, 9);
+}
+
+// Bits that the export does not know stay without effect, so that a host can give them a meaning of its own.
+TEST(TableWriter, UnknownBitsInTheTableRecordsChangeNothing) {
+  const std::string plain = Export(TwoByTwo()).body().InnerMarkup("w:tbl");
+  HostTextBlock block = TwoByTwo();
+  block.cell_borders[0].row_attributes.Set(Flags<HostRowFlag>::FromBits(0xC0));
+  for (HostCell& cell : block.row_groups[0].cells) cell.flags = Flags<HostCellFlag>::FromBits(0xFFF8);
+  ByteBuffer built = Block{.story = {block}}.Build();
+  // The row group's record: two rows of two cells, then its flags.
+  const std::array<uint8_t, 6> group = {2, 0, 2, 0, 0, 0};
+  const auto found = std::search(built.begin(), built.end(), group.begin(), group.end());
+  ASSERT_NE(found, built.end());
+  ASSERT_EQ(std::search(std::next(found), built.end(), group.begin(), group.end()), built.end());
+  found[4] = 0xFE;
+  found[5] = 0xFF;
+  EXPECT_EQ(Export(built).body().InnerMarkup("w:tbl"), plain);
 }
 
 TEST(TableWriter, InconsistentRecordsFail) {
