@@ -326,7 +326,9 @@ class CFImport final : private platform::SaxHandler {
   uint16_t ParagraphStyleNumber() const;
 
   // story/list_application.cpp
-  void ApplyNumbering();
+  // `numbered_style` is the style that names the list, whose own paragraph properties win over the level's; null
+  // where the paragraph names the list itself.
+  void ApplyNumbering(const StyleRecord* numbered_style);
   void EmitLiteralLabel(std::u16string_view label);
 
   // story/runs.cpp

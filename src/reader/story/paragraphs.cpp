@@ -40,7 +40,8 @@ void CFImport::ApplyPendingNumbering() {
   if (formats_.para.num_id == 0 || CarriesOnlySectionBreak()) return;
   GetFontSlot(kParagraphMark);
   ApplyPendingParaStyle();
-  ApplyNumbering();
+  const uint32_t style = formats_.para.style;
+  ApplyNumbering(paragraph_.names_list || style == 0 ? nullptr : &styles_[style]);
 }
 
 // Word gives such a paragraph no number.

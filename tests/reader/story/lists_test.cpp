@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "reader/formats/format_markup.h"
 
@@ -111,7 +112,8 @@ TEST(Lists, BulletsAreThoseOfTheSymbolFont) {
                {"&#x2666;z", "Arial", 30, {0xA8, 300}},
                {"&#x4E00;", "Arial", 30, {183, -1}}};
   for (const auto& [text, face, size, symbol_and_size] : cases) {
-    const std::string fonts = "<w:rFonts w:ascii='" + face + "' w:hAnsi='" + face + "'/>";
+    std::string fonts = "<w:rFonts w:ascii='" + face;
+    fonts += "' w:hAnsi='" + face + "'/>";
     const HostListFormat list =
         OneItem(text, Val("numFmt", "bullet") + "<w:rPr>" + fonts + Val("sz", size) + "</w:rPr>").list();
     EXPECT_TRUE(list.style == HostNumberStyle::kBullet) << text;
@@ -150,13 +152,17 @@ TEST(Lists, ALevelsTextMayBeLong) {
 }
 
 // Defaults, then the style, then the list, then the paragraph's own properties, in whatever order they are written.
+// A list that the style names lies beneath the style itself.
 TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
   const std::string styled = "<w:ind w:left='2000' w:hanging='100'/><w:jc w:val='right'/>";
   const std::string level =
       "<w:pPr><w:ind w:left='720' w:hanging='360'/><w:keepNext/>"
       "<w:tabs><w:tab w:val='left' w:pos='3000'/></w:tabs></w:pPr>";
-  const std::string styles = Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>") +
-                             Style("paragraph", "L", "<w:pPr>" + NumPr() + styled + "</w:pPr>");
+  const std::string styles =
+      Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>") +
+      Style("paragraph", "L", "<w:pPr>" + NumPr() + styled + "</w:pPr>") +
+      Style("paragraph", "Listed", Val("basedOn", "P") + "<w:pPr>" + NumPr() + "</w:pPr>") +
+      Style("paragraph", "Indented", "<w:pPr><w:ind w:left='1500'/></w:pPr>" + Val("basedOn", "L"));
   const std::string style = Val("pStyle", "P");
   const struct {
     const char* what;
@@ -172,9 +178,17 @@ TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
        style + "<w:jc w:val='center'/><w:keepNext w:val='0'/>" + NumPr(),
        {720, -360, 0x8000, 0},
        true},
+      {"the style's list", Val("pStyle", "L"), {2000, -100, 0x4000, 0x8}, true},
+      {"a list beneath the style's base", Val("pStyle", "Listed"), {2000, -100, 0x4000, 0x8}, true},
+      {"an indent over the base's list", Val("pStyle", "Indented"), {1500, -100, 0x4000, 0x8}, true},
+      {"an indent over the style's list",
+       "<w:ind w:left='1000'/>" + Val("pStyle", "L"),
+       {1000, -100, 0x4000, 0x8},
+       true},
+      {"a list of its own over the style", Val("pStyle", "L") + NumPr(), {720, -360, 0x4000, 0x8}, true},
       {"a tab that the style's list has",
        Val("pStyle", "L") + "<w:tabs><w:tab w:val='clear' w:pos='3000'/></w:tabs>",
-       {720, -360, 0x4000, 0x8},
+       {2000, -100, 0x4000, 0x8},
        false},
   };
   const std::string numbering = List(Level(0, "%1.", level));
@@ -193,6 +207,17 @@ TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
       EXPECT_EQ(has_tab, has_level_tab) << what << (in_table ? " in a table" : "");
     }
   }
+
+  // The records of the styles are the same.
+  const BlockView block = Import(Package(Paragraph("x")).Styles(styles).Numbering(numbering));
+  const HostStyleRecord records[] = {block.style(u"L"), block.style(u"Listed"), block.style(u"Indented")};
+  std::vector<std::tuple<bool, int, int>> found;
+  for (const HostStyleRecord& record : records) {
+    const HostParaFormat& format = record.paragraph.format;
+    found.emplace_back(record.paragraph.list.is_list(), +format.left_indent, +format.first_line_indent);
+  }
+  EXPECT_EQ(found,
+            (std::vector<std::tuple<bool, int, int>>{{true, 2000, -100}, {true, 2000, -100}, {true, 1500, -100}}));
 }
 
 TEST(Lists, AStyleHasItsListButCountsNothing) {
