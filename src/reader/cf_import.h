@@ -278,6 +278,7 @@ class CFImport final : private platform::SaxHandler {
   void OnScanRunElement();
   void OnScanText(std::u16string_view text);
   void OnScanReferenceElement();
+  bool ScanReference();
   void OnScanInstrText(std::u16string_view text) { bookmarks_.AppendInstruction(text); }
   void EndScanTc() { outlines_.EndCell(paragraph_.number); }
   void EndScanTr() { outlines_.EndRow(); }

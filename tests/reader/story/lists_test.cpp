@@ -77,6 +77,38 @@ TEST(Lists, StartAfreshInAHeader) {
   EXPECT_EQ(Starts(block.header()), "!5");
 }
 
+// Word gives a paragraph that is there for a section break alone no number, but one with text keeps its number
+// wherever in the paragraph the text is.
+TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
+  const std::string run = "<w:r><w:t>x</w:t></w:r>";
+  const std::string ruby = "<w:ruby><w:rt>" + run + "</w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby>";
+  const struct {
+    const char* what;
+    std::string content;
+    bool numbered;
+  } cases[] = {
+      {"a run", run, true},
+      {"nothing", "", false},
+      {"a deletion", "<w:del w:id='1' w:author='a'><w:r><w:delText>x</w:delText></w:r></w:del>", false},
+      {"a link", "<w:hyperlink w:anchor='b'>" + run + "</w:hyperlink>", true},
+      {"an insertion in a link",
+       "<w:hyperlink w:anchor='b'><w:ins w:id='1' w:author='a'>" + run + "</w:ins></w:hyperlink>", true},
+      {"a move", "<w:moveTo w:id='1' w:author='a'>" + run + "</w:moveTo>", true},
+      {"a smart tag", "<w:smartTag w:element='e'>" + run + "</w:smartTag>", true},
+      {"a content control", "<w:sdt><w:sdtPr/><w:sdtContent>" + run + "</w:sdtContent></w:sdt>", true},
+      {"a simple field", "<w:fldSimple w:instr=' DATE '>" + run + "</w:fldSimple>", true},
+      {"an embedding", "<w:dir w:val='rtl'><w:bdo w:val='ltr'>" + run + "</w:bdo></w:dir>", true},
+      {"a ruby's base", "<w:r>" + ruby + "</w:r>", true},
+      {"a ruby's reading", "<w:r><w:ruby><w:rt>" + run + "</w:rt><w:rubyBase/></w:ruby></w:r>", false},
+  };
+  for (const auto& [what, content, numbered] : cases) {
+    const std::string body =
+        "<w:p><w:pPr>" + NumPr() + "<w:sectPr/></w:pPr>" + content + "</w:p>" + Paragraph("y") + "<w:sectPr/>";
+    const BlockView block = Import(Package(body).Numbering(List(Level(0, "%1."))));
+    EXPECT_EQ(block.list(1).is_list(), numbered) << what;
+  }
+}
+
 TEST(Lists, NumberFormatsAndSeparatorsAreTheHosts) {
   const struct {
     std::string children;
