@@ -335,6 +335,7 @@ class CFImport final : private platform::SaxHandler {
   // story/runs.cpp
   bool IsOutputEnabled();
   void OnRunText(std::u16string_view text);
+  void AppendRunText(std::u16string_view text, bool caps);
   void EmitChar(char16_t character) { OnRunText({&character, 1}); }
   // Covers the text since the last run. If there is none, `force` gives the open property or the story an empty run.
   void CommitRun(bool force = false);
