@@ -289,6 +289,7 @@ class CFImport final : private platform::SaxHandler {
   void OnScanRunElement();
   void OnScanText(std::u16string_view text);
   void OnScanReferenceElement();
+  bool ScanReference();
   void OnScanInstrText(std::u16string_view text) { bookmarks_.AppendInstruction(text); }
   void EndScanTc() { outlines_.EndCell(paragraph_.number); }
   void EndScanTr() { outlines_.EndRow(); }
@@ -337,12 +338,15 @@ class CFImport final : private platform::SaxHandler {
   uint16_t ParagraphStyleNumber() const;
 
   // story/list_application.cpp
-  void ApplyNumbering();
+  // `numbered_style` is the style that names the list, whose own paragraph properties win over the level's; null
+  // where the paragraph names the list itself.
+  void ApplyNumbering(const StyleRecord* numbered_style);
   void EmitLiteralLabel(std::u16string_view label);
 
   // story/runs.cpp
   bool IsOutputEnabled();
   void OnRunText(std::u16string_view text);
+  void AppendRunText(std::u16string_view text, bool caps);
   void EmitChar(char16_t character) { OnRunText({&character, 1}); }
   // Covers the text since the last run. If there is none, `force` gives the open property or the story an empty run.
   void CommitRun(bool force = false);
