@@ -23,7 +23,7 @@ enum { VZ_HOST_VERSION = 1800 };
 enum {
   VZ_SUCCESS = 0,
   VZ_UNUSABLE_INPUT = 1,  /* not a DOCX package, or a malformed document block */
-  VZ_INVALID_CONTENT = 2, /* malformed XML, or records that contradict each other */
+  VZ_INVALID_CONTENT = 2, /* malformed XML in a part that the document needs, or records that contradict each other */
   VZ_OUT_OF_MEMORY = 3,
   VZ_READ_ERROR = 4, /* also: no input at all */
   VZ_WRITE_ERROR = 5,

@@ -172,8 +172,9 @@ UriParts ParseReference(std::u16string& text, std::u16string& query, UriMode mod
   const bool relative = parts.kind == UriKind::kRelative;
   if (IsBaseMode(mode) && (relative || parts.opaque)) return {};
 
-  if (relative) ReplaceChar(text, u'\\', u'/');
+  // A backslash in the query is no separator.
   query = CutAt(text, u'?');
+  if (relative) ReplaceChar(text, u'\\', u'/');
   const size_t start = relative ? 0 : parts.scheme_length + 1;
   const std::u16string_view rest = std::u16string_view(text).substr(start);
   if (rest.starts_with(kAuthorityMark)) {

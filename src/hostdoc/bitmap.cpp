@@ -77,8 +77,13 @@ uint32_t FullColorCount(const BitmapHeader& header) {
   return header.bit_count >= 1 && header.bit_count <= kMaxIndexedBits ? 1U << header.bit_count : 0;
 }
 
+struct PackedParts {
+  uint64_t head = 0;  // the header and its colours
+  uint64_t pixels = 0;
+};
+
 // The bytes that the header claims for itself, its colours and its pixels.
-std::optional<uint64_t> PackedSize(const BitmapHeader& header) {
+std::optional<PackedParts> PackedSizes(const BitmapHeader& header) {
   constexpr uint32_t kUncompressed = 0;
   constexpr uint32_t kBitFields = 3;
   constexpr uint32_t kMaskCount = 3;
@@ -90,7 +95,7 @@ std::optional<uint64_t> PackedSize(const BitmapHeader& header) {
   const bool in_rows = header.compression == kUncompressed || header.compression == kBitFields;
   const uint64_t pixels = in_rows ? header.stride() * std::abs(header.height) : header.image_size;
   if (pixels == 0) return std::nullopt;
-  return header.header_size + entries * sizeof(BitmapColor) + pixels;
+  return PackedParts{header.header_size + entries * sizeof(BitmapColor), pixels};
 }
 
 }  // namespace
@@ -111,13 +116,33 @@ ByteBuffer BitmapToMetafile(const Bitmap& bitmap) {
 ByteBuffer PackedBitmapToMetafile(std::span<const uint8_t> packed) {
   if (packed.size() < sizeof(BitmapHeader)) return {};
   const auto header = ByteReader(packed).Record<BitmapHeader>();
-  const std::optional<uint64_t> size = PackedSize(header);
-  if (!size || *size > packed.size()) return {};
+  const std::optional<PackedParts> sizes = PackedSizes(header);
+  if (!sizes || sizes->head + sizes->pixels > packed.size()) return {};
 
   WmfRecorder wmf;
   SetWindow(wmf, header);
   wmf.Add(WmfFunction::kSetStretchBltMode, {kColorOnColor});
-  Draw(wmf, header, {packed.first(static_cast<size_t>(*size))});
+  Draw(wmf, header, {packed.first(static_cast<size_t>(sizes->head + sizes->pixels))});
+  return wmf.Finish();
+}
+
+ByteBuffer BitmapFileToMetafile(std::span<const uint8_t> file) {
+  if (file.size() < sizeof(BitmapFileHeader) + sizeof(BitmapHeader)) return {};
+  const auto file_header = ByteReader(file).Record<BitmapFileHeader>();
+  const std::span<const uint8_t> packed = file.subspan(sizeof(BitmapFileHeader));
+  const auto header = ByteReader(packed).Record<BitmapHeader>();
+  const std::optional<PackedParts> sizes = PackedSizes(header);
+  if (file_header.type != BitmapFileHeader().type || !sizes) return {};
+  // The pixels may stand apart from the colours, but not among them.
+  const uint64_t pixel_offset = file_header.pixel_offset;
+  if (pixel_offset < sizeof(BitmapFileHeader) + sizes->head || pixel_offset + sizes->pixels > file.size()) return {};
+
+  WmfRecorder wmf;
+  SetWindow(wmf, header);
+  wmf.Add(WmfFunction::kSetStretchBltMode, {kColorOnColor});
+  Draw(wmf, header,
+       {packed.first(static_cast<size_t>(sizes->head)),
+        file.subspan(static_cast<size_t>(pixel_offset), static_cast<size_t>(sizes->pixels))});
   return wmf.Finish();
 }
 

@@ -1,6 +1,7 @@
 // Device-independent bitmaps, and the metafiles that draw them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +28,16 @@ struct BitmapHeader {
 };
 static_assert(sizeof(BitmapHeader) == 40);
 
+#pragma pack(push, 2)
+struct BitmapFileHeader {
+  std::array<char, 2> type = {'B', 'M'};
+  uint32_t file_size = 0;
+  uint32_t reserved = 0;
+  uint32_t pixel_offset = 0;  // from the start of the file
+};
+#pragma pack(pop)
+static_assert(sizeof(BitmapFileHeader) == 14);
+
 struct BitmapColor {
   uint8_t blue = 0;
   uint8_t green = 0;
@@ -45,5 +56,8 @@ ByteBuffer BitmapToMetafile(const Bitmap& bitmap);
 
 // The same, without palette, for header, colours and pixels in one block from outside. Empty when they do not add up.
 ByteBuffer PackedBitmapToMetafile(std::span<const uint8_t> packed);
+
+// The same for a bitmap file: its own header, then the bitmap's, whose pixels may stand further on.
+ByteBuffer BitmapFileToMetafile(std::span<const uint8_t> file);
 
 }  // namespace vzdocx

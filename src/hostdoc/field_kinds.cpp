@@ -57,8 +57,9 @@ ImportedFieldKinds ImportedFieldKinds::ReadFieldNameList(std::span<const std::u1
 }
 
 bool ImportedFieldKinds::IsFieldKindImported(FieldKind kind, bool in_header_or_footer) const {
-  // Outside headers and footers the host has no other form for a page count.
-  return wants_fields_ && (kinds_.test(IndexOf(kind)) || (kind == FieldKind::kNumPages && !in_header_or_footer));
+  // Outside headers and footers the host has no other form for a page number or count.
+  const bool is_page_field = kind == FieldKind::kPage || kind == FieldKind::kNumPages;
+  return wants_fields_ && (kinds_.test(IndexOf(kind)) || (is_page_field && !in_header_or_footer));
 }
 
 }  // namespace vzdocx

@@ -48,6 +48,7 @@ ByteBuffer PreviewOf(ContentType declared, std::span<const uint8_t> file, Allowa
   if (file.empty()) return {};
   switch (SniffPictureType(declared, file)) {
     case ContentType::kPng: return PngToMetafile(file, allowance);
+    case ContentType::kBmp: return BitmapFileToMetafile(file);
     case ContentType::kEmf: return platform::EmfToMetafile(file);
     case ContentType::kWmf: return BareMetafile(file);
     default: return {};
@@ -84,8 +85,9 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbe
     const ByteBuffer preview = PreviewOf(picture.content_type, file, allowance);
     if (!is_storage) return StoreEmbeddedFile(storage, object, picture, preview);
     if (preview.empty()) {
-      // A storage that cannot be opened would show a placeholder in the picture's place.
-      if (ShowsAsItIs(file) && !platform::ReadOleStorage(storage)) return std::nullopt;
+      // A storage that cannot be opened would show a placeholder in the place of the picture, or of the placeholder
+      // that stands for a shape without one.
+      if ((file.empty() || ShowsAsItIs(file)) && !platform::ReadOleStorage(storage)) return std::nullopt;
       return storage;
     }
     return platform::StoreOlePreview(storage, {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),

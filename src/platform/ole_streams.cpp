@@ -19,7 +19,7 @@ struct ClassStreamHead {
   uint32_t byte_order = 0xFFFE0001;
   uint32_t version = 0x00000A03;
   uint32_t marker = 0xFFFFFFFF;
-  std::array<uint8_t, 16> class_id{};
+  ClassId class_id{};
 };
 static_assert(sizeof(ClassStreamHead) == 28);
 
@@ -45,8 +45,8 @@ uint32_t TakeNumber(std::span<const uint8_t>& rest) {
   return number;
 }
 
-std::vector<uint8_t> ClassStreamOf(std::u16string_view prog_id) {
-  const ClassStreamHead head;
+std::vector<uint8_t> ClassStreamOf(std::u16string_view prog_id, const ClassId& class_id) {
+  const ClassStreamHead head{.class_id = class_id};
   const auto* first = reinterpret_cast<const uint8_t*>(&head);
   std::vector<uint8_t> bytes(first, first + sizeof(head));
   AppendNumber(bytes, 0);  // no name for the user

@@ -1,6 +1,7 @@
 // The streams by which a storage tells what it holds, read and written alike on every system.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,8 +18,10 @@ inline constexpr std::string_view kPackageStream = "Package";
 std::span<const uint8_t> TakeBytes(std::span<const uint8_t>& rest, size_t count);
 uint32_t TakeNumber(std::span<const uint8_t>& rest);
 
-// The class stream that names `prog_id` and nothing else.
-std::vector<uint8_t> ClassStreamOf(std::u16string_view prog_id);
+using ClassId = std::array<uint8_t, 16>;  // as a storage holds it; zeros for none
+
+// The class stream that names the class and `prog_id`, and nothing else.
+std::vector<uint8_t> ClassStreamOf(std::u16string_view prog_id, const ClassId& class_id = {});
 // Empty when the stream does not tell.
 std::u16string ProgIdOf(std::span<const uint8_t> class_stream);
 

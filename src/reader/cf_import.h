@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/memory.h"
@@ -86,16 +87,26 @@ class CFImport final : private platform::SaxHandler {
   void ReadMainDocument();
 
   // dispatch/sax_events.cpp
-  // Parses do not nest. The first form passes over a part that the package lacks.
-  void ParsePart(MainPart part, Phase phase, Handler root);
-  // False when an optional part is damaged: it is passed over as if the package lacked it.
+  // Parses do not nest. The first form passes over a part that the package lacks or that is damaged, and then
+  // leaves the components that its handlers fill as they were before it; true when the part was read.
+  template <typename... Filled>
+  bool ParsePart(MainPart part, Phase phase, Handler root, Filled&... filled) {
+    const Part* found = package_.GetPart(part);
+    if (found == nullptr) return false;
+    const std::tuple<Filled...> before{filled...};
+    if (ParsePart(*found, phase, root, PartNeed::kOptional)) return true;
+    std::tie(filled...) = before;
+    return false;
+  }
+  // False when an optional part is damaged or its markup does not parse: the caller passes over it as if the package
+  // lacked it, and drops what the handlers took from it.
   bool ParsePart(const Part& part, Phase phase, Handler root, PartNeed need);
   std::optional<ByteBuffer> ReadPart(const Part& part, PartNeed need) const;
-  void ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root);
   void ParseSource(std::u16string_view captured_xml, Phase phase, Handler root);
   // Goes through the story of the latest first pass again, without its source.
   void RunMainPass(Handler root);
   void BeginParse(Phase phase, Handler root);
+  void AbandonParse();
   void EndParse(platform::SaxResult result);
   int32_t NamespaceTokenOf(std::u16string_view uri) override;
   int32_t ElementTokenOf(std::u16string_view name) override;
@@ -278,6 +289,7 @@ class CFImport final : private platform::SaxHandler {
   void OnScanRunElement();
   void OnScanText(std::u16string_view text);
   void OnScanReferenceElement();
+  bool ScanReference();
   void OnScanInstrText(std::u16string_view text) { bookmarks_.AppendInstruction(text); }
   void EndScanTc() { outlines_.EndCell(paragraph_.number); }
   void EndScanTr() { outlines_.EndRow(); }
@@ -326,12 +338,15 @@ class CFImport final : private platform::SaxHandler {
   uint16_t ParagraphStyleNumber() const;
 
   // story/list_application.cpp
-  void ApplyNumbering();
+  // `numbered_style` is the style that names the list, whose own paragraph properties win over the level's; null
+  // where the paragraph names the list itself.
+  void ApplyNumbering(const StyleRecord* numbered_style);
   void EmitLiteralLabel(std::u16string_view label);
 
   // story/runs.cpp
   bool IsOutputEnabled();
   void OnRunText(std::u16string_view text);
+  void AppendRunText(std::u16string_view text, bool caps);
   void EmitChar(char16_t character) { OnRunText({&character, 1}); }
   // Covers the text since the last run. If there is none, `force` gives the open property or the story an empty run.
   void CommitRun(bool force = false);
@@ -363,7 +378,11 @@ class CFImport final : private platform::SaxHandler {
   bool StartHyperlinkField(std::u16string_view arguments);
   bool OpenUrlLink(std::u16string_view target);
   void BeginBookmark();
-  bool ContendForPosition(uint32_t held, std::u16string_view name, int32_t id);  // false: it may stand beside it
+  // Without an id it stays a point.
+  void PlaceBookmark(std::u16string_view name, std::optional<int32_t> id);
+  std::optional<std::pair<int32_t, BookmarkList::Start>> HeldByLedToBookmark(std::u16string_view name) const;
+  // Those that stood in the result of a field that has ended, or of one left open at the end of the story.
+  void PlaceDeferredBookmarks();
   void EndBookmark();
 
   // story/page_markers.cpp
@@ -511,6 +530,8 @@ class CFImport final : private platform::SaxHandler {
   void OnVmlGroupElement();
   void BeginVmlShape(ShapeType type);
   void ShapeRule(ShapeProps& shape) const;
+  void AlignRule(const ShapeProps& shape);
+  void EndVmlShape();
   void BeginVmlGroup();
   void EnterVmlShape(Handler child, Handler end);
   void ReadVmlShapeType();

@@ -210,27 +210,33 @@ void LimitRepeatedStories(std::span<const ExportSection> sections) {
   }
 }
 
-std::optional<TextProperty> FindPageNumber(const ExportSection& section) {
-  for (const HeaderFooterSlot& slot : section.slots.values) {
-    if (IsEmptyHeaderFooterRef(slot)) continue;
-    const DecodedTextBlock block = TextBlockCursor(slot.text_block).Open();
-    const auto field = std::ranges::find(block.properties, PropertyKind::kPageNumber, &TextProperty::kind);
-    if (field != block.properties.end()) return *field;
-  }
-  return std::nullopt;
+std::optional<TextProperty> FindPageNumber(const HeaderFooterSlot& slot) {
+  if (IsEmptyHeaderFooterRef(slot)) return std::nullopt;
+  const DecodedTextBlock block = TextBlockCursor(slot.text_block).Open();
+  const auto field = std::ranges::find(block.properties, PropertyKind::kPageNumber, &TextProperty::kind);
+  if (field == block.properties.end()) return std::nullopt;
+  return *field;
 }
 
 // The host keeps the first page number and the style of the numbers in the page-number field, Word in the section.
 // The count begins in the section that restarts it; a section that shows no page number of its own shows those of
-// the one before.
+// the one before. The style is that of the numbers in the stories that the section shows, its own or inherited.
 void TakePageNumbering(std::span<ExportSection> sections) {
   ExportSection* waiting = &sections.front();
-  HostNumberStyle style = HostNumberStyle::kDecimal;
+  PerHeaderFooter<std::optional<TextProperty>> in_force;  // the page number in the story of each kind that Word shows
   for (ExportSection& section : sections) {
     if (section.restarts_page_numbers) waiting = &section;
-    const std::optional<TextProperty> field = FindPageNumber(section);
-    if (field) style = field->number_style();
-    section.page_number_style = style;
+    std::optional<TextProperty> field;  // in a story of the section's own
+    std::optional<TextProperty> shown;  // in one of its own or one that it inherits
+    for (const HeaderFooterKind kind : kHeaderFooterKinds) {
+      const HeaderFooterSlot& slot = section.slots[kind];
+      if (slot.has_block()) in_force[kind] = FindPageNumber(slot);
+      if (!in_force[kind]) continue;
+      if (!field && slot.has_block()) field = in_force[kind];
+      if (!shown) shown = in_force[kind];
+    }
+    const std::optional<TextProperty>& styled = field ? field : shown;
+    section.page_number_style = styled ? styled->number_style() : HostNumberStyle::kDecimal;
     if (waiting == nullptr || !field) continue;
     if (field->first_page() != waiting->first_page_number) {
       waiting->first_page_number = field->first_page();

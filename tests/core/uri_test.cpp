@@ -44,6 +44,7 @@ TEST(Uri, TextsAreNormalisedAndSplit) {
       {u"file:///C|x?q", kUri, "file:///C:/x?q||C:/x|q|"},
       {u"mailto:someone", kUri, "mailto:someone||||"},
       {u"..\\page.html?#", kRelative, "../page.html||../page.html||"},
+      {u"..\\page.html?x=a\\b#c\\d", kRelative, "../page.html?x=a\\b#c\\d||../page.html|x=a\\b|c\\d"},
       {u"/root/x", kRelative, "/root/x||root/x||"},
       {u"http://h/a/b?q", kUri, "http://h/a/b/|h|a/b/||", UriMode::kBaseDirectory},
       {u"http://h/a/b#f", kUri, "http://h/a/|h|a/||", UriMode::kBaseFile},

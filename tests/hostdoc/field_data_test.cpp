@@ -85,7 +85,8 @@ TEST(FieldKinds, TheHostsListChoosesAmongThem) {
   EXPECT_TRUE(listed.IsFieldKindImported(kNumPages, false));
 
   EXPECT_TRUE(ImportedFieldKinds::Usual().IsFieldKindImported(kSdtRow, false));
-  EXPECT_FALSE(ImportedFieldKinds::Usual().IsFieldKindImported(kPage, false));
+  EXPECT_TRUE(ImportedFieldKinds::Usual().IsFieldKindImported(kPage, false));
+  EXPECT_FALSE(ImportedFieldKinds::Usual().IsFieldKindImported(kPage, true));
   EXPECT_FALSE(ImportedFieldKinds().IsFieldKindImported(kNumPages, false));
 }
 

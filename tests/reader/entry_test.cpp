@@ -126,8 +126,8 @@ TEST(ImportEntry, EachKindOfBadInputHasItsCode) {
       {"foreign root", with("word/document.xml", "<document/>"), VZ_UNUSABLE_INPUT},
       {"no body", Package().Document("").Build(), VZ_UNUSABLE_INPUT},
       {"malformed document", Package("<w:p>").Build(), VZ_INVALID_CONTENT},
-      {"empty styles", with("word/styles.xml", ""), VZ_INVALID_CONTENT},
-      {"DOCTYPE", with("word/styles.xml", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"), VZ_INVALID_CONTENT},
+      {"empty document", with("word/document.xml", ""), VZ_INVALID_CONTENT},
+      {"DOCTYPE", with("word/document.xml", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"), VZ_INVALID_CONTENT},
       {"wrong checksum", BuildZip({{.name = "[Content_Types].xml", .content = "<Types/>", .crc = 1}}), VZ_READ_ERROR},
       {"document named but missing", Package().Without("word/document.xml").Build(), VZ_UNUSABLE_INPUT},
   };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "support/written_package.h"
+#include "support/zip_builder.h"
+
 namespace vzdocx::test {
 namespace {
 
@@ -50,6 +53,26 @@ std::vector<DamagedPackage> DamageEachPart(std::span<const uint8_t> archive) {
     ByteBuffer bytes(archive.begin(), archive.end());
     bytes[data + stored_size / 2] ^= 0x55;
     damaged.push_back({std::move(name), std::move(bytes)});
+  }
+  return damaged;
+}
+
+std::vector<DamagedPackage> TruncateEachXmlPart(std::span<const uint8_t> archive) {
+  const WrittenPackage package(archive);
+  std::vector<DamagedPackage> damaged;
+  for (const std::string& part : package.names()) {
+    if (!part.ends_with(".xml") && !part.ends_with(".rels")) continue;
+    std::vector<ZipEntry> entries;
+    for (const std::string& name : package.names()) {
+      std::string content = package.Content(name);
+      // Past the root's start tag, so that the handlers have begun with it.
+      if (name == part) {
+        const size_t tag = content.find('<', content.size() / 2);
+        content.resize(tag == std::string::npos ? content.size() / 2 : tag + 2);
+      }
+      entries.push_back({.name = name, .content = std::move(content)});
+    }
+    damaged.push_back({part, BuildZip(entries)});
   }
   return damaged;
 }

@@ -19,6 +19,10 @@ struct DamagedPackage {
 // entry no longer inflates or no longer matches its checksum. Nothing for what is not a ZIP archive.
 std::vector<DamagedPackage> DamageEachPart(std::span<const uint8_t> archive);
 
+// A copy of the archive for each XML part, in which that part's markup is cut off in the middle of an element, as
+// when a writer stopped short. The archive itself stays sound.
+std::vector<DamagedPackage> TruncateEachXmlPart(std::span<const uint8_t> archive);
+
 // Whether a package can be read at all without the part.
 bool IsEssentialPart(const std::string& name);
 

@@ -131,9 +131,9 @@ TEST(ExportParams, TheDocumentsOwnLinkBaseHoldsOverTheHostsPath) {
     const char* base;
     const char* instruction;
   } cases[] = {
-      {u"https://intranet.example.org/handbook/", "https://intranet.example.org/handbook/", " HYPERLINK \"a/b.html\" "},
-      {u"relative", "D:\\Host\\", " HYPERLINK \"https://intranet.example.org/handbook/a/b.html\" "},
-      {u"", "D:\\Host\\", " HYPERLINK \"https://intranet.example.org/handbook/a/b.html\" "},
+      {u"https://intranet.example.org/handbook/", "https://intranet.example.org/handbook/", "HYPERLINK \"a/b.html\""},
+      {u"relative", "D:\\Host\\", "HYPERLINK \"https://intranet.example.org/handbook/a/b.html\""},
+      {u"", "D:\\Host\\", "HYPERLINK \"https://intranet.example.org/handbook/a/b.html\""},
   };
   for (const auto& [own, base, instruction] : cases) {
     Block block = {.story = {TextBlockOf(u"x")}};

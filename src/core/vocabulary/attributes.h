@@ -18,19 +18,19 @@
       dyaOrig, eastAsia, eastAsiaTheme, editas, embed, embosscolor, end, endChars, eqn, equalWidth, equationxml,       \
       evenHBand, evenVBand, ext, extrusionok, fill, fillcolor, filled, firstColumn, firstLine, firstRow,               \
       firstRowFirstColumn, firstRowLastColumn, fldCharType, fldLock, fmt, followedHyperlink, font, footer, forcedash,  \
-      frame, fullDate, g, gain, gamma, gfxdata, gradientshapeok, grayscale, grouping, gutter, h, hAnchor, hAnsi,       \
+      frame, from, fullDate, g, gain, gamma, gfxdata, gradientshapeok, grayscale, grouping, gutter, h, hAnchor, hAnsi, \
       hAnsiTheme, hRule, hanging, header, hidden, hint, history, hr, hralign, href, hrnoshade, hrpct, hrstd, hue,      \
       hyperlink, id, idx, ilvl, inset, insetmode, insetpen, instr, joinstyle, l, lIns, lastClr, lastColumn, lastRow,   \
       lastRowFirstColumn, lastRowLastColumn, lastValue, layoutInCell, left, leftChars, legacy, legacyIndent,           \
       legacySpace, line, lineRule, link, locked, lum, movie, multiLine, name, noHBand, noMove, noResize, noVBand, num, \
       numId, oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily,  \
-      pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,           \
+      points, pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,   \
       relativeFrom, relativeHeight, relativeTo, relid, right, rotation, sat, script, selection, sep, shadow, shapeId,  \
       simplePos, space, spid, spt, src, start, startChars, storeItemID, string, strokecolor, stroked, strokeweight,    \
       style, styleId, sz, t, t1, t2, tIns, tablelimits, tableproperties, target, tentative, text, tgtFrame,            \
-      themeColor, themeFill, themeFillShade, themeFillTint, themeShade, themeTint, title, tooltip, top, txBox, type,   \
-      typeface, uri, usb0, usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w, width, \
-      wrap, wrapText, wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
+      themeColor, themeFill, themeFillShade, themeFillTint, themeShade, themeTint, title, to, tooltip, top, txBox,     \
+      type, typeface, uri, usb0, usb1, usb2, usb3, userdrawn, userhidden, val, value, version, vert, vertCompress, w,  \
+      width, wrap, wrapText, wrapcoords, x, xAlign, xmlns, xpath, y, zOrder
 
 namespace vzdocx {
 

@@ -2,6 +2,7 @@
 #include "platform/ole_storage.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "platform/ole_streams.h"
@@ -151,14 +152,18 @@ std::vector<uint8_t> BitmapOf(IDataObject& data) {
   return {bytes, bytes + GlobalSize(block.handle)};
 }
 
-// Empty when the storage has no such stream.
-std::vector<uint8_t> StreamOf(IStorage& storage, std::string_view name) {
+// Empty when the storage has no such stream, or when it claims more than the `possible` bytes of the whole storage, as
+// a damaged one may: no memory is spent on a size that cannot be.
+std::vector<uint8_t> StreamOf(IStorage& storage, std::string_view name, size_t possible) {
   const std::wstring wide_name(name.begin(), name.end());
   const auto stream = Obtain<IStream>([&](IStream** out) {
     return storage.OpenStream(wide_name.c_str(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, out);
   });
   STATSTG status{};
-  if (!stream || FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.HighPart != 0) return {};
+  if (!stream || FAILED(stream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.HighPart != 0 ||
+      status.cbSize.QuadPart > possible) {
+    return {};
+  }
   std::vector<uint8_t> bytes(status.cbSize.LowPart);
   ULONG read = 0;
   if (FAILED(stream->Read(bytes.data(), status.cbSize.LowPart, &read)) || read != bytes.size()) return {};
@@ -197,8 +202,8 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
   if (!metafile) return std::nullopt;
   OleStorageSummary summary;
   summary.prog_id = ProgIdOfClass(*opened.root);
-  // A storage that we made names its object in its class stream alone.
-  if (summary.prog_id.empty()) summary.prog_id = ProgIdOf(StreamOf(*opened.root, kClassStream));
+  // A storage that we made for a class that the system does not know names its object in its class stream alone.
+  if (summary.prog_id.empty()) summary.prog_id = ProgIdOf(StreamOf(*opened.root, kClassStream, storage.size()));
   summary.metafile = std::move(*metafile);
   if (summary.metafile.empty()) summary.bitmap = BitmapOf(*data);
   if (summary.metafile.empty() && summary.bitmap.empty()) {
@@ -207,11 +212,19 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
       summary.is_icon = !summary.metafile.empty();
     }
   }
-  summary.package = StreamOf(*opened.root, kPackageStream);
+  summary.package = StreamOf(*opened.root, kPackageStream, storage.size());
   return summary;
 }
 
 std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id) {
+  // A host loads the object by the class that the system registers for its ProgID; without one it has none.
+  CLSID class_id = CLSID_NULL;
+  const std::wstring wide_prog_id(prog_id.begin(), prog_id.end());
+  if (prog_id.empty() || FAILED(CLSIDFromProgID(wide_prog_id.c_str(), &class_id))) class_id = CLSID_NULL;
+  ClassId class_bytes{};
+  static_assert(sizeof(class_id) == sizeof(class_bytes));
+  std::memcpy(class_bytes.data(), &class_id, sizeof(class_id));
+
   MemoryStorage storage;
   storage.bytes = Obtain<ILockBytes>([](ILockBytes** out) { return CreateILockBytesOnHGlobal(nullptr, TRUE, out); });
   if (!storage.bytes) return std::nullopt;
@@ -219,7 +232,8 @@ std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, 
     return StgCreateDocfileOnILockBytes(storage.bytes.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
                                         out);
   });
-  if (!storage.root || !WriteStream(*storage.root, kClassStream, ClassStreamOf(prog_id)) ||
+  if (!storage.root || FAILED(storage.root->SetClass(class_id)) ||
+      !WriteStream(*storage.root, kClassStream, ClassStreamOf(prog_id, class_bytes)) ||
       !WriteStream(*storage.root, kPackageStream, file) || FAILED(storage.root->Commit(STGC_DEFAULT))) {
     return std::nullopt;
   }

@@ -60,11 +60,6 @@ class ParagraphCollector {
   // Extended properties. The flush numbers them afresh and leaves out those that no run carries.
   void AddExtProperty(ExtProperty property) { story_.properties.Add(std::move(property)); }
   const ExtProperty* FindExtProperty(uint32_t id) const { return story_.properties.Find(id); }
-  // Puts it in place of the one with its id.
-  void ReplaceExtProperty(ExtProperty property) {
-    story_.properties.Remove(property.id);
-    AddExtProperty(std::move(property));
-  }
   // Removes the first bookmark of that name, if there is one, and the empty run that marks it.
   void TakeBookmarkByName(std::u16string_view name);
 

@@ -53,7 +53,8 @@ TextBlockRecord PieceWriter::WriteTextBlock(Cut cut) {
 
 // A position outside the piece becomes the nearest one beside it.
 uint16_t PieceWriter::Local(uint32_t position) const {
-  const uint32_t end = cut_.kind == CutKind::kEndOfStory ? cut_.last : cut_.last + 1;
+  const bool last_is_closing = cut_.kind == CutKind::kEndOfStory || (cut_.ends_story && cut_.kind != CutKind::kInText);
+  const uint32_t end = last_is_closing ? cut_.last : cut_.last + 1;
   return Narrow<uint16_t>(std::clamp(position, done_, end) - done_);
 }
 
@@ -62,7 +63,11 @@ void PieceWriter::WriteText(HostTextBlock& block) const {
   block.text.reserve(cut_.last - done_ + kAddedAtMost);
   block.text.append(story_.text, done_, cut_.last - done_);
   if (cut_.kind == CutKind::kAtLineBreak) block.text.back() = kParagraphMark;
-  if (cut_.kind == CutKind::kInText) block.text += kParagraphMark;
+  if (cut_.ends_story && cut_.kind == CutKind::kAfterParagraph) {
+    block.text.back() = kStoryEnd;
+    return;
+  }
+  if (cut_.kind == CutKind::kInText && !cut_.ends_story) block.text += kParagraphMark;
   if (cut_.kind != CutKind::kEndOfStory) block.text += kStoryEnd;
 }
 
@@ -82,6 +87,10 @@ void PieceWriter::WriteParagraphs(HostTextBlock& block) {
     block.paragraphs.push_back({{formats.Use(paragraph.format), first, Local(paragraph.last)}, paragraph.style});
   }
   if (cut_.kind == CutKind::kEndOfStory) return;
+  if (cut_.ends_story) {
+    block.paragraphs.back().last = closing;
+    return;
+  }
   block.paragraphs.back().last = static_cast<uint16_t>(closing - 1);
   const ParagraphRecord added = story_.ClosingParagraph(*last);
   block.paragraphs.push_back({{formats.Use(added.format), closing, closing}, added.style});
@@ -193,7 +202,7 @@ void PieceWriter::WriteSections(HostTextBlock& block) {
     if (goes_on) return;
   }
   // The closing paragraph belongs to the section that starts the next piece.
-  if (section_ < ranges.size() && cut_.kind != CutKind::kEndOfStory) {
+  if (section_ < ranges.size() && cut_.kind != CutKind::kEndOfStory && !cut_.ends_story) {
     block.sections.push_back({Narrow<uint16_t>(ranges[section_].section), closing, closing});
   } else if (!block.sections.empty()) {
     block.sections.back().last = closing;

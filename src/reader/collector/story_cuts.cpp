@@ -146,12 +146,19 @@ Cut Truncate(const StoryContent& story) {
   for (const TextRange group : OuterRowGroups(story)) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }
-  // The paragraph that the limit falls into keeps what fits of it, and a paragraph mark of its own.
+  // The paragraph that the limit falls into keeps what fits of it, and the block's terminator ends it. A cut
+  // between paragraphs lets the terminator stand for the last mark kept, unless that ends a row.
+  const std::vector<TextRange> groups = OuterRowGroups(story);
+  const auto after_paragraph = [&](uint32_t mark) {
+    const bool in_group =
+        std::ranges::any_of(groups, [&](TextRange group) { return group.first <= mark && mark <= group.last; });
+    return Cut{mark, CutKind::kAfterParagraph, mark > 0 && !in_group};
+  };
   const uint32_t paragraph_start = story.ParagraphReaching(limit + 1)->first;
-  if (paragraph_start >= limit) return {paragraph_start - 1};
-  uint32_t last = limit - 1;  // leaves room for that mark
+  if (paragraph_start >= limit) return after_paragraph(paragraph_start - 1);
+  uint32_t last = limit;
   if (IsHighSurrogate(story.text[last - 1])) --last;
-  return last < paragraph_start ? Cut{paragraph_start - 1} : Cut{last, CutKind::kInText};
+  return last < paragraph_start ? after_paragraph(paragraph_start - 1) : Cut{last, CutKind::kInText, true};
 }
 
 std::vector<SectionRange> BreakBetweenRowGroups(const StoryContent& story, std::span<const SectionRange> sections) {

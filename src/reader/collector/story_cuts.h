@@ -20,6 +20,7 @@ enum class CutKind : uint8_t {
 struct Cut {
   uint32_t last = 0;  // the last character of the piece
   CutKind kind = CutKind::kAfterParagraph;
+  bool ends_story = false;  // the block's terminator ends the last paragraph kept, and nothing follows
 };
 
 // Never cuts a row group, and prefers the ends of paragraphs outside fields and links. Lengths count the characters

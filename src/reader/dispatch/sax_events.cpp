@@ -4,23 +4,22 @@
 
 namespace vzdocx::reader {
 
-void CFImport::ParsePart(MainPart part, Phase phase, Handler root) {
-  if (const Part* found = package_.GetPart(part)) ParsePart(*found, phase, root, PartNeed::kOptional);
-}
-
 bool CFImport::ParsePart(const Part& part, Phase phase, Handler root, PartNeed need) {
   const std::optional<ByteBuffer> content = ReadPart(part, need);
-  if (content) ParseSource(*content, phase, root);
-  return content.has_value();
+  if (!content) return false;
+  BeginParse(phase, root);
+  const platform::SaxResult result = sax_.Parse(*content);
+  // Markup cut short or overwritten is damage as much as bytes that do not inflate.
+  if (need == PartNeed::kOptional && result == platform::SaxResult::kMalformed) {
+    AbandonParse();
+    return false;
+  }
+  EndParse(result);
+  return true;
 }
 
 std::optional<ByteBuffer> CFImport::ReadPart(const Part& part, PartNeed need) const {
   return need == PartNeed::kRequired ? part.GetDataOrThrow() : part.GetDataUnlessDamaged();
-}
-
-void CFImport::ParseSource(std::span<const uint8_t> bytes, Phase phase, Handler root) {
-  BeginParse(phase, root);
-  EndParse(sax_.Parse(bytes));
 }
 
 void CFImport::ParseSource(std::u16string_view captured_xml, Phase phase, Handler root) {
@@ -42,6 +41,15 @@ void CFImport::BeginParse(Phase phase, Handler root) {
   dispatch_.BeginPart(root);
   held_.Clear();
   if (phase == Phase::kFirstPass) first_pass_.Clear();
+}
+
+// The parse stopped inside elements: nothing that they opened may reach the next part.
+void CFImport::AbandonParse() {
+  phase_ = Phase::kNone;
+  capture_ = {};
+  alternates_ = {};
+  prefixes_ = {};
+  held_.Clear();
 }
 
 void CFImport::EndParse(platform::SaxResult result) {

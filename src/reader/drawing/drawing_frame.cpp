@@ -17,24 +17,20 @@ struct NamedPosition {
   AxisPosition position;
 };
 
-// The host cannot measure from inside a margin, so such a shape is aligned with that margin.
 constexpr NamedPosition kHorizontalBases[] = {
     {u"character", {RelativeTo::kCharacter}},
     {u"column", {RelativeTo::kText}},
-    {u"insideMargin", {RelativeTo::kMargin, Alignment::kInside}},
-    {u"leftMargin", {RelativeTo::kMargin, Alignment::kStart}},
+    {u"insideMargin", {RelativeTo::kStartMargin}},
+    {u"leftMargin", {RelativeTo::kStartMargin}},
     {u"margin", {RelativeTo::kMargin}},
-    {u"outsideMargin", {RelativeTo::kMargin, Alignment::kOutside}},
-    {u"rightMargin", {RelativeTo::kMargin, Alignment::kEnd}},
+    {u"outsideMargin", {RelativeTo::kEndMargin}},
+    {u"rightMargin", {RelativeTo::kEndMargin}},
 };
 constexpr NamedPosition kVerticalBases[] = {
-    {u"bottomMargin", {RelativeTo::kMargin, Alignment::kEnd}},
-    {u"insideMargin", {RelativeTo::kMargin, Alignment::kInside}},
-    {u"line", {RelativeTo::kCharacter}},
-    {u"margin", {RelativeTo::kMargin}},
-    {u"outsideMargin", {RelativeTo::kMargin, Alignment::kOutside}},
-    {u"paragraph", {RelativeTo::kText}},
-    {u"topMargin", {RelativeTo::kMargin, Alignment::kStart}},
+    {u"bottomMargin", {RelativeTo::kEndMargin}},  {u"insideMargin", {RelativeTo::kStartMargin}},
+    {u"line", {RelativeTo::kCharacter}},          {u"margin", {RelativeTo::kMargin}},
+    {u"outsideMargin", {RelativeTo::kEndMargin}}, {u"paragraph", {RelativeTo::kText}},
+    {u"topMargin", {RelativeTo::kStartMargin}},
 };
 
 struct NamedSizeBase {

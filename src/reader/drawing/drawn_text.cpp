@@ -37,24 +37,37 @@ std::u16string WordAttribute(std::u16string_view name, std::u16string_view value
   return text.append(u"\"");
 }
 
-// In characters, a pair of surrogates counting as one.
-int32_t LongestLine(std::u16string_view text) {
-  int32_t longest = 0;
-  int32_t length = 0;
-  for (const char16_t c : text) {
-    if (c == u'\n' || c == u'\r') {
-      length = 0;
-    } else if (!IsLowSurrogate(c)) {
-      longest = std::max(longest, ++length);
-    }
+// A line ends at a line feed, a carriage return, or the pair of them.
+std::u16string_view TakeLine(std::u16string_view& text) {
+  const size_t end = std::min(text.find_first_of(u"\r\n"), text.size());
+  const std::u16string_view line = text.substr(0, end);
+  const size_t next = end + (text.substr(end).starts_with(u"\r\n") ? 2 : 1);
+  text.remove_prefix(std::min(next, text.size()));
+  return line;
+}
+
+struct TextLines {
+  int32_t count = 0;
+  int32_t longest = 1;  // in characters, a pair of surrogates counting as one
+};
+
+TextLines MeasureLines(std::u16string_view text) {
+  TextLines lines;
+  while (!text.empty()) {
+    const std::u16string_view line = TakeLine(text);
+    const auto length =
+        static_cast<int32_t>(std::ranges::count_if(line, [](char16_t c) { return !IsLowSurrogate(c); }));
+    lines.longest = std::max(lines.longest, length);
+    ++lines.count;
   }
-  return std::max(longest, 1);
+  lines.count = std::max(lines.count, 1);
+  return lines;
 }
 
 // WordArt stretches its text over its shape, which a font of one size can only approach.
-int32_t FittedSize(const Rect& shape, int32_t characters) {
-  const int64_t by_width = int64_t{shape.width} * kFifths / (int64_t{kFifthsPerAdvance} * characters);
-  const int64_t by_height = int64_t{shape.height} * kFifths / kFifthsPerLine;
+int32_t FittedSize(const Rect& shape, const TextLines& lines) {
+  const int64_t by_width = int64_t{shape.width} * kFifths / (int64_t{kFifthsPerAdvance} * lines.longest);
+  const int64_t by_height = int64_t{shape.height} * kFifths / (int64_t{kFifthsPerLine} * lines.count);
   return static_cast<int32_t>(
       std::clamp<int64_t>(std::min(by_width, by_height) / kTwipsPerHalfPoint, kSmallestSize, kLargestSize));
 }
@@ -76,10 +89,16 @@ std::u16string WordArtStory(const ShapeProps& shape) {
   if (shape.filled && shape.fill_color <= kWhite) {
     run += u"<w:color" + WordAttribute(u"val", FormatHex(ToRrggbb(shape.fill_color), kColorDigits)) + u"/>";
   }
-  run += u"<w:sz" + WordAttribute(u"val", FormatInt(FittedSize(shape.rect, LongestLine(shape.word_art)))) + u"/>";
-  run += u"</w:rPr><w:t xml:space=\"preserve\">";
-  AppendEscapedXml(run, shape.word_art, XmlContext::kText);
-  run += u"</w:t></w:r>";
+  if (shape.word_art_bold) run += u"<w:b/>";
+  if (shape.word_art_italic) run += u"<w:i/>";
+  run += u"<w:sz" + WordAttribute(u"val", FormatInt(FittedSize(shape.rect, MeasureLines(shape.word_art)))) + u"/>";
+  run += u"</w:rPr>";
+  for (std::u16string_view text = shape.word_art; !text.empty();) {
+    run += u"<w:t xml:space=\"preserve\">";
+    AppendEscapedXml(run, TakeLine(text), XmlContext::kText);
+    run += text.empty() ? u"</w:t>" : u"</w:t><w:br/>";
+  }
+  run += u"</w:r>";
   return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" +
                  WordAttribute(u"line", FormatInt(kWordSingleLine)) +
                  u" w:lineRule=\"auto\"/><w:jc w:val=\"center\"/></w:pPr>" + run);

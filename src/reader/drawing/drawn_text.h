@@ -11,8 +11,8 @@ namespace vzdocx::reader {
 // One empty paragraph no taller than the rule, whose frame's fill is what shows.
 std::u16string RuleStory(int32_t height);
 
-// The text of WordArt on one line, centred, in its font and in the colour of the shape's fill, as large as the shape
-// leaves room for.
+// The text of WordArt, centred, line by line, in its font, weight and slant and in the colour of the shape's fill, as
+// large as the shape leaves room for.
 std::u16string WordArtStory(const ShapeProps& shape);
 
 }  // namespace vzdocx::reader

@@ -150,6 +150,12 @@ void CFImport::OnSpPrElement() {
       }
       return PushHandler(&CFImport::OnLineElement);
     case Element::xfrm: return PushHandlers(&CFImport::OnXfrmElement, &CFImport::EndXfrm);
+    case Element::prstGeom:
+      if (shape != nullptr && shape->type == ShapeType::kNone && shape->is_drawing_ml) {
+        const XmlAttribute* geometry = FindOwnAttribute(dispatch_, Attribute::prst);
+        if (geometry != nullptr && geometry->value == u"rect") shape->type = ShapeType::kRectangle;
+      }
+      return;
     default: return ReadFillElement();
   }
 }

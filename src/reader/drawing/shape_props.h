@@ -17,8 +17,9 @@ namespace vzdocx::reader {
 
 // Start is left or top, end is right or bottom. Without an alignment a shape is placed by its offset.
 enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside };
-// The text is the column or the paragraph, the character also stands for its line.
-enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter };
+// The text is the column or the paragraph, the character also stands for its line. The start and end margins are
+// the strips of page beside the text: left and right, or top and bottom; the inside one counts as the start.
+enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter, kStartMargin, kEndMargin };
 enum class Wrap : uint8_t { kTopAndBottom, kSquare, kNone, kTight, kThrough };
 
 // What a size given as a share is a share of. At the start and end are the left and right or the top and bottom
@@ -104,12 +105,22 @@ struct ShapeProps {
   // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
   bool is_rule = false;
   int32_t rule_share = kWholeRule;  // of the text's width, unless the style gives a width
+  Alignment rule_alignment = Alignment::kNone;
   std::u16string word_art;
   std::u16string word_art_font;
+  bool word_art_bold = false;
+  bool word_art_italic = false;
   std::vector<TextBlockRecord> story;
 
   bool is_member() const { return level > 1; }
   bool has_story() const { return !story.empty(); }
+  // A rectangle that shows its fill or its outline, and holds neither text nor a picture. A frame would not show
+  // another outline.
+  bool is_empty_box() const {
+    const bool fill_shows = filled && fill_color <= kWhite && opacity > 0;
+    return type == ShapeType::kRectangle && !dropped && !is_group && !is_picture && !picture && rect.HasArea() &&
+           text_box_content.empty() && word_art.empty() && (fill_shows || outline_width() > 0);
+  }
   bool has_content() const { return !is_group && (has_story() || picture); }
   bool is_inline_frame() const { return is_inline && !is_group && has_story(); }
   // A line of width 0 is the thinnest that can be drawn.

@@ -8,6 +8,7 @@
 #include "hostdoc/name_prefixes.h"
 #include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
+#include "reader/drawing/drawn_text.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -81,6 +82,11 @@ void CFImport::FinishShapeProps() {
   }
   if (story_.is_header_footer() && !settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
   if (IsTallInHeader(shape)) shape.behind_text = true;
+  // A frame with an empty story, its fill and its outline shows a box that holds no text.
+  if (shape.is_empty_box()) {
+    shape.text_box_content = RuleStory(1);
+    shape.insets = {};
+  }
   if (!shape.filled || shape.fill_color > kWhite) shape.fill_color = kNoFill;
 }
 

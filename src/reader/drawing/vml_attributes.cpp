@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/numeric.h"
 #include "core/strings.h"
 #include "core/units.h"
 #include "core/vocabulary/keyword_table.h"
 #include "core/xml/color_parsers.h"
 #include "core/xml/measure_parsers.h"
 #include "core/xml/number_parsers.h"
+#include "hostdoc/font_entry.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -83,6 +85,12 @@ RelativeTo BaseOf(StyleValue value, Axis axis, RelativeTo previous) {
     case StyleValue::margin: return RelativeTo::kMargin;
     case StyleValue::page: return RelativeTo::kPage;
     case StyleValue::text: return RelativeTo::kText;
+    case StyleValue::left_margin_area:
+    case StyleValue::top_margin_area:
+    case StyleValue::inner_margin_area: return RelativeTo::kStartMargin;
+    case StyleValue::right_margin_area:
+    case StyleValue::bottom_margin_area:
+    case StyleValue::outer_margin_area: return RelativeTo::kEndMargin;
     default: return previous;
   }
 }
@@ -131,6 +139,11 @@ void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
     case Attribute::hrpct:
       if (const auto share = Within(ParseInt(value), 1, kWholeRule)) shape_.rule_share = *share;
       return;
+    case Attribute::hralign:
+      if (value == u"center") shape_.rule_alignment = Alignment::kCenter;
+      if (value == u"right") shape_.rule_alignment = Alignment::kEnd;
+      if (value == u"left") shape_.rule_alignment = Alignment::kStart;
+      return;
     default: break;
   }
   switch (attribute.NameIn(Namespace::kVml)) {
@@ -138,6 +151,9 @@ void VmlAttributeReader::ReadShapeAttribute(const XmlAttribute& attribute) {
       if (const auto opacity = ParseVmlFraction(value)) shape_.opacity = static_cast<int32_t>(*opacity);
       return;
     case Attribute::stroked: shape_.stroked = IsVmlTrue(value); return;
+    case Attribute::from:
+    case Attribute::to:
+    case Attribute::points: return AddPathPoints(value);
     case Attribute::strokeweight:
       if (const int32_t width = ParseEmuLength(value, dpi_.horizontal); width >= 0) shape_.line_width = width;
       return;
@@ -172,6 +188,8 @@ void VmlAttributeReader::ReadTextPathAttribute(const XmlAttribute& attribute) {
         const std::u16string_view value = TakeStyleValue(style);
         if (name.empty() || value.empty()) return;
         if (name == u"font-family") shape_.word_art_font = value;
+        if (name == u"font-weight") shape_.word_art_bold = value == u"bold" || ParseInt(value) >= kBoldWeight;
+        if (name == u"font-style") shape_.word_art_italic = value == u"italic" || value == u"oblique";
       }
       return;
     default: return;
@@ -256,6 +274,28 @@ void VmlAttributeReader::ParseVmlInset(std::u16string_view text) {
     const std::u16string_view length = TakeListItem(text);
     if (!length.empty()) shape_.insets.Set(side, std::max(ParseLength(length, dpi_.vertical), 0));
   }
+}
+
+void VmlAttributeReader::AddPathPoints(std::u16string_view text) {
+  while (!text.empty()) {
+    const int32_t x = ParseLength(TakeListItem(text), dpi_.horizontal);
+    const int32_t y = ParseLength(TakeListItem(text), dpi_.vertical);
+    if (!path_box_) path_box_ = Rect{x, y, 0, 0};
+    Rect& box = *path_box_;
+    const int32_t right = std::max(SaturatingAdd(box.left, box.width), x);
+    const int32_t bottom = std::max(SaturatingAdd(box.top, box.height), y);
+    box.left = std::min(box.left, x);
+    box.top = std::min(box.top, y);
+    box.width = SaturatingSub(right, box.left);
+    box.height = SaturatingSub(bottom, box.top);
+  }
+}
+
+void VmlAttributeReader::ApplyPathExtent() {
+  if (!path_box_ || shape_.rect.HasArea()) return;
+  Rect& rect = shape_.rect;
+  rect = {SaturatingAdd(rect.left, path_box_->left), SaturatingAdd(rect.top, path_box_->top), path_box_->width,
+          path_box_->height};
 }
 
 // A member measures in the coordinates of its group.

@@ -1,6 +1,7 @@
 // The attributes of VML shapes, and the little languages of their values.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "hostdoc/string_pool.h"
@@ -23,17 +24,21 @@ class VmlAttributeReader {
   void ReadGroupAttribute(const XmlAttribute& attribute);
   void ReadTextboxAttribute(const XmlAttribute& attribute);
   void ReadTextPathAttribute(const XmlAttribute& attribute);
+  // A line or a polyline without a size of its own covers the points of its path.
+  void ApplyPathExtent();
 
  private:
   void ReadVmlCommonAttribute(const XmlAttribute& attribute);
   void ParseVmlStyle(std::u16string_view style);
   void ApplyStyleProperty(std::u16string_view name, std::u16string_view text);
   void ParseVmlInset(std::u16string_view text);
+  void AddPathPoints(std::u16string_view text);
   int32_t ParseLength(std::u16string_view text, int32_t dpi) const;
 
   ShapeProps& shape_;
   StringPool& names_;
   platform::ScreenDpi dpi_;
+  std::optional<Rect> path_box_;  // of the points that the shape's path attributes give
 };
 
 }  // namespace vzdocx::reader

@@ -83,9 +83,13 @@ void CFImport::BeginVmlShape(ShapeType type) {
       reader.ReadShapeAttribute(*attribute);
     }
   }
-  if (shape.is_rule) ShapeRule(shape);
+  reader.ApplyPathExtent();
+  if (shape.is_rule) {
+    ShapeRule(shape);
+    AlignRule(shape);
+  }
   package_.allowance().SpendOnText(shape.text_box_content.size());  // its shape type's, or a rule's
-  EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndShape);
+  EnterVmlShape(&CFImport::OnVmlShapeElement, &CFImport::EndVmlShape);
 }
 
 // A horizontal rule stands in the line, as wide as the text or the cell unless its style says otherwise, and shows its
@@ -98,6 +102,18 @@ void CFImport::ShapeRule(ShapeProps& shape) const {
   shape.insets = {};
   if (shape.fill_color == kNoFill) shape.fill_color = kRuleGray;
   if (shape.text_box_content.empty()) shape.text_box_content = RuleStory(shape.rect.height);
+}
+
+// The host has no alignment of its own for a frame in the line, so a rule that begins its paragraph aligns that.
+void CFImport::AlignRule(const ShapeProps& shape) {
+  if (!shape.may_be_inline || collector_.HasOpenParagraphText()) return;
+  HostParaFormat& format = paragraph_.entry.format;
+  switch (shape.rule_alignment) {
+    case Alignment::kStart: return format.set_alignment(HostAlignment::kLeft);
+    case Alignment::kCenter: return format.set_alignment(HostAlignment::kCenter);
+    case Alignment::kEnd: return format.set_alignment(HostAlignment::kRight);
+    default: return;
+  }
 }
 
 void CFImport::BeginVmlGroup() {
@@ -132,7 +148,7 @@ void CFImport::OnVmlShapeElement() {
     case Element::imagedata: return ReadVmlImageData();
     case Element::textpath: return ReadVmlTextPath();
     case Element::textbox:
-      if (shape.is_group || shape.is_picture || !shape.text_box_content.empty()) return;
+      if (shape.is_group || shape.is_picture || !shape.text_box_content.empty() || !shape.word_art.empty()) return;
       ReadVmlTextboxAttributes();
       FlagReservedShape();
       if (!shape.dropped) PushHandler(&CFImport::CaptureTextBoxContent);
@@ -157,12 +173,19 @@ void CFImport::ReadVmlTextPath() {
     reader.ReadTextPathAttribute(*attribute);
   }
   if (!shown) shape.word_art.clear();
-  if (shape.word_art.empty()) return;  // as in a shape type
-  shape.text_box_content = WordArtStory(shape);
-  package_.allowance().SpendOnText(shape.text_box_content.size());
-  shape.filled = false;
-  shape.stroked = false;
-  shape.insets = {};
+}
+
+// The text is made once the shape has ended, as a v:fill after the text path gives its colour.
+void CFImport::EndVmlShape() {
+  ShapeProps& shape = shapes_.Current();
+  if (!shape.word_art.empty() && shape.text_box_content.empty() && !shape.dropped) {
+    shape.text_box_content = WordArtStory(shape);
+    package_.allowance().SpendOnText(shape.text_box_content.size());
+    shape.filled = false;
+    shape.stroked = false;
+    shape.insets = {};
+  }
+  EndShape();
 }
 
 void CFImport::ReadVmlImageData() {

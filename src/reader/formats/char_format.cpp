@@ -70,8 +70,8 @@ void ReplaySize(int32_t& size, int32_t value, ReplayMode mode) {
 }
 
 // The on/off properties that a style inverts rather than sets.
-constexpr Element kToggleProperties[] = {Element::b,    Element::i,      Element::bCs,   Element::iCs,
-                                         Element::caps, Element::strike, Element::vanish};
+constexpr Element kToggleProperties[] = {Element::b,    Element::i,         Element::bCs,    Element::iCs,
+                                         Element::caps, Element::smallCaps, Element::strike, Element::vanish};
 
 // A list holds a style with its bases, and there a later value replaces an earlier one. What the style comes to then
 // inverts what the formats beneath it say, when it is on; off, it leaves them.
@@ -125,6 +125,7 @@ bool CharFormat::*RunSwitchOf(Element element) {
     case Element::iCs: return &CharFormat::complex_script_italic;
     case Element::rtl: return &CharFormat::right_to_left;
     case Element::caps: return &CharFormat::caps;
+    case Element::smallCaps: return &CharFormat::small_caps;
     case Element::strike: return &CharFormat::strike;
     case Element::dstrike: return &CharFormat::double_strike;
     case Element::vanish: return &CharFormat::hidden;

@@ -50,6 +50,7 @@ struct CharFormat {
   bool complex_script_italic = false;
   bool right_to_left = false;
   bool caps = false;
+  bool small_caps = false;
   bool strike = false;
   bool double_strike = false;
   bool hidden = false;

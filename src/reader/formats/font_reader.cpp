@@ -66,7 +66,7 @@ void ReadSignature(Dispatcher& dispatch, platform::FontSignature& signature) {
 }  // namespace
 
 void CFImport::ReadFontTable() {
-  ParsePart(MainPart::kFontTable, Phase::kFontTable, &CFImport::OnFontsRoot);
+  ParsePart(MainPart::kFontTable, Phase::kFontTable, &CFImport::OnFontsRoot, fonts_);
   fonts_.AddDefaultFont();
   formats_.default_run.SetAllFonts(fonts_.default_font());
 }

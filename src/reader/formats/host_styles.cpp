@@ -62,7 +62,7 @@ HostStyleRecord CFImport::BuildHostStyleRecord(const StyleRecord& style) {
 
   formats_.para = style.para_format;
   formats_.run = style.char_format;
-  if (formats_.para.num_id != 0) ApplyNumbering();
+  if (formats_.para.num_id != 0) ApplyNumbering(&style);
   BuildHostParaFormat(true);
   record.paragraph = paragraph_.entry;
   HostListFormat& list = record.paragraph.list;

@@ -39,7 +39,9 @@ void SetLevelValue(NumLevel& level, Element element, std::u16string_view value) 
 
 }  // namespace
 
-void CFImport::ReadNumberingPart() { ParsePart(MainPart::kNumbering, Phase::kNumbering, &CFImport::OnNumberingRoot); }
+void CFImport::ReadNumberingPart() {
+  ParsePart(MainPart::kNumbering, Phase::kNumbering, &CFImport::OnNumberingRoot, numbering_, formats_, fonts_);
+}
 
 void CFImport::OnNumberingRoot() {
   if (dispatch_.WordElement() == Element::numbering && !std::exchange(root_accepted_, true)) {

@@ -142,7 +142,12 @@ void CFImport::OnNumPrElement() {
   ParaFormat& para = formats_.para;
   switch (dispatch_.WordElement()) {
     case Element::ilvl: para.list_level = dispatch_.ReadValNumber().value_or(para.list_level); return;
-    case Element::numId: para.num_id = dispatch_.ReadValNumber().value_or(para.num_id); return;
+    case Element::numId:
+      if (const auto num_id = dispatch_.ReadValNumber()) {
+        para.num_id = *num_id;
+        paragraph_.names_list = !styles_.style_mode;
+      }
+      return;
     default: return;
   }
 }

@@ -1,5 +1,4 @@
 // The styles part: the document's defaults and its styles.
-#include <optional>
 #include <utility>
 
 #include "core/error.h"
@@ -9,14 +8,12 @@
 namespace vzdocx::reader {
 
 void CFImport::ReadStylesPart() {
-  const Part* part = package_.GetPart(MainPart::kStyles);
-  if (const std::optional<ByteBuffer> xml = part ? ReadPart(*part, PartNeed::kOptional) : std::nullopt) {
-    styles_.style_mode = true;
-    ParseSource(*xml, Phase::kStyles, &CFImport::OnStylesRoot);
+  styles_.style_mode = true;
+  if (ParsePart(MainPart::kStyles, Phase::kStyles, &CFImport::OnStylesRoot, styles_, formats_, fonts_)) {
     if (!styles_.empty()) BuildHostStyleRecords();
-    styles_.style_mode = false;
     formats_.LoadDefaults();
   }
+  styles_.style_mode = false;
   if (styles_.empty()) collector_.OmitStyleNumbers();
 }
 

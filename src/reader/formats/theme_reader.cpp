@@ -117,7 +117,7 @@ FontRecord ReadThemeFont(Dispatcher& dispatch) {
 }  // namespace
 
 void CFImport::ReadThemePart() {
-  ParsePart(MainPart::kTheme, Phase::kTheme, &CFImport::OnThemeRoot);
+  ParsePart(MainPart::kTheme, Phase::kTheme, &CFImport::OnThemeRoot, theme_, fonts_, settings_);
 
   fonts_.SetThemeFont(ThemeFont::majorHAnsi, fonts_.theme_font(ThemeFont::majorAscii));
   fonts_.SetThemeFont(ThemeFont::minorHAnsi, fonts_.theme_font(ThemeFont::minorAscii));

@@ -4,8 +4,8 @@
 namespace vzdocx::reader {
 
 void CFImport::ReadDocumentProperties() {
-  ParsePart(MainPart::kCoreProperties, Phase::kCoreProperties, &CFImport::OnCorePropertiesRoot);
-  ParsePart(MainPart::kExtendedProperties, Phase::kExtendedProperties, &CFImport::OnExtendedPropertiesRoot);
+  ParsePart(MainPart::kCoreProperties, Phase::kCoreProperties, &CFImport::OnCorePropertiesRoot, doc_info_);
+  ParsePart(MainPart::kExtendedProperties, Phase::kExtendedProperties, &CFImport::OnExtendedPropertiesRoot, settings_);
 }
 
 void CFImport::OnCorePropertiesRoot() {

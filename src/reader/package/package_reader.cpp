@@ -42,8 +42,9 @@ void CFImport::ReadPackageRelationships() {
 }
 
 void CFImport::ReadPartRelationships(std::u16string_view part_name, PartNeed need) {
-  if (const Part* part = package_.EnterPart(part_name)) {
-    ParsePart(*part, Phase::kPartRelationships, &CFImport::OnRelationshipsRoot, need);
+  const Part* part = package_.EnterPart(part_name);
+  if (part != nullptr && !ParsePart(*part, Phase::kPartRelationships, &CFImport::OnRelationshipsRoot, need)) {
+    package_.part_relationships() = {};
   }
 }
 

@@ -1,4 +1,5 @@
 // The settings part.
+#include <cstdint>
 #include <optional>
 
 #include "core/xml/measure_parsers.h"
@@ -38,15 +39,17 @@ void ReadColorSchemeMapping(Dispatcher& dispatch, Theme& theme) {
   }
 }
 
-// A width that puts no stop on the host's line, or none at all, counts as absent.
+// A width that puts fewer than two stops on the host's line counts as absent: a single stop cannot show the width.
 uint32_t UsableTabWidth(std::optional<int32_t> width) {
-  if (!width || *width <= 0 || *width >= kNoTabPosition) return DocumentSettings::kDefaultTabWidth;
+  if (!width || *width <= 0 || int64_t{*width} * 2 >= kNoTabPosition) return DocumentSettings::kDefaultTabWidth;
   return static_cast<uint32_t>(*width);
 }
 
 }  // namespace
 
-void CFImport::ReadSettingsPart() { ParsePart(MainPart::kSettings, Phase::kSettings, &CFImport::OnSettingsRoot); }
+void CFImport::ReadSettingsPart() {
+  ParsePart(MainPart::kSettings, Phase::kSettings, &CFImport::OnSettingsRoot, settings_, theme_);
+}
 
 void CFImport::OnSettingsRoot() {
   if (dispatch_.WordElement() == Element::settings) PushHandler(&CFImport::OnSettingsElement);

@@ -20,11 +20,14 @@ void DecodeFileName(std::u16string& path) {
 }  // namespace
 
 std::u16string UriResolver::ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base) {
-  // The document's own base holds for its relative links wherever the document is kept.
+  // The document's own base holds for its relative links wherever the document is kept. Only that base goes with
+  // the document: the place that the host opened it from says nothing of where it will be saved.
   base_ = Uri(hyperlink_base, UriMode::kBaseDirectory);
-  if (!base_.IsValid()) base_ = Uri(host.document_path, UriMode::kBaseDirectory);
-  if (!base_.IsValid()) base_ = Uri(host.fallback_base, UriMode::kBaseFile);
-  if (!base_.IsValid()) return {};
+  if (!base_.IsValid()) {
+    base_ = Uri(host.document_path, UriMode::kBaseDirectory);
+    if (!base_.IsValid()) base_ = Uri(host.fallback_base, UriMode::kBaseFile);
+    return {};
+  }
 
   std::u16string path = FileUriToPath(base_.text, base_.parts).value_or(base_.text);
   if (IsLocalPath(base_.parts.kind)) ReplaceChar(path, u'/', u'\\');

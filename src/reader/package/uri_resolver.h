@@ -17,7 +17,7 @@ enum class UriUse : uint8_t {
 
 class UriResolver {
  public:
-  // Returns the base as the document record shows it; empty if there is none.
+  // Returns the document's own base as the document record shows it; empty if it has none.
   std::u16string ResolveDocumentNames(const HostSettings& host, std::u16string_view hyperlink_base);
 
   // Empty for a target that is neither a path nor a URI.

@@ -101,11 +101,15 @@ void CFImport::FloatFramesWithoutRoom(const TextBlockRecord& record) {
 }
 
 void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
-  const auto page_of = [this, top](uint32_t index) {
+  const int64_t footer_height = top == StoryTop::kAboveFooterDistance ? EstimateTextHeight(record.block) : 0;
+  const auto page_of = [this, top, footer_height](uint32_t index) {
     const SectionProps& section = sections_[index];
     std::optional<int64_t> story_top;  // taken by value: the margins are packed
     if (top == StoryTop::kTopMargin) story_top = static_cast<int64_t>(section.margins.top);
     if (top == StoryTop::kHeaderDistance) story_top = static_cast<int64_t>(section.header_distance);
+    if (top == StoryTop::kAboveFooterDistance) {
+      story_top = std::max<int64_t>(int64_t{section.page_height} - section.footer_distance - footer_height, 0);
+    }
     return PageGeometry{section.page_width, section.page_height, section.margins, story_top};
   };
   std::vector<ObjectInsertion> inline_frames;

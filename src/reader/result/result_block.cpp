@@ -27,7 +27,7 @@ std::vector<HostSectionInfo> CFImport::PrepareSectionTable(std::vector<ByteBuffe
     SectionProps& section = sections_[index];
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
       if (!section.stories[kind]) continue;
-      const StoryTop top = IsHeader(kind) ? StoryTop::kHeaderDistance : StoryTop::kUnknown;
+      const StoryTop top = IsHeader(kind) ? StoryTop::kHeaderDistance : StoryTop::kAboveFooterDistance;
       story_bytes.push_back(CompleteTextBlocks({&*section.stories[kind], 1}, top).front().Serialize());
       section.host.stories[kind].text_block = story_bytes.back();
     }

@@ -36,6 +36,24 @@ std::vector<std::optional<EnclosingCell>> FindEnclosingCells(const TextBlockReco
 
 int64_t NotNegative(int64_t value) { return std::max<int64_t>(value, 0); }
 
+// Where on the page a shape's base begins along one axis, and how far it reaches.
+struct Span {
+  int64_t origin = 0;
+  int64_t length = 0;
+};
+
+Span Strip(RelativeTo base, int64_t page, int64_t start_margin, int64_t end_margin) {
+  switch (base) {
+    case RelativeTo::kPage: return {0, page};
+    case RelativeTo::kStartMargin: return {0, start_margin};
+    case RelativeTo::kEndMargin: return {page - end_margin, end_margin};
+    case RelativeTo::kMargin:
+    case RelativeTo::kText:
+    case RelativeTo::kCharacter: break;
+  }
+  return {start_margin, NotNegative(page - start_margin - end_margin)};
+}
+
 // The shape's own position, or the one that its alignment gives.
 int64_t Aligned(Alignment alignment, int64_t offset, int64_t start, int64_t center, int64_t end) {
   switch (alignment) {
@@ -95,12 +113,10 @@ class Placer {
       position.y += shape_.rect.top - (from_page ? NotNegative(cell_->borders.margins.top) : 0);
       return std::nullopt;
     }
-    const int64_t top = from_page ? 0 : page_.margins.top;
-    const int64_t bottom = from_page ? 0 : page_.margins.bottom;
-    const int64_t room = page_.height - extent_.height;
+    const auto [top, span] = Strip(relative_to, page_.height, page_.margins.top, page_.margins.bottom);
+    const int64_t room = span - extent_.height;
     // An offset places the frame, an alignment all that the shape covers.
-    const int64_t on_page =
-        Aligned(alignment, shape_.rect.top + top, top, top + (room - bottom - top) / 2, room - bottom);
+    const int64_t on_page = Aligned(alignment, shape_.rect.top + top, top, top + room / 2, top + room);
     if (paragraph_top_) {
       position.y = on_page - *paragraph_top_ + (alignment == Alignment::kNone ? 0 : extent_.dy);
       return std::nullopt;
@@ -138,11 +154,12 @@ class Placer {
 
   // An alignment puts the shape's own edge on the edge it names: its distances only keep the text away.
   int64_t LeftOnPage() const {
-    const bool from_page = shape_.horizontal.relative_to == RelativeTo::kPage;
-    const int64_t room = (from_page ? page_.width : BodyWidth()) - extent_.width;
-    const int64_t left = Aligned(shape_.horizontal.alignment, shape_.rect.left, shape_.rect.left, extent_.dx + room / 2,
-                                 extent_.dx + room);
-    return left - TextLeft() - (from_page ? page_.margins.left : 0);
+    const auto [origin, span] =
+        Strip(shape_.horizontal.relative_to, page_.width, page_.margins.left, page_.margins.right);
+    const int64_t room = span - extent_.width;
+    const int64_t left = Aligned(shape_.horizontal.alignment, origin + shape_.rect.left, origin + shape_.rect.left,
+                                 origin + extent_.dx + room / 2, origin + extent_.dx + room);
+    return left - TextLeft() - page_.margins.left;
   }
 
   // The cell stands for the page, and its margins for the page's.
@@ -207,6 +224,32 @@ std::vector<ShapePosition> Flatten(const std::vector<PlacedShape>& shapes) {
 }
 
 }  // namespace
+
+// A line is about this much taller than its largest letters.
+int64_t EstimateTextHeight(const HostTextBlock& block) {
+  constexpr int64_t kLinePercent = 115;
+  constexpr int64_t kPercent = 100;
+  int64_t height = 0;
+  auto run = block.runs.begin();
+  for (const TextParagraph& paragraph : block.paragraphs) {
+    int64_t letters = 0;
+    for (; run != block.runs.end() && run->first <= paragraph.last; ++run) {
+      if (run->font > 0 && run->font <= block.fonts.size()) {
+        letters = std::max<int64_t>(letters, -int64_t{block.fonts[run->font - 1].height});
+      }
+      if (run->first + run->length > paragraph.last + 1) break;
+    }
+    const HostParaFormat& format = block.formats.at(paragraph.format - 1).format;
+    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
+    const int64_t line = letters * kLinePercent / kPercent;
+    const int64_t given = format.line_spacing & kMaxLineSpacing;
+    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
+    height += std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0) +
+              std::max<int16_t>(format.space_before, 0) + std::max<int16_t>(format.space_after, 0);
+  }
+  return height;
+}
 
 std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
                                                   const std::function<PageGeometry(uint32_t section)>& page_of) {

@@ -15,9 +15,12 @@
 namespace vzdocx::reader {
 
 // Where the first paragraph of a story lies, as far as the page tells: the body's at the top margin, a header's at
-// its distance from the top edge. A footer ends at its distance from the bottom edge, and so begins where its text
-// puts it.
-enum class StoryTop : uint8_t { kUnknown, kTopMargin, kHeaderDistance };
+// its distance from the top edge. A footer ends at its distance from the bottom edge, and begins as high above that
+// as its text is tall.
+enum class StoryTop : uint8_t { kUnknown, kTopMargin, kHeaderDistance, kAboveFooterDistance };
+
+// How tall the block's paragraphs stand, each on one line.
+int64_t EstimateTextHeight(const HostTextBlock& block);
 
 struct PageGeometry {
   int64_t width = 0;

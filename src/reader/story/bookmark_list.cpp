@@ -17,28 +17,20 @@ void BookmarkList::Refer(std::u16string_view name) {
 bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(LowerAscii(name)); }
 
 void BookmarkList::BeginExtent(int32_t id, Start start) {
-  start_ids_[start.property] = id;
   starts_[id] = start;
+  latest_ = id;
 }
 
-void BookmarkList::HandOverExtent(uint32_t property, int32_t id) {
-  const auto held = start_ids_.find(property);
-  if (held == start_ids_.end()) return;
-  const auto start = starts_.extract(held->second);
-  held->second = id;
-  if (!start.empty()) starts_[id] = start.mapped();
+std::optional<std::pair<int32_t, BookmarkList::Start>> BookmarkList::LatestExtent() const {
+  const auto start = starts_.find(latest_);
+  if (start == starts_.end()) return std::nullopt;
+  return *start;
 }
 
 std::optional<BookmarkList::Start> BookmarkList::EndExtent(int32_t id) {
   const auto start = starts_.extract(id);
   if (start.empty()) return std::nullopt;
-  start_ids_.erase(start.mapped().property);
   return start.mapped();
-}
-
-void BookmarkList::ClearExtents() {
-  starts_.clear();
-  start_ids_.clear();
 }
 
 // REF, PAGEREF, NOTEREF, HYPERLINK \l and a bare bookmark name all name it as a word of its own.

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/string_map.h"
 
@@ -22,8 +24,8 @@ class BookmarkList {
     return true;
   }
 
-  // A hidden bookmark is kept only for a link or field that leads to it, which may come before it, and a bookmark
-  // that one leads to takes a position from one that nothing leads to. Names compare without the case of A to Z.
+  // A hidden bookmark is kept only for a link or field that leads to it, which may come before it. Names compare
+  // without the case of A to Z.
   void Refer(std::u16string_view name);
   // Takes every word of a field instruction as a name it may refer to.
   void ReferFrom(std::u16string_view instruction);
@@ -36,10 +38,18 @@ class BookmarkList {
     uint64_t run_marks = 0;  // ParagraphCollector::run_marks() after it
   };
   void BeginExtent(int32_t id, Start start);
-  // The run of a bookmark that another at its position takes over, with its extent.
-  void HandOverExtent(uint32_t property, int32_t id);
   std::optional<Start> EndExtent(int32_t id);
-  void ClearExtents();
+  // The bookmark whose extent began last, and its start, while it is open.
+  std::optional<std::pair<int32_t, Start>> LatestExtent() const;
+  // At the end of a story.
+  void ForgetOpenBookmarks() {
+    starts_.clear();
+    deferred_.clear();
+  }
+
+  // The names of bookmarks that wait for a position.
+  void Defer(std::u16string_view name) { deferred_.emplace_back(name); }
+  std::vector<std::u16string> TakeDeferred() { return std::exchange(deferred_, {}); }
 
   // A field instruction can be cut into several runs.
   void AppendInstruction(std::u16string_view text) { instruction_ += text; }
@@ -53,7 +63,8 @@ class BookmarkList {
   StringSet names_;
   StringSet referred_;
   std::unordered_map<int32_t, Start> starts_;
-  std::unordered_map<uint32_t, int32_t> start_ids_;  // by property
+  int32_t latest_ = 0;
+  std::vector<std::u16string> deferred_;
   std::u16string instruction_;
 };
 

@@ -56,7 +56,9 @@ void CFImport::OnFldSimple() {
     field.instruction = dispatch_.ReadWordAttribute(Attribute::instr).value_or(u"");
     ProcessFieldInstruction(field);
   }
-  PushHandlers(field.result_hidden ? nullptr : &CFImport::OnParagraphContentElement, &CFImport::EndField);
+  // A page marker takes the format of the result that it stands for, so that result is read, and not shown.
+  const bool reads_result = !field.result_hidden || field.page_marker_unformatted;
+  PushHandlers(reads_result ? &CFImport::OnParagraphContentElement : nullptr, &CFImport::EndField);
 }
 
 void CFImport::OnFldChar() {
@@ -154,6 +156,7 @@ void CFImport::EndField() {
       CommitRun(collector_.length() == field->result_start);
     }
     CloseProperty();
+    PlaceDeferredBookmarks();
   }
   fields_.EndField();
 }

@@ -2,6 +2,27 @@
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
+namespace {
+
+// The elements whose runs the main pass reads as the paragraph's text, as it reads those of the paragraph itself.
+bool HoldsParagraphContent(Element element) {
+  switch (element) {
+    case Element::hyperlink:
+    case Element::fldSimple:
+    case Element::sdt:
+    case Element::sdtContent:
+    case Element::ins:
+    case Element::moveTo:
+    case Element::customXml:
+    case Element::smartTag:
+    case Element::dir:
+    case Element::bdo:
+    case Element::rubyBase: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 void CFImport::OnScanBodyElement() {
   if (dispatch_.WordElement() == Element::sectPr) return BeginSectPr();
@@ -44,23 +65,33 @@ void CFImport::OnScanTrElement() {
 void CFImport::OnScanParagraphElement() {
   const Element element = dispatch_.WordElement();
   if (element == Element::pPr) return PushHandler(&CFImport::OnScanPPrElement);
-  if (element == Element::r && paragraph_.has_section_break) return PushHandler(&CFImport::OnScanRunElement);
-  OnScanReferenceElement();
+  // The paragraph that ends a section needs to know whether it has text, wherever the main pass will find some.
+  if (!paragraph_.has_section_break) return OnScanReferenceElement();
+  if (element == Element::r) return PushHandler(&CFImport::OnScanRunElement);
+  if (ScanReference()) {
+    PushHandler(HoldsParagraphContent(element) ? &CFImport::OnScanParagraphElement : &CFImport::OnScanReferenceElement);
+  }
+}
+
+void CFImport::OnScanReferenceElement() {
+  if (ScanReference()) PushHandler(&CFImport::OnScanReferenceElement);
 }
 
 // A table of contents links to bookmarks further on, so the names that links and fields lead to are known first.
-void CFImport::OnScanReferenceElement() {
+// False for an element whose children need no scanning.
+bool CFImport::ScanReference() {
   switch (dispatch_.WordElement()) {
     case Element::hyperlink: bookmarks_.Refer(dispatch_.ReadWordAttribute(Attribute::anchor).value_or(u"")); break;
     case Element::fldSimple: bookmarks_.ReferFrom(dispatch_.ReadWordAttribute(Attribute::instr).value_or(u"")); break;
-    case Element::fldChar: return bookmarks_.EndInstruction();
+    case Element::fldChar: bookmarks_.EndInstruction(); return false;
     case Element::instrText:
       SetEndHandler(&CFImport::EndText);
-      return dispatch_.SetTextHandler(&CFImport::OnScanInstrText);
-    case Element::t: return;
+      dispatch_.SetTextHandler(&CFImport::OnScanInstrText);
+      return false;
+    case Element::t: return false;
     default: break;
   }
-  PushHandler(&CFImport::OnScanReferenceElement);
+  return true;
 }
 
 void CFImport::OnScanPPrElement() {
@@ -75,6 +106,7 @@ void CFImport::OnScanRunElement() {
     case Element::noBreakHyphen:
     case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
     case Element::t: SetEndHandler(&CFImport::EndText); return dispatch_.SetTextHandler(&CFImport::OnScanText);
+    case Element::ruby: return PushHandler(&CFImport::OnScanParagraphElement);  // its base holds runs
     default: return OnScanReferenceElement();
   }
 }

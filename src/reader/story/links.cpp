@@ -120,24 +120,16 @@ void CFImport::BeginBookmark() {
     if (attribute->WordName() == Attribute::name) name = attribute->value;
   }
   if (!id || name.empty() || !bookmarks_.Add(*id, name)) return;
-  // One in a link interrupts the link, which goes on after it; in a field's result it would split the field.
+  if (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name)) return;
+  // One in a link interrupts the link, which goes on after it. One in a field's result would split the field, so it
+  // stands after the field's end.
   const PropertyMark open = marker_.mark();
   const bool in_link = open.kind == PropertyKind::kUrlLink || open.kind == PropertyKind::kLocationLink;
-  if (!(IsMarkerFree() || in_link) || (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name))) return;
+  if (!IsMarkerFree() && !in_link) return bookmarks_.Defer(name);
 
   CommitRun();
   if (in_link) marker_.Close();
-  // A position has room for one bookmark or page marker.
-  const CharRun* last = collector_.last_run();
-  if (last == nullptr || last->length != 0 || last->attributes.property.id == 0 ||
-      !ContendForPosition(last->attributes.property.id, name, *id)) {
-    OpenTextProperty(PropertyKind::kBookmark, name);
-    MarkEmptyResult();
-    last = collector_.last_run();
-    if (last != nullptr && last->attributes.property == marker_.mark()) {
-      bookmarks_.BeginExtent(*id, {marker_.mark().id, collector_.run_count() - 1, collector_.run_marks()});
-    }
-  }
+  PlaceBookmark(name, id);
   if (in_link) {
     marker_.Reopen(open);
   } else {
@@ -145,20 +137,45 @@ void CFImport::BeginBookmark() {
   }
 }
 
-// Of two bookmarks at one position, one that a link or field leads to wins over one that nothing leads to, so that
-// the link keeps its target; otherwise the first stays. A page marker keeps its position too. Returns false where the
-// position is held by a field, link or content control, which leaves room for the bookmark beside it.
-bool CFImport::ContendForPosition(uint32_t held, std::u16string_view name, int32_t id) {
-  const ExtProperty* holder = collector_.FindExtProperty(held);
-  if (holder == nullptr) return true;
-  if (holder->kind != PropertyKind::kBookmark) {
-    return holder->kind == PropertyKind::kPageNumber || holder->kind == PropertyKind::kPageCount;
+// Each bookmark has a run of its own, so that several at one position are all kept. The last of them may cover the
+// text that follows, up to its end; one that a link or field leads to keeps that place from one that nothing leads to.
+void CFImport::PlaceBookmark(std::u16string_view name, std::optional<int32_t> id) {
+  OpenTextProperty(PropertyKind::kBookmark, name);
+  const std::optional<std::pair<int32_t, BookmarkList::Start>> held = id ? HeldByLedToBookmark(name) : std::nullopt;
+  if (held) {
+    const PropertyMark mark = marker_.mark();
+    marker_.Reopen(collector_.last_run()->attributes.property);
+    collector_.MarkLastRun(mark);
+    CommitRun(true);
+    bookmarks_.BeginExtent(held->first, {held->second.property, collector_.run_count() - 1, collector_.run_marks()});
+    marker_.Reopen(mark);
+    return;
   }
-  if (bookmarks_.IsReferred(name) && !bookmarks_.IsReferred(UpToNul(holder->data))) {
-    collector_.ReplaceExtProperty(ExtProperty::WithText(held, PropertyKind::kBookmark, name));
-    bookmarks_.HandOverExtent(held, id);
+  MarkEmptyResult();
+  const CharRun* last = collector_.last_run();
+  if (id && last != nullptr && last->attributes.property == marker_.mark()) {
+    bookmarks_.BeginExtent(*id, {marker_.mark().id, collector_.run_count() - 1, collector_.run_marks()});
   }
-  return true;
+}
+
+// The bookmark that a link or field leads to, whose empty run is the last and may still cover the text after it,
+// where nothing leads to the one that would take that place.
+std::optional<std::pair<int32_t, BookmarkList::Start>> CFImport::HeldByLedToBookmark(std::u16string_view name) const {
+  const std::optional<std::pair<int32_t, BookmarkList::Start>> held = bookmarks_.LatestExtent();
+  if (!held || bookmarks_.IsReferred(name)) return std::nullopt;
+  const BookmarkList::Start& start = held->second;
+  if (start.run_marks != collector_.run_marks() || start.run + 1 != collector_.run_count()) return std::nullopt;
+  if (collector_.last_run()->length != 0) return std::nullopt;
+  const ExtProperty* holder = collector_.FindExtProperty(start.property);
+  if (holder == nullptr || !bookmarks_.IsReferred(UpToNul(holder->data))) return std::nullopt;
+  return held;
+}
+
+void CFImport::PlaceDeferredBookmarks() {
+  for (const std::u16string& name : bookmarks_.TakeDeferred()) {
+    PlaceBookmark(name, std::nullopt);
+    CloseProperty();
+  }
 }
 
 // A bookmark covers its text where nothing else marks any of it, as the host's runs carry one property each.

@@ -24,7 +24,7 @@ void SetBullet(HostListFormat& record, char16_t symbol_code, int32_t size, int32
 
 }  // namespace
 
-void CFImport::ApplyNumbering() {
+void CFImport::ApplyNumbering(const StyleRecord* numbered_style) {
   const bool style_mode = styles_.style_mode;
   ListItem item = list_counters_.CountParagraph(numbering_, formats_.para.num_id, formats_.para.list_level, style_mode);
   paragraph_.list_applied = true;
@@ -35,6 +35,8 @@ void CFImport::ApplyNumbering() {
   const CharFormat text_format = formats_.run;
   const FontSlotState text_font_slot = font_slot_;
   ReplayParaProps(formats_.para, item.level->paragraph_props);
+  // A list that a style names lies beneath what the style and those it is based on say themselves.
+  if (numbered_style != nullptr) ReplayParaProps(formats_.para, numbered_style->own.paragraph);
   ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
   font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);
   const std::u16string_view label = item.label;

@@ -50,14 +50,13 @@ void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
 
 }  // namespace
 
-// A page number is what the common page-number blocks put in a content control. It wins over the control, which goes
-// on after it, and over any other empty run where it stands, as the host has room for one there.
+// A page number is what the common page-number blocks put in a content control. It interrupts the control, which goes
+// on after it. An empty run that marks nothing becomes the marker; beside one that marks something it has its own.
 bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
   if (!story_.takes_page_markers() || (marker_.active() && !InsideControlOnly())) return false;
   CommitRun();
   const CharRun* last = collector_.last_run();
-  const bool takes_last_run = last != nullptr && last->length == 0;
-  if (takes_last_run && IsPageMarker(last->attributes.property.kind)) return false;
+  const bool takes_last_run = last != nullptr && last->length == 0 && last->attributes.property.id == 0;
 
   const std::optional<PropertyMark> control = SuspendControl();
   if (kind == FieldKind::kPage) {

@@ -35,12 +35,14 @@ void CFImport::ApplyPendingParaStyle() {
   formats_.ReplayStyle(styles_[style], is_default ? ReplayMode::kDefaultStyle : ReplayMode::kToggle);
 }
 
+// Until a list is named, a w:numPr that comes later, or the rest of one split in two, may still name one.
 void CFImport::ApplyPendingNumbering() {
-  if (std::exchange(paragraph_.numbering_applied, true)) return;
-  if (formats_.para.num_id == 0 || CarriesOnlySectionBreak()) return;
+  if (paragraph_.numbering_applied || formats_.para.num_id == 0 || CarriesOnlySectionBreak()) return;
+  paragraph_.numbering_applied = true;
   GetFontSlot(kParagraphMark);
   ApplyPendingParaStyle();
-  ApplyNumbering();
+  const uint32_t style = formats_.para.style;
+  ApplyNumbering(paragraph_.names_list || style == 0 ? nullptr : &styles_[style]);
 }
 
 // Word gives such a paragraph no number.
@@ -127,7 +129,7 @@ bool CFImport::IsDroppedParagraph() {
 // Whether the paragraph is there for its section break alone and leaves no mark in the text.
 bool CFImport::IsBareSectionBreak() const {
   if (collector_.length() == 0 || collector_.HasOpenParagraphText() || tables_.IsOpen()) return false;
-  return sections_.current_index() == 0 || sections_.IsCurrentRangeEmpty(collector_.length());
+  return sections_.IsCurrentRangeEmpty(collector_.length());
 }
 
 // The character that closes a story belongs to no run.

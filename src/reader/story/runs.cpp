@@ -36,6 +36,14 @@ std::u16string HostText(std::u16string_view text, bool caps) {
   return result;
 }
 
+bool IsSmallLetter(char16_t c) { return ToUpperChar(c) != c; }
+
+// Readers draw the small letters of small capitals at this share of the size.
+int32_t SmallCapitalSize(int32_t size) {
+  constexpr int32_t kSmallCapitalShare = 80 * kOnePercent;
+  return MulDiv(size, kSmallCapitalShare, kHundredPercent);
+}
+
 bool IsRaisedOrLowered(const CharFormat& format) {
   return format.vertical_align == VerticalAlignRun::superscript || format.vertical_align == VerticalAlignRun::subscript;
 }
@@ -74,10 +82,30 @@ bool CFImport::IsOutputEnabled() {
   return !field->HidesContent();
 }
 
+// The host has no look of capitals, so the letters become capitals themselves.
 void CFImport::OnRunText(std::u16string_view text) {
   if (!IsOutputEnabled()) return;
+  CharFormat& run = formats_.run;
+  if (!run.small_caps || run.caps) return AppendRunText(text, run.caps);
+  // Small capitals are drawn at a smaller size where the letters were small.
+  const CharFormat kept = run;
+  while (!text.empty()) {
+    const bool small = IsSmallLetter(text.front());
+    const size_t count =
+        std::ranges::find_if(text, [&](char16_t c) { return IsSmallLetter(c) != small; }) - text.begin();
+    if (small) {
+      run.size = SmallCapitalSize(run.size);
+      run.complex_script_size = SmallCapitalSize(run.complex_script_size);
+    }
+    AppendRunText(text.substr(0, count), true);
+    run = kept;
+    text.remove_prefix(count);
+  }
+}
+
+void CFImport::AppendRunText(std::u16string_view text, bool caps) {
   std::u16string converted;
-  if (formats_.run.caps || !NeedsNoCare(text)) text = converted = HostText(text, formats_.run.caps);
+  if (caps || !NeedsNoCare(text)) text = converted = HostText(text, caps);
   while (!text.empty()) {
     const size_t count = GetFontSlotOfStretch(text);
     collector_.Append(text.substr(0, count));

@@ -107,7 +107,10 @@ int32_t SectionProps::ColumnWidth() const {
 SectionProps& SectionList::AddSection(uint32_t last_paragraph) {
   // The host numbers sections with 16 bits; giving up now keeps a flood of them from filling the memory first.
   current_ = Narrow<uint16_t>(sections_.size() + 1) - 1U;
+  // Until it restarts them, a section counts its pages on from the number that the one before began with.
+  const int32_t running = sections_.empty() ? 1 : sections_.back().first_page_number;
   SectionProps& section = sections_.emplace_back();
+  section.first_page_number = running;
   section.last_paragraph = last_paragraph;
   return section;
 }

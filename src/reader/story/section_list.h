@@ -55,7 +55,7 @@ struct SectionProps {
   PageBorders page_borders;
   bool title_page = false;
   bool restarts_page_numbers = false;
-  int32_t first_page_number = 1;
+  int32_t first_page_number = 1;  // of the last restart, which may be that of an earlier section
   NumberFormat page_number_format = NumberFormat::decimal;
   PerHeaderFooter<std::u16string> part_names;  // empty for none
 

@@ -80,7 +80,8 @@ void CFImport::EnterStory() {
 void CFImport::EndStory() {
   fields_.Abandon();
   marker_.Close();
-  bookmarks_.ClearExtents();
+  if (!story_.closed) PlaceDeferredBookmarks();
+  bookmarks_.ForgetOpenBookmarks();
   if (!story_.closed) {
     // The host's own paragraph, which the document does not have.
     story_.neighbour = {};

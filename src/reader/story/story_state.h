@@ -48,6 +48,7 @@ struct ParagraphState {
   bool props_complete = false;
 
   bool list_applied = false;
+  bool names_list = false;       // its own w:numPr gives the list
   bool has_mark_format = false;  // its mark has run properties of its own
   bool has_section_break = false;
   ParaFormatEntry entry;  // what the host gets; the format is filled once the properties are complete

@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/strings.h"
+#include "hostdoc/embedded_package.h"
 #include "hostdoc/host_doc_block.h"
 #include "hostdoc/object_records.h"
 #include "hostdoc/ole_object.h"
@@ -46,25 +47,40 @@ std::u16string MediaPartName(const std::u16string& stem, const ImageType& type) 
 
 ObjectFile FileOf(const OutputPart& part, RelationshipType type) { return {PackageUri::OfPart(part.name()), type}; }
 
-// The files that a storage holds as its package, by the ProgID of their server. They go back into the package as
-// they came, where they are known; any other stays inside its storage.
+// The packages that a storage may hold as its embedded file, by the ProgID of their server and by the content type of
+// their main part. They go back into the package as they came; any other file stays inside its storage.
 struct EmbeddedFileType {
   std::u16string_view prog_id;
+  std::u16string_view main_type;
   std::u16string_view extension;
   ContentType content_type;
 };
 
 constexpr EmbeddedFileType kEmbeddedFileTypes[] = {
-    {u"Excel.Sheet.12", u"xlsx", ContentType::kWorkbook},
-    {u"Excel.SheetMacroEnabled.12", u"xlsm", ContentType::kExcelMacroWorkbook},
-    {u"PowerPoint.Show.12", u"pptx", ContentType::kPresentation},
-    {u"PowerPoint.ShowMacroEnabled.12", u"pptm", ContentType::kPowerPointMacroPresentation},
-    {u"Word.Document.12", u"docx", ContentType::kWordDocument},
-    {u"Word.DocumentMacroEnabled.12", u"docm", ContentType::kWordMacroDocument}};
+    {u"Excel.Sheet.12", u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml", u"xlsx",
+     ContentType::kWorkbook},
+    {u"Excel.SheetMacroEnabled.12", u"application/vnd.ms-excel.sheet.macroEnabled.main+xml", u"xlsm",
+     ContentType::kExcelMacroWorkbook},
+    {u"PowerPoint.Show.12", u"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml",
+     u"pptx", ContentType::kPresentation},
+    {u"PowerPoint.ShowMacroEnabled.12", u"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml", u"pptm",
+     ContentType::kPowerPointMacroPresentation},
+    {u"Word.Document.12", u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", u"docx",
+     ContentType::kWordDocument},
+    {u"Word.DocumentMacroEnabled.12", u"application/vnd.ms-word.document.macroEnabled.main+xml", u"docm",
+     ContentType::kWordMacroDocument}};
+// A package of another kind, such as a drawing, is still a package: its server, named by the ProgID, opens it.
+constexpr EmbeddedFileType kOtherPackage = {u"", u"", u"zip", ContentType::kPackage};
 
-const EmbeddedFileType* EmbeddedFileTypeOf(std::u16string_view prog_id) {
+// Null for no file, and for one that is no package and whose ProgID is not known.
+const EmbeddedFileType* EmbeddedFileTypeOf(std::u16string_view prog_id, std::span<const uint8_t> file) {
+  if (file.empty()) return nullptr;
   const auto* found = std::ranges::find(kEmbeddedFileTypes, prog_id, &EmbeddedFileType::prog_id);
-  return found == std::end(kEmbeddedFileTypes) ? nullptr : found;
+  if (found != std::end(kEmbeddedFileTypes)) return found;
+  const std::optional<std::u16string> main_type = MainContentTypeOf(file);
+  if (!main_type) return nullptr;
+  found = std::ranges::find(kEmbeddedFileTypes, *main_type, &EmbeddedFileType::main_type);
+  return found == std::end(kEmbeddedFileTypes) ? &kOtherPackage : found;
 }
 
 }  // namespace
@@ -155,7 +171,7 @@ void ObjectCollector::CollectOleObject(ExportObject& object, std::span<const uin
 }
 
 ObjectFile ObjectCollector::CollectEmbedding(std::span<const uint8_t> storage, OleObjectInfo& info) {
-  const EmbeddedFileType* type = info.package.empty() ? nullptr : EmbeddedFileTypeOf(info.prog_id);
+  const EmbeddedFileType* type = EmbeddedFileTypeOf(info.prog_id, info.package);
   if (type == nullptr) {
     OutputPart& embedding =
         package_.AddPart(NumberedStem(u"/word/embeddings/OLEObject", ole_count_) + u".bin", ContentType::kOleObject);

@@ -90,10 +90,10 @@ void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject
   if (!std::exchange(objects.picture_shape_type_written, true)) WritePictureShapeType(holder);
   WritePreviewShape(holder, object, image_id, objects.stacking);
 
-  holder.AddElement(Namespace::kLegacyOffice, Element::OLEObject)
-      .SetAttr(Attribute::Type, u"Embed")
-      .SetAttr(Attribute::ProgID, ole.prog_id)
-      .SetAttr(Attribute::ShapeID, object.name)
+  XmlNode& element = holder.AddElement(Namespace::kLegacyOffice, Element::OLEObject).SetAttr(Attribute::Type, u"Embed");
+  // An empty ProgID names no server; a reader would look for one of that name.
+  if (!ole.prog_id.empty()) element.SetAttr(Attribute::ProgID, ole.prog_id);
+  element.SetAttr(Attribute::ShapeID, object.name)
       .SetAttr(Attribute::DrawAspect, ole.is_icon ? u"Icon" : u"Content")
       .SetAttr(Attribute::ObjectID, object.name_id)
       .SetAttr(Namespace::kRelationships, Attribute::id, embedding_id);

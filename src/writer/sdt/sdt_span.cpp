@@ -100,6 +100,16 @@ void FitEmpty(SdtSpan& span, const TextBlockContent& block, const FE_TABLE& root
   }
 }
 
+// The closing character of a block is in no run, so a control around a last paragraph that holds nothing else, as
+// one whose only content is a shape anchored there, has no runs of its own either.
+bool HoldsOnlyTheClosingMark(const SdtSpan& span, const TextBlockContent& block) {
+  if (!span.is_empty() || !span.reaches_block_end || span.kind != FieldKind::kSdtBlock || block.paragraphs.empty()) {
+    return false;
+  }
+  const TextParagraph& last = block.paragraphs.back();
+  return last.first == span.start && last.last == span.start;
+}
+
 // At one position the writer meets, from the outside in: the paragraphs around a table, its rows, its cells, the
 // paragraphs in a cell, and last the runs.
 size_t LevelRank(const SdtSpan& span) {
@@ -145,6 +155,7 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     while (after < runs.size() && IsPageMarker(runs[after])) ++after;
     span.reaches_block_end = after == runs.size();
 
+    if (HoldsOnlyTheClosingMark(span, block)) span.end = span.start;
     if (span.is_empty()) {
       FitEmpty(span, block, tables);
     } else {

@@ -47,8 +47,8 @@ std::u16string_view PageNumberFormatSwitch(HostNumberStyle style) {
 }
 
 std::u16string PageInstruction(FieldKind kind, HostNumberStyle style) {
-  std::u16string instruction = u" ";
-  instruction.append(FieldName(kind)).append(u" \\* ").append(PageNumberFormatSwitch(style));
+  std::u16string instruction(FieldName(kind));
+  instruction.append(u" \\* ").append(PageNumberFormatSwitch(style));
   return instruction + u" \\* MERGEFORMAT";
 }
 

@@ -32,6 +32,10 @@ void CFExport::WriteFieldStart(XmlNode& parent, const HostCharRun& run) {
   const FieldKind kind = record->kind == PropertyKind::kField ? FieldKindOfData(record->data) : FieldKind::kUnknown;
   XmlNode& begin = AddFieldChar(OpenRun(parent), FldCharType::begin);
   if (IsFormField(kind)) WriteFormFieldData(begin, kind, record->data);
+  // A field that shows nothing, such as a table of contents that was never built, is left for the reader to update.
+  // A form field would lose what was typed into it, and a link or page number has nothing to build.
+  const bool is_unbuilt = record->kind == PropertyKind::kField && !IsFormField(kind) && runs_.EndsEmptyRange();
+  if (is_unbuilt && HasResult(kind)) begin.SetAttr(Attribute::dirty, u"true");
   WriteInstrText(parent, instruction);
   if (HasResult(kind)) AddFieldChar(OpenRun(parent), FldCharType::separate);
   field_.needs_end = true;
@@ -56,7 +60,7 @@ void CFExport::WriteInstrText(XmlNode& parent, const std::u16string& instruction
   OpenRun(parent)
       .AddElement(Element::instrText)
       .SetAttr(Namespace::kXml, Attribute::space, u"preserve")
-      .SetText(u' ' + instruction + u' ');
+      .SetText(instruction);
 }
 
 }  // namespace vzdocx::writer

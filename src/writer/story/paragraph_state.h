@@ -44,6 +44,12 @@ class RunCursor {
     return true;
   }
 
+  // Whether the current run is empty and is the last to carry its property.
+  bool EndsEmptyRange() const {
+    if (run().length != 0) return false;
+    return next_ == block_->runs.size() || block_->runs[next_].property_id != run().property_id;
+  }
+
   // The run whose look the number of a paragraph takes. `position` is the paragraph's first, which is yet to be
   // written.
   const TextRun& RunForNumber(uint32_t position) const {

@@ -28,7 +28,7 @@ void CFExport::WriteBlock(size_t index) {
   runs_ = RunCursor(block);
   font_ids_ = document_.fonts.MapBlockFonts(block);
   field_records_.CollectFieldRecords(block.properties);
-  tables_.BuildTables(block);
+  tables_.BuildTables(block, at_.next_block);
   BeginBlockSdts();
 
   // The paragraph that closes a block stands for the first one of the next block.

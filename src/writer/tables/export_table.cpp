@@ -16,6 +16,11 @@ int32_t EdgeOf(std::span<const ExportTableCell> line, size_t column) {
   return column < line.size() ? line[column].left : line.back().right();
 }
 
+// Whether the edge at the left of a column lies within a cell that it is joined to, and so is the edge of nothing.
+bool IsCovered(std::span<const ExportTableCell> line, size_t column) {
+  return column < line.size() && line[column].is_covered;
+}
+
 // Whether the cells of two rows begin and end at the same columns of the grid.
 bool AreDividedAlike(std::span<const ExportTableCell> one, std::span<const ExportTableCell> other) {
   const auto skip_joined = [](std::span<const ExportTableCell> line, size_t& column) {
@@ -87,11 +92,14 @@ void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent&
 void FE_TABLE::NormalizeMergeFlags(size_t first_row) {
   for (size_t row = first_row; row < rows(); ++row) {
     const std::span<ExportTableCell> line = MutableRow(row);
+    int32_t reach = 0;  // the right of the cells joined so far
     for (size_t column = 0; column < line.size(); ++column) {
       ExportTableCell& cell = line[column];
       if (column == 0 || cell.has_text()) cell.joined_left = false;
       if (row == 0 || cell.has_text()) cell.joined_above = false;
       if (cell.joined_left) line[column - 1].joined_right = true;
+      cell.is_covered = cell.joined_left && cell.left < reach;
+      reach = cell.joined_left ? std::max(reach, cell.right()) : cell.right();
     }
     if (row != 0) JoinToRowAbove(row);
   }
@@ -161,8 +169,6 @@ FE_TABLE FE_TABLE::SplitOff(size_t row) {
 
   rest.first = rest.cells.front().first;
   rest.last = std::exchange(last, rest.first - 1);
-  rest.follows_table = true;
-  rest.precedes_table = std::exchange(precedes_table, false);
 
   const auto moved = std::ranges::upper_bound(children, last, {}, &FE_TABLE::last);
   rest.children.assign(moved, children.end());
@@ -176,6 +182,7 @@ void FE_TABLE::BuildTableGrid() {
   for (size_t row = 0; row < rows(); ++row) {
     const std::span<const ExportTableCell> line = Row(row);
     for (size_t column = 0; column <= line.size(); ++column) {
+      if (IsCovered(line, column)) continue;
       const int32_t edge = EdgeOf(line, column);
       if (column != 0 && runs.back().first == edge) {
         ++runs.back().second;
@@ -201,9 +208,12 @@ void FE_TABLE::PlaceOnGrid(size_t row) {
   const std::span<ExportTableCell> line = MutableRow(row);
   ExportTableCell* head = nullptr;
   uint32_t index = 0;
+  std::optional<int32_t> previous;
   for (size_t column = 0; column <= line.size(); ++column) {
+    if (IsCovered(line, column)) continue;
     const int32_t edge = EdgeOf(line, column);
-    index = column != 0 && edge == EdgeOf(line, column - 1) ? index + 1 : static_cast<uint32_t>(GridIndex(edge));
+    index = edge == previous ? index + 1 : static_cast<uint32_t>(GridIndex(edge));
+    previous = edge;
     if (column < line.size() && line[column].joined_left) continue;
     // A cell out of order has no column of its own, and spans one all the same.
     if (head != nullptr) head->grid_span = std::max(index, head->grid_start + 1) - head->grid_start;

@@ -39,6 +39,7 @@ struct ExportTableCell {
   const CellBorders* own_borders = nullptr;
 
   bool joined_left = false;
+  bool is_covered = false;  // joined to a cell whose width reaches beyond its left
   bool joined_right = false;
   bool joined_above = false;
   bool continued_below = false;

@@ -13,8 +13,30 @@ using fltexp::FE_TABLE;
 
 constexpr size_t kMaxTableDepth = 256;
 
-void JoinIfTouching(FE_TABLE& upper, FE_TABLE& lower) {
-  if (upper.last + 1 == lower.first) upper.precedes_table = lower.follows_table = true;
+// The break of a section that ends in a table's last row is written after the table, between it and the next.
+bool EndsSection(const FE_TABLE& table, const std::vector<HostSectionEntry>& sections) {
+  const uint32_t last_row = table.Row(table.rows() - 1).front().first;
+  return std::ranges::any_of(sections, [&](const HostSectionEntry& section) {
+    return last_row <= section.last && section.last <= table.last;
+  });
+}
+
+// Tables that follow each other touch unless a section's break stands between them.
+void JoinIfTouching(std::span<FE_TABLE* const> siblings, const std::vector<HostSectionEntry>& sections) {
+  for (size_t next = 1; next < siblings.size(); ++next) {
+    FE_TABLE& upper = *siblings[next - 1];
+    FE_TABLE& lower = *siblings[next];
+    if (upper.last + 1 == lower.first && !EndsSection(upper, sections)) {
+      upper.precedes_table = lower.follows_table = true;
+    }
+  }
+}
+
+// Whether a block begins with rows that go on with the last table of the block before.
+bool BeginsWithContinuedRows(const TextBlockContent& block) {
+  if (block.row_groups.empty()) return false;
+  const TextRowGroup& group = block.row_groups.front();
+  return group.continues_table && !group.cells.empty() && group.cells.front().first == 1;
 }
 
 // The row that begins behind a section's last position; rows without text stay with the row before them. Nothing for
@@ -40,7 +62,7 @@ void TableTree::Clear() {
   open_.assign(1, {.table = &tables_.emplace_back(), .at = {}});
 }
 
-void TableTree::BuildTables(const TextBlockContent& block) {
+void TableTree::BuildTables(const TextBlockContent& block, const TextBlockContent* next_block) {
   Require(depth() == 0, FilterErrorCode::kInternalError);
   Clear();
   if (block.row_groups.empty()) return;
@@ -49,8 +71,25 @@ void TableTree::BuildTables(const TextBlockContent& block) {
   }
   SplitAtSections(block.sections);
   for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
+    JoinIfTouching(table->children, block.sections);
     table->BuildTableGrid();
     table->ComputeTableBorders();
+  }
+  JoinAcrossBlocks(block, next_block);
+}
+
+// The writer cannot carry a table from one block into the next, so a table that the host cut between them is written
+// as two that touch. Only the paragraph that closes the block lies between them.
+void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block) {
+  std::vector<FE_TABLE*>& outermost = tables_.front().children;
+  JoinIfTouching(outermost, block.sections);
+  if (outermost.empty()) return;
+  if (outermost.front()->first == 1 && BeginsWithContinuedRows(block)) outermost.front()->follows_table = true;
+  FE_TABLE& last = *outermost.back();
+  const bool ends_block = last.last + 1 == block.paragraphs.back().first;
+  if (ends_block && next_block != nullptr && BeginsWithContinuedRows(*next_block) &&
+      !EndsSection(last, block.sections)) {
+    last.precedes_table = true;
   }
 }
 
@@ -71,8 +110,6 @@ void TableTree::Place(FE_TABLE& table) {
   const Slot slot = SlotOf(table.first);
   std::vector<FE_TABLE*>& siblings = slot.parent->children;
   RequireRoom(table, *slot.parent, slot.next, root());
-  if (slot.next != 0) JoinIfTouching(*siblings[slot.next - 1], table);
-  if (slot.next != siblings.size()) JoinIfTouching(table, *siblings[slot.next]);
   siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(slot.next), &table);
 }
 

@@ -28,9 +28,10 @@ class TableTree {
   TableTree(const TableTree&) = delete;
   TableTree& operator=(const TableTree&) = delete;
 
-  // Describes the tables of a block, which must last until the next call. Tables that contradict each other, the
-  // text or the sections, and one that the block before has left open, give kInternalError.
-  void BuildTables(const TextBlockContent& block);
+  // Describes the tables of a block, which must last until the next call; the next block, if there is one, tells
+  // whether the last table goes on in it. Tables that contradict each other, the text or the sections, and one that
+  // the block before has left open, give kInternalError.
+  void BuildTables(const TextBlockContent& block, const TextBlockContent* next_block);
 
   // Its children are the outermost tables.
   const fltexp::FE_TABLE& root() const { return tables_.front(); }
@@ -61,6 +62,7 @@ class TableTree {
   // The rows of a group that the import marked go on with the table that ends just before them, if there is one.
   bool Continue(const TextRowGroup& group, const TextBlockContent& block);
   void SplitAtSections(const std::vector<HostSectionEntry>& sections);
+  void JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block);
 
   std::deque<fltexp::FE_TABLE> tables_;
   std::vector<OpenTable> open_;  // the root comes first

@@ -79,22 +79,22 @@ TEST(StorySplitting, TheClosingParagraphBelongsToTheSectionThatFollows) {
   EXPECT_EQ(view.story().at(1).block().sections, (std::vector<HostSectionEntry>{{2, 1, 10001}}));
 }
 
-// The paragraph that the block ends in keeps what fits of it, and a mark of its own.
+// The paragraph that the block ends in keeps what fits of it, and the block's terminator ends it.
 TEST(StorySplitting, AHeaderKeepsTheTextThatFits) {
   const auto header = [](const std::string& markup) {
     Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
     return Import(package.Header("h", markup)).header();
   };
   const TextView long_first = header(ParagraphOf(70000) + ParagraphOf(10));
-  EXPECT_EQ(long_first.text(), std::u16string(65533, u'a') + u'\n');
-  EXPECT_EQ(long_first.paragraph(1).last, 65534);
-  EXPECT_EQ(long_first.paragraph(65535).first, 65535);
+  EXPECT_EQ(long_first.text(), std::u16string(65534, u'a'));
+  EXPECT_EQ(long_first.block().paragraphs.size(), 1U);
+  EXPECT_EQ(long_first.paragraph(1).last, 65535);
 
   const auto length = [&](const std::string& markup) { return header(markup).text().size(); };
   EXPECT_EQ(length(Repeat(ParagraphOf(10000), 7)), 65534U);
-  EXPECT_EQ(length(Paragraph(Letters(65532) + "&#x1F600;a")), 65533U) << "a pair stays whole";
+  EXPECT_EQ(length(Paragraph(Letters(65533) + "&#x1F600;a")), 65533U) << "a pair stays whole";
   // A row is kept whole or not at all, but one too long for any block gives its paragraphs to the header.
-  EXPECT_EQ(length(ParagraphOf(30000) + TableOf(Repeat(ParagraphOf(10000), 4)) + "<w:p/>"), 30000U);
+  EXPECT_EQ(length(ParagraphOf(30000) + TableOf(Repeat(ParagraphOf(10000), 4)) + "<w:p/>"), 29999U);
   EXPECT_EQ(length(ParagraphOf(10) + TableOf(Repeat(ParagraphOf(10000), 7)) + "<w:p/>"), 65534U);
 }
 
@@ -102,7 +102,7 @@ TEST(StorySplitting, AHeaderKeepsTheTextThatFits) {
 TEST(StorySplitting, AHeaderKeepsItsTextBeforeItsInlineFrames) {
   Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
   const std::string first = "<w:p>" + kInlineTextBox + TextRun(Letters(29999)) + "</w:p>";
-  const CallResult result = CallImport(package.Header("h", first + ParagraphOf(35534) + ParagraphOf(10)).Build());
+  const CallResult result = CallImport(package.Header("h", first + ParagraphOf(35535) + ParagraphOf(10)).Build());
   ASSERT_EQ(result.code, VZ_SUCCESS);
   const TextView header = BlockView(result.bytes).header();
   EXPECT_EQ(header.text().size(), 65534U);
@@ -127,7 +127,8 @@ TEST(StorySplitting, EveryLinkKeepsItsOwnTargetBeyondSixteenBitsOfIds) {
   std::string body = "<w:sdt><w:sdtPr/></w:sdt>";
   for (size_t i = 0; i < kLinks; ++i) {
     const std::string name = std::to_string(i);
-    body += "<w:p><w:hyperlink w:anchor='" + name + "'><w:r><w:t>" + name + "</w:t></w:r></w:hyperlink></w:p>";
+    body.append("<w:p><w:hyperlink w:anchor='").append(name).append("'><w:r><w:t>").append(name);
+    body.append("</w:t></w:r></w:hyperlink></w:p>");
   }
   const BlockView view = ImportBody(body);
   size_t sound = 0;

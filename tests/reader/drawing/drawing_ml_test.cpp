@@ -133,9 +133,20 @@ TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
 
 TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
   const std::tuple<std::string, std::string, int32_t, uint16_t> kCases[] = {
-      {"column", Offset(300), 300, 0},      {"column", Align("center"), 4180, 8}, {"column", Align("right"), 8360, 4},
-      {"column", Align("Right"), 0, 0},     {"page", Offset(2000), 560, 0},       {"unknown", Align("right"), 9800, 0},
-      {"margin", Align("center"), 4180, 0}, {"rightMargin", "", 8360, 0},         {"character", Offset(300), 0, 0}};
+      {"column", Offset(300), 300, 0},
+      {"column", Align("center"), 4180, 8},
+      {"column", Align("right"), 8360, 4},
+      {"column", Align("Right"), 0, 0},
+      {"page", Offset(2000), 560, 0},
+      {"unknown", Align("right"), 9800, 0},
+      {"margin", Align("center"), 4180, 0},
+      {"character", Offset(300), 0, 0},
+      // The strip of page beside the text, not the text's edge.
+      {"rightMargin", "", 9360, 0},
+      {"rightMargin", Offset(300), 9660, 0},
+      {"rightMargin", Align("center"), 9580, 0},
+      {"leftMargin", Align("center"), -1220, 0},
+      {"outsideMargin", Align("right"), 9800, 0}};
   for (const auto& [from, child, x, flags] : kCases) {
     const BlockView view = Import(RunPackage(Anchor(Position("H", from, child) + Extent() + Picture())));
     EXPECT_EQ(+view.floating().placement().x, x) << from << child;
@@ -200,7 +211,10 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
       {"margin", Offset(500), 500},
       {"page", Align("center"), (15840 - 500) / 2 - 1440},
       {"margin", Align("center"), (15840 - 500 - 1440 - 1440) / 2},
-      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440}};
+      {"margin", Align("bottom"), 15840 - 500 - 1440 - 1440},
+      {"topMargin", Align("center"), (1440 - 500) / 2 - 1440},
+      {"bottomMargin", Align("center"), 15840 - 1440 + (1440 - 500) / 2 - 1440},
+      {"bottomMargin", Offset(100), 15840 - 1440 + 100 - 1440}};
   for (const auto& [from, child, y] : kCases) {
     const BlockView view = Import(RunPackage("<w:t>text</w:t>" + AtPageTop(from, child)));
     EXPECT_EQ(+view.floating().placement().y, y) << from << child;
@@ -215,7 +229,7 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
   }
 }
 
-// Elsewhere, and in footers, which end where the page says, the paragraph's place on the page is not known.
+// Elsewhere the paragraph's place on the page is not known.
 TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
   const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
@@ -225,12 +239,19 @@ TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
   EXPECT_EQ(+view.floating(1).placement().y, 0);
   EXPECT_EQ(+view.floating(1).placement().anchor, 2);
   EXPECT_EQ(+view.floating(2).placement().y, 0);
+}
 
-  const TextView footer = Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
-                                     .Footer("f", "<w:p><w:r>" + at(2000) + "</w:r></w:p>")
-                                     .Image("png", "media/a.png", kPngBytes, "f"))
-                              .footer();
-  EXPECT_EQ(+footer.floating().placement().y, 0);
+// A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall.
+TEST(AnchoredPicture, InAFooterLiesWhereThePageSays) {
+  const std::string line = "<w:pPr><w:spacing w:before='40' w:after='60' w:line='300' w:lineRule='exact'/></w:pPr>";
+  const TextView footer =
+      Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/><w:pgMar w:footer='600'/>"
+                     "</w:sectPr>")
+                 .Footer("f", "<w:p>" + line + "<w:r>" + AtPageTop("page", Offset(2000)) + "</w:r></w:p><w:p>" + line +
+                                  "</w:p>")
+                 .Image("png", "media/a.png", kPngBytes, "f"))
+          .footer();
+  EXPECT_EQ(+footer.floating().placement().y, 2000 - (15840 - 600 - 2 * (40 + 300 + 60)));
 }
 
 // On a page of 12240 x 15840 twips with margins of 1440, where a share of 0 keeps the extent of 1000 x 500.
@@ -308,6 +329,23 @@ TEST(TextBox, CarriesItsStoryAndLook) {
   EXPECT_EQ(+box.frame().page().page_color, 0x302010U);
   EXPECT_EQ(+box.placement().width, 1040);
   EXPECT_EQ(+box.placement().transparency, 128);
+}
+
+// A coloured bar beside the text: a rectangle without text is a frame of its fill and outline, if it shows either.
+TEST(TextBox, ARectangleWithoutTextShowsItsFillAndOutline) {
+  const std::string kFill = "<a:solidFill><a:srgbClr val='C00000'/></a:solidFill><a:ln><a:noFill/></a:ln>";
+  const std::tuple<std::string, std::string, size_t> kCases[] = {
+      {"rect", kFill, 1}, {"rect", "<a:noFill/><a:ln><a:noFill/></a:ln>", 0}, {"ellipse", kFill, 0}};
+  for (const auto& [geometry, look, count] : kCases) {
+    std::string shape = "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:prstGeom prst='" + geometry;
+    shape.append("'/>").append(look).append("</wps:spPr><wps:bodyPr/></wps:wsp>");
+    const std::string graphic = Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape", shape);
+    const BlockView view = Import(RunPackage(Anchor(Extent() + "<wp:wrapNone/>" + graphic)));
+    ASSERT_EQ(view.floating_count(), count) << geometry << look;
+    if (count == 0) continue;
+    EXPECT_EQ(+view.floating().frame().page().page_color, 0x0000C0U);
+    EXPECT_EQ(view.floating().frame().text(), u"");
+  }
 }
 
 // Its own a:ln gives the outline where it has a fill, and otherwise its style's line, where a number other than 0

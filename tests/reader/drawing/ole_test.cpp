@@ -61,13 +61,13 @@ const std::string kWorkbook = "PK\3\4, a workbook as its server writes it";
 
 // The object's part is a file that is no storage.
 Package EmbeddedFilePackage(const std::string& prog_id, const std::string& aspect = "Content",
-                            const std::string& extension = "wmf", const ByteBuffer& preview = FrameWmf(2, 1)) {
+                            const std::string& extension = "wmf", const ByteBuffer& preview = FrameWmf(2, 1),
+                            const std::string& file = kWorkbook) {
   const std::string object =
       "<o:OLEObject r:id='ole' ShapeID='s' ProgID='" + prog_id + "' DrawAspect='" + aspect + "'/>";
   return RunPackage(Object(kShape + object))
       .Image("preview", "media/preview." + extension, preview)
-      .Entry("word/embeddings/Book.xlsx", kWorkbook,
-             "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")
+      .Entry("word/embeddings/Book.xlsx", file, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")
       .Relationship("ole", "package", "embeddings/Book.xlsx");
 }
 
@@ -81,6 +81,31 @@ TEST(OleImport, PutsAnEmbeddedFileIntoAStorageWithItsProgIdAndPreview) {
   EXPECT_TRUE(Contains(storage, FrameWmf(2, 1)));
   // Without a preview nothing would show it: the picture stays.
   EXPECT_EQ(Import(EmbeddedFilePackage("Excel.Sheet.12", "Content", "gif", {1})).object().kind(), ObjectKind::kPicture);
+}
+
+// A bitmap file's pixels may stand apart from its colours; the preview draws the bitmap from both.
+TEST(OleImport, DrawsABitmapFileAsThePreview) {
+  const ByteBuffer bitmap = SmallBitmap();
+  const ByteBuffer header = Slice(bitmap, 0, 40);
+  const ByteBuffer pixels = Slice(bitmap, 40);
+  const auto file = [&](int64_t gap, int64_t offset) {
+    return Join(
+        {AsBytes("BM"), DoubleWords({14 + gap + std::ssize(bitmap), 0, offset}), header, ByteBuffer(gap, 7), pixels});
+  };
+  for (const int64_t gap : {0, 6}) {
+    const ByteBuffer bmp = file(gap, 54 + gap);
+    for (const Package& package :
+         {EmbeddedFilePackage("Excel.Sheet.12", "Content", "bmp", bmp), OlePackage(Object(), "bmp", bmp)}) {
+      const ObjectView object = Import(package).object();
+      ASSERT_EQ(object.kind(), ObjectKind::kOleObject) << gap;
+      EXPECT_TRUE(Contains(object.ole_storage(), bitmap)) << gap;
+    }
+  }
+  // Pixels among the colours, or past the end: the picture stays.
+  for (const int64_t offset : {40, 54 + 6}) {
+    const Package package = EmbeddedFilePackage("Excel.Sheet.12", "Content", "bmp", file(0, offset));
+    EXPECT_EQ(Import(package).object().kind(), ObjectKind::kPicture) << offset;
+  }
 }
 
 TEST(OleImport, MarksAnObjectShownAsAnIcon) {
@@ -103,10 +128,11 @@ TEST(OleImport, KeepsTheStorageOfAShapeWithoutPicture) {
   EXPECT_EQ(+object.placement().height, 1440);
 
   // Where the storage is no use, the placeholder shows where the object stood.
-  const ObjectView unusable =
-      Import(OlePackage(Object(bare + OleElement()), "gif", {1}, Slice(kStorage, 0, 512))).object();
-  EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
-  EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
+  for (const ByteBuffer& storage : {Slice(kStorage, 0, 512), Join({Slice(kStorage, 0, 8), ByteBuffer(2000)})}) {
+    const ObjectView unusable = Import(OlePackage(Object(bare + OleElement()), "gif", {1}, storage)).object();
+    EXPECT_EQ(unusable.kind(), ObjectKind::kPicture);
+    EXPECT_EQ(Slice(unusable.picture_file(), 22), FrameWmf(2880, 1440));
+  }
 }
 
 TEST(OleImport, FloatsInAPositionedShape) {
@@ -145,7 +171,7 @@ TEST(OleRoundTrip, AStorageThatCannotBeOpenedIsSavedAsItCame) {
   ASSERT_EQ(Import(package).object().ole_storage(), storage);
   const WrittenPackage written = Convert(package);
   EXPECT_EQ(written.Content(written.Target(written.body().Text("//o:OLEObject/@r:id"))), AsString(storage));
-  EXPECT_EQ(written.body().Text("//o:OLEObject/@ProgID"), "");
+  EXPECT_FALSE(written.body().Has("//o:OLEObject/@ProgID"));
 }
 
 TEST(OleRoundTrip, GivesAnEmbeddedFileBackAsItCame) {
@@ -172,6 +198,45 @@ TEST(OleRoundTrip, GivesAnEmbeddedFileBackAsItCame) {
   EXPECT_EQ(stranger.body().Text("//o:OLEObject/@DrawAspect"), "Icon");
   EXPECT_TRUE(Contains(AsBytes(stranger.Content(stranger.Target(stranger.body().Text("//v:imagedata/@r:id")))),
                        FrameWmf(2, 1)));
+}
+
+// A package goes back as a package whatever its server: its own content types tell its kind.
+TEST(OleRoundTrip, GivesAnyEmbeddedPackageBackAsAPackage) {
+  const auto package_of = [](const std::string& main_type) {
+    return AsString(BuildZip({{"[Content_Types].xml",
+                               "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+                               "<Default Extension='xml' ContentType='application/xml'/>"
+                               "<Override PartName='/main.xml' ContentType='" +
+                                   main_type + "'/></Types>"},
+                              {"main.xml", "<main/>"}}));
+  };
+  const struct {
+    std::string prog_id;
+    std::string main_type;
+    std::string part;
+    std::string content_type;
+  } kCases[] = {{"", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml", "Package0001.xlsx",
+                 "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+                {"Some.Server.1", "application/vnd.ms-word.document.macroEnabled.main+xml", "Package0001.docm",
+                 "application/vnd.ms-word.document.macroEnabled.12"},
+                {"Visio.Drawing.15", "application/vnd.ms-visio.drawing.main+xml", "Package0001.zip",
+                 "application/vnd.openxmlformats-officedocument.package"}};
+  for (const auto& [prog_id, main_type, part, content_type] : kCases) {
+    const std::string file = package_of(main_type);
+    const WrittenPackage written = Convert(EmbeddedFilePackage(prog_id, "Content", "wmf", FrameWmf(2, 1), file));
+    const std::string id = written.body().Text("//o:OLEObject/@r:id");
+    EXPECT_EQ(written.Relationship(id).Text("@Type"),
+              "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package");
+    EXPECT_EQ(written.Target(id), "word/embeddings/" + part) << main_type;
+    EXPECT_EQ(written.Content(written.Target(id)), file) << main_type;
+    EXPECT_EQ(
+        written.Xml("[Content_Types].xml").Text("Override[@PartName='/word/embeddings/" + part + "']/@ContentType"),
+        content_type);
+    EXPECT_EQ(written.body().Has("//o:OLEObject/@ProgID"), !prog_id.empty()) << main_type;
+    if (!prog_id.empty()) {
+      EXPECT_EQ(written.body().Text("//o:OLEObject/@ProgID"), prog_id);
+    }
+  }
 }
 
 TEST(OleRoundTrip, KeepsTheDataAndThePreview) {

@@ -57,11 +57,18 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
   EXPECT_EQ(centred.flags.bits(), 8);
   EXPECT_EQ(+centred.x, (12240 - 2 * 1440 - 2000) / 2 - 180);
   // Its own edge, not its distance from the text, meets the edge it is aligned to.
-  for (const auto& [relative, right] : {std::pair{"margin", 12240 - 2 * 1440 - 2000}, {"page", 12240 - 1440 - 2000}}) {
-    std::string style = "mso-position-horizontal:right;mso-position-horizontal-relative:" + std::string(relative);
-    style.append(";").append(kSize);
+  // The margin areas are the strips of page beside the text.
+  const std::tuple<std::string, std::string, int32_t> kAligned[] = {
+      {"right", "margin", 12240 - 2 * 1440 - 2000},
+      {"right", "page", 12240 - 1440 - 2000},
+      {"center", "right-margin-area", 12240 - 1440 + (1440 - 2000) / 2 - 1440},
+      {"center", "left-margin-area", (1440 - 2000) / 2 - 1440},
+      {"left", "outer-margin-area", 12240 - 1440 - 1440}};
+  for (const auto& [alignment, relative, edge] : kAligned) {
+    std::string style = "mso-position-horizontal:" + alignment;
+    style.append(";mso-position-horizontal-relative:").append(relative).append(";").append(kSize);
     const ObjectPlacement aligned = ImportPict(Shape(style)).floating().placement();
-    EXPECT_EQ(aligned.x + aligned.distances.left, right) << relative;
+    EXPECT_EQ(aligned.x + aligned.distances.left, edge) << relative;
   }
 }
 
@@ -144,8 +151,9 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
       "</w:fldSimple></w:p></w:txbxContent></v:textbox>";
   for (const std::string kind : {"rect", "roundrect", "oval", "arc", "line", "polyline", "curve", "shape"}) {
     const auto shape = [&](const std::string& unit) {
-      return "<v:" + kind + " style='position:absolute;width:50" + unit + ";height:50" + unit + "'>" + box +
-             "</v:" + kind + ">";
+      std::string markup = "<v:" + kind;
+      markup.append(" style='position:absolute;width:50").append(unit).append(";height:50").append(unit);
+      return markup.append("'>").append(box).append("</v:").append(kind).append(">");
     };
     const std::string group =
         "<v:group coordsize='100,100' style='position:absolute;width:100pt;height:100pt'>" + shape("") + "</v:group>";
@@ -159,16 +167,61 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
   }
 }
 
+// A coloured bar beside the text: a frame with no text shows its fill and its outline. What shows nothing is skipped.
+TEST(VmlShape, ABoxWithoutTextIsAFrameOfItsFillAndOutline) {
+  const std::string kBox = "style='position:absolute;width:20pt;height:40pt'";
+  const std::tuple<std::string, size_t, uint32_t, int32_t> kCases[] = {
+      {"<v:rect " + kBox + " fillcolor='#c00000' stroked='f'/>", 1, 0x0000C0, 0},
+      {"<v:rect " + kBox + " filled='f' strokeweight='2pt'/>", 1, kNoPageColor, 40},
+      {"<v:rect " + kBox + " filled='f' stroked='f'/>", 0, 0, 0},
+      {"<v:rect " + kBox + " fillcolor='#c00000' stroked='f'><v:fill opacity='0'/></v:rect>", 0, 0, 0},
+      {"<v:rect style='position:absolute;width:0;height:40pt' fillcolor='#c00000'/>", 0, 0, 0},
+      {"<v:line from='0,0' to='20pt,40pt'/>", 0, 0, 0}};
+  for (const auto& [shape, count, fill, border] : kCases) {
+    const BlockView view = ImportPict(shape);
+    ASSERT_EQ(view.floating_count(), count) << shape;
+    if (count == 0) continue;
+    const HostDocHeader frame = view.floating().frame().page();
+    EXPECT_EQ(+frame.page_color, fill) << shape;
+    EXPECT_EQ(+frame.frame_border_width, border) << shape;
+    EXPECT_EQ(view.floating().frame().text(), u"") << shape;
+  }
+}
+
+// The page-number blocks that draw a line give its place by its ends alone.
+TEST(VmlShape, ALineWithoutASizeCoversThePointsOfItsPath) {
+  const std::string box = "<v:textbox>" + BoxContent("L") + "</v:textbox>";
+  const std::pair<std::string, std::string> kPaths[] = {{"line", "from='60pt,70pt' to='10pt,20pt'"},
+                                                        {"polyline", "points='10pt,20pt 60pt,20pt,60pt,70pt'"}};
+  for (const auto& [kind, path] : kPaths) {
+    std::string shape = "<v:" + kind;
+    shape.append(" ")
+        .append(path)
+        .append(" stroked='f' style='position:absolute'>")
+        .append(box)
+        .append("</v:")
+        .append(kind);
+    const ObjectPlacement placement = ImportPict(shape.append(">")).floating().placement();
+    EXPECT_EQ(placement.x + placement.distances.left, 200) << path;
+    EXPECT_EQ(+placement.y, 400) << path;
+    EXPECT_EQ(+placement.width, 1000) << path;
+    EXPECT_EQ(+placement.height, 1000) << path;
+  }
+}
+
 // As pandoc and Word write it: a frame in the line, as wide as the text unless the style says, filled and empty.
 TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
-  const std::tuple<std::string, int16_t, int16_t, uint32_t> kCases[] = {
-      {"style='width:0;height:1.5pt' o:hralign='center' o:hrstd='t' o:hr='t'", 9360, 30, 0xA0A0A0},
-      {"style='width:0;height:3pt' o:hrpct='500' o:hr='t' fillcolor='#c00000' stroked='f'", 4680, 60, 0x0000C0},
-      {"style='width:6in;height:2.25pt' o:hr='t' fillcolor='#aca899'", 8640, 45, 0x99A8AC}};
-  for (const auto& [attributes, width, height, fill] : kCases) {
+  const std::tuple<std::string, int16_t, int16_t, uint32_t, HostAlignment> kCases[] = {
+      {"style='width:0;height:1.5pt' o:hralign='center' o:hrstd='t' o:hr='t'", 9360, 30, 0xA0A0A0,
+       HostAlignment::kCenter},
+      {"style='width:0;height:3pt' o:hrpct='500' o:hralign='right' o:hr='t' fillcolor='#c00000' stroked='f'", 4680, 60,
+       0x0000C0, HostAlignment::kRight},
+      {"style='width:6in;height:2.25pt' o:hr='t' fillcolor='#aca899'", 8640, 45, 0x99A8AC, HostAlignment::kLeft}};
+  for (const auto& [attributes, width, height, fill, alignment] : kCases) {
     const BlockView view = ImportPict("<v:rect " + attributes + "/>");
     ASSERT_EQ(view.object_count(), 1U) << attributes;
     EXPECT_EQ(view.text(), u"\1");
+    EXPECT_EQ(view.format().alignment(), alignment) << attributes;
     const ObjectView rule = view.object();
     EXPECT_EQ(rule.kind(), ObjectKind::kTextFrame);
     EXPECT_EQ(+rule.placement().width, width) << attributes;
@@ -217,6 +270,19 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
 
   const std::string hidden = std::regex_replace(art, std::regex("<v:textpath style"), "<v:textpath on='f' style");
   EXPECT_EQ(header_with(hidden).floating_count(), 0U) << "a path that is off shows nothing";
+
+  // Its weight and slant, its lines one below the other, and a fill that comes after the text.
+  const BlockView styled = header_with(
+                               "<v:shape type='#t136' style='position:absolute;width:400pt;height:200pt' stroked='f'>"
+                               "<v:textpath style='font-weight:bold;font-style:italic' string='ONE&#xA;TWO'/>"
+                               "<v:fill color='#00b050'/></v:shape>")
+                               .floating()
+                               .frame();
+  EXPECT_EQ(styled.story_text(), u"ONE\vTWO");
+  EXPECT_EQ(styled.font().weight, kBoldWeight);
+  EXPECT_EQ(+styled.font().italic, 1);
+  EXPECT_EQ(+styled.run().text_color, 0x50B000U);
+  EXPECT_EQ(styled.font().height, -4000 * 5 / (6 * 2) / 10 * 10) << "two lines as tall as the shape";
 }
 
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {

@@ -48,6 +48,7 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
     }
     EXPECT_EQ(+read("<w:shd w:val='pct25' w:color='000000' w:fill='auto'/>").run().background_color, 0xBFBFBFU);
     EXPECT_EQ(read("<w:caps/>").text(), u"X\n");
+    EXPECT_EQ(read("<w:smallCaps/>").text(), u"X\n");
   }
 }
 
@@ -75,7 +76,7 @@ TEST(RunProperties, UnreadableValuesKeepWhatIsInherited) {
 }
 
 TEST(RunProperties, ACharacterStyleInvertsTogglesOnly) {
-  const std::string properties = "<w:rPr><w:b/><w:dstrike/></w:rPr>";
+  const std::string properties = "<w:rPr><w:b/><w:dstrike/><w:smallCaps/></w:rPr>";
   const BlockView block =
       Import(Package("<w:p><w:pPr><w:pStyle w:val='P'/></w:pPr>" + TextRun("a") +
                      TextRun("b", "<w:rStyle w:val='C'/>") + "</w:p>")
@@ -83,6 +84,7 @@ TEST(RunProperties, ACharacterStyleInvertsTogglesOnly) {
   EXPECT_EQ(block.font(1).weight, kBoldWeight);
   EXPECT_EQ(block.font(2).weight, kRegularWeight);
   EXPECT_TRUE(block.font(2).strike_out);
+  EXPECT_EQ(block.text(), u"Ab\n");
 }
 
 TEST(RunProperties, ThoseOfTheMarkDoNotReachTheRuns) {

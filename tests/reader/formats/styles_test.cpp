@@ -223,12 +223,13 @@ TEST(Styles, OnlyTheFirstRootCounts) {
   EXPECT_EQ(StyleNames(Import(Package(Paragraph("x")).Styles("").Entry("word/styles.xml", part))), Names{u"A"});
 }
 
-TEST(Styles, ADamagedPartIsPassedOverButAMalformedOneIsNot) {
+TEST(Styles, ADamagedOrMalformedPartIsPassedOver) {
   const auto with_part = [](std::string_view content) {
     return Package(Paragraph("x")).Styles("").Entry("word/styles.xml", content);
   };
-  EXPECT_TRUE(Import(with_part("<other/>")).document().styles.empty());
-  EXPECT_EQ(CallImport(with_part("<open>").Build()).code, VZ_INVALID_CONTENT);
+  for (const std::string_view content : {"<other/>", "<open>", "", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"}) {
+    EXPECT_TRUE(Import(with_part(content)).document().styles.empty()) << content;
+  }
 
   // The entry's data follow its name.
   std::string bytes = AsString(Package(Paragraph("x")).Styles(Style("paragraph", "Normal")).Build());

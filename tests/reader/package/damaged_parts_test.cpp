@@ -40,23 +40,29 @@ TEST(DamagedParts, EachPartButTheEssentialOnesCostsOnlyItself) {
     const std::map<std::string, std::u16string> texts = StoryTexts(BlockView(CallImport(intact).bytes));
     ASSERT_GE(texts.size(), 3U);
 
-    const std::vector<DamagedPackage> damaged = DamageEachPart(intact);
-    ASSERT_GE(damaged.size(), 13U);
-    for (const auto& [part, bytes] : damaged) {
-      const CallResult result = CallImport(bytes);
-      if (IsEssentialPart(part)) {
-        EXPECT_EQ(result.code, VZ_READ_ERROR) << part;
-        continue;
+    // Bytes that no longer inflate or match their checksum, and markup cut short in a sound archive.
+    const struct {
+      std::vector<DamagedPackage> packages;
+      uint16_t essential_code;
+    } kDamages[] = {{DamageEachPart(intact), VZ_READ_ERROR}, {TruncateEachXmlPart(intact), VZ_INVALID_CONTENT}};
+    for (const auto& [damaged, essential_code] : kDamages) {
+      ASSERT_GE(damaged.size(), 13U);
+      for (const auto& [part, bytes] : damaged) {
+        const CallResult result = CallImport(bytes);
+        if (IsEssentialPart(part)) {
+          EXPECT_EQ(result.code, essential_code) << part;
+          continue;
+        }
+        ASSERT_EQ(result.code, VZ_SUCCESS) << part;
+        // Passed over as if the package lacked it, and the rest kept.
+        EXPECT_EQ(result.bytes, CallImport(Package(package).Without(part).Build()).bytes) << part;
+        std::map<std::string, std::u16string> kept = StoryTexts(BlockView(result.bytes));
+        std::map<std::string, std::u16string> expected = texts;
+        // The headers are found through the main document's relationships.
+        if (part == "word/header.xml" || part == "word/_rels/document.xml.rels")
+          std::erase_if(expected, [](const auto& story) { return story.first.starts_with("header"); });
+        EXPECT_EQ(kept, expected) << part;
       }
-      ASSERT_EQ(result.code, VZ_SUCCESS) << part;
-      // Passed over as if the package lacked it, and the rest kept.
-      EXPECT_EQ(result.bytes, CallImport(Package(package).Without(part).Build()).bytes) << part;
-      std::map<std::string, std::u16string> kept = StoryTexts(BlockView(result.bytes));
-      std::map<std::string, std::u16string> expected = texts;
-      // The headers are found through the main document's relationships.
-      if (part == "word/header.xml" || part == "word/_rels/document.xml.rels")
-        std::erase_if(expected, [](const auto& story) { return story.first.starts_with("header"); });
-      EXPECT_EQ(kept, expected) << part;
     }
   }
 }

@@ -11,8 +11,10 @@ HostParaFormat FormatUnder(const std::string& settings, const std::string& prope
 }
 
 TEST(Settings, TheDefaultTabWidthFillsTheFreeSlots) {
-  const std::pair<std::string, int> cases[] = {{"w:val='1in'", 2880},  {"w:val='0'", 1440},    {"w:val='40000'", 1440},
-                                               {"w:val='-100'", 1440}, {"w:val='wide'", 1440}, {"w14:val='5'", 1440}};
+  const std::pair<std::string, int> cases[] = {
+      {"w:val='1in'", 2880},    {"w:val='0'", 1440},     {"w:val='40000'", 1440},
+      {"w:val='16383'", 32766}, {"w:val='16384'", 1440}, {"w:val='32766'", 1440},
+      {"w:val='-100'", 1440},   {"w:val='wide'", 1440},  {"w14:val='5'", 1440}};
   for (const auto& [value, second_stop] : cases) {
     EXPECT_EQ(+FormatUnder("<w:defaultTabStop " + value + "/>").tabs[1].position, second_stop) << value;
   }
@@ -69,6 +71,32 @@ TEST(DocumentProperties, TheLinkBaseRanksBeforeTheHostsPathAndItsFallback) {
   EXPECT_EQ(target(u"http://host.example/a/", "relative/"), u"http://host.example/x%20y");
   EXPECT_EQ(target(nullptr, "http://base.example/a/b/"), u"http://base.example/a/x%20y");
   EXPECT_EQ(target(nullptr, ""), u"C:\\a\\x y");
+}
+
+// The place that the host opened the document from is no base of the document's, and the document saved elsewhere
+// has its links made relative to where it is saved.
+TEST(DocumentProperties, OnlyTheDocumentsOwnLinkBaseGoesWithIt) {
+  const struct {
+    std::string own;
+    std::u16string kept;
+    const char* base;
+    const char* instruction;
+  } cases[] = {
+      {"", u"", "C:\\new\\", R"(HYPERLINK "..\\docs\\x.doc")"},
+      {"<HyperlinkBase>C:\\own\\</HyperlinkBase>", u"C:\\own\\", "C:\\own\\", R"(HYPERLINK "x.doc")"},
+  };
+  for (const auto& [own, kept, base, instruction] : cases) {
+    Package package("<w:p><w:hyperlink r:id='l'>" + TextRun("a") + "</w:hyperlink></w:p>");
+    HostFilterParams params = MakeParams();
+    params.document_path = u"C:\\docs\\";
+    const CallResult imported = CallImport(package.Hyperlink("l", "x.doc").AppProperties(own).Build(), &params);
+    EXPECT_EQ(BlockView(imported.bytes).document().path, kept) << own;
+
+    params.document_path = u"C:\\new\\";
+    const WrittenPackage written(CallExport(imported.bytes, &params).bytes);
+    EXPECT_EQ(written.Xml("docProps/app.xml").Text("HyperlinkBase"), base) << own;
+    EXPECT_EQ(written.body().Text("//w:instrText"), instruction) << own;
+  }
 }
 
 // A relative path is written with backslashes; a relative URI reference keeps its slashes.

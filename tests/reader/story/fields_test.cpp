@@ -49,7 +49,7 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {"<w:fldSimple w:instr='AUTHOR'>" + TextRun("r") + "</w:fldSimple>", u"r", {{kField, u"AUTHOR", u"r"}}},
       {Field("myMark"), u"r", {{kField, u"REF|myMark", u"r"}}},
       {Field("  "), u"r", {}},
-      {Field("PAGE"), u"r", {}},
+      {Field("PAGE \\* roman"), u"r", {{kField, u"PAGE|\\* roman", u"r"}}},
       {Field("SET a 1"), u"", {{kField, u"SET|a|1", u""}}},
       {Field("TOC", TextRun("a") + Field("PAGEREF b")), u"ar", {{kField, u"TOC", u"ar"}}},
       {Field("HYPERLINK \"http://a.example/\" \\l \"b\""), u"r", {{kUrlLink, u"http://a.example/#b", u"r"}}},
@@ -67,7 +67,11 @@ TEST(StoryFields, PropertiesCoverTheirText) {
       {Link("r:id='out'", TextRun("r") + Bookmark(1, "a") + TextRun("s")),
        u"rs",
        {{kUrlLink, u"http://a.example/", u"r"}, {kBookmark, u"a", u""}, {kUrlLink, u"http://a.example/", u"s"}}},
-      {Field("AUTHOR", Bookmark(1, "a") + TextRun("r")), u"r", {{kField, u"AUTHOR", u"r"}}},
+      // One in a field's result stands after the field.
+      {Field("AUTHOR", Bookmark(1, "a") + TextRun("r")), u"r", {{kField, u"AUTHOR", u"r"}, {kBookmark, u"a", u""}}},
+      {"<w:fldSimple w:instr='DATE'>" + Bookmark(1, "a") + TextRun("r") + BookmarkEnd(1) + "</w:fldSimple>",
+       u"r",
+       {{kField, u"DATE", u"r"}, {kBookmark, u"a", u""}}},
   };
   for (const auto& [xml, text, marks] : cases) {
     const BlockView view =
@@ -85,7 +89,9 @@ struct LeadCase {
 };
 void ExpectMarksOfLeadCases(std::span<const LeadCase> cases) {
   for (const auto& [before, after, marks] : cases) {
-    const BlockView view = ImportBody("<w:p>" + before + "</w:p><w:p>" + TextRun("a") + after + "</w:p>");
+    std::string body = "<w:p>";
+    body.append(before).append("</w:p><w:p>").append(TextRun("a")).append(after).append("</w:p>");
+    const BlockView view = ImportBody(body);
     EXPECT_EQ(view.marked(), marks) << before << after;
   }
 }
@@ -107,18 +113,21 @@ TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
   ExpectMarksOfLeadCases(cases);
 }
 
-TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
+TEST(StoryFields, EveryBookmarkAtOnePositionIsKept) {
   const LeadCase cases[] = {
       {Link("w:anchor='_Toc9'", ""),
        Bookmark(1, "_Executive_summary") + Bookmark(2, "_Toc9"),
-       {{kLocationLink, u"_Toc9", u""}, {kBookmark, u"_Toc9", u""}}},
+       {{kLocationLink, u"_Toc9", u""}, {kBookmark, u"_Executive_summary", u""}, {kBookmark, u"_Toc9", u""}}},
       {Field("PAGEREF plain \\h", ""),
        Bookmark(1, "other") + Bookmark(2, "PLAIN"),
-       {{kField, u"PAGEREF|plain|\\h", u""}, {kBookmark, u"PLAIN", u""}}},
+       {{kField, u"PAGEREF|plain|\\h", u""}, {kBookmark, u"other", u""}, {kBookmark, u"PLAIN", u""}}},
       {Link("w:anchor='a'") + Link("w:anchor='_Toc9'"),
        Bookmark(1, "a") + Bookmark(2, "_Toc9"),
-       {{kLocationLink, u"a", u"r"}, {kLocationLink, u"_Toc9", u"r"}, {kBookmark, u"a", u""}}},
-      {"", Bookmark(1, "a") + Bookmark(2, "b"), {{kBookmark, u"a", u""}}},
+       {{kLocationLink, u"a", u"r"},
+        {kLocationLink, u"_Toc9", u"r"},
+        {kBookmark, u"a", u""},
+        {kBookmark, u"_Toc9", u""}}},
+      {"", Bookmark(1, "a") + Bookmark(2, "b"), {{kBookmark, u"a", u""}, {kBookmark, u"b", u""}}},
       // The end of a field in other formatting leaves the position to the bookmark.
       {"",
        Field("AUTHOR", TextRun("x", "<w:b/>")) + Bookmark(1, "a"),
@@ -128,6 +137,12 @@ TEST(StoryFields, OfBookmarksAtOnePositionOneThatIsLedToWins) {
        {{kField, u"REF|_REF888|\\h", u""}, {kBookmark, u"_Ref888", u""}}},
   };
   ExpectMarksOfLeadCases(cases);
+
+  const XmlView written =
+      Convert("<w:p>" + TextRun("a") + Bookmark(1, "x1") + Bookmark(2, "x2") + TextRun("b") + "</w:p>").body();
+  EXPECT_EQ(written.Children("w:p"), "w:pPr w:r w:bookmarkStart w:bookmarkEnd w:bookmarkStart w:bookmarkEnd w:r");
+  EXPECT_EQ(written.Text("w:p/w:bookmarkStart[1]/@w:name"), "x1");
+  EXPECT_EQ(written.Text("w:p/w:bookmarkStart[2]/@w:name"), "x2");
 }
 
 // Templates put a bookmark into the instruction of each placeholder, and often one before it too.
@@ -142,7 +157,7 @@ TEST(StoryFields, ABookmarkAtAFieldWithoutResultStandsBeforeIt) {
     const XmlView written = Convert("<w:p>" + field + TextRun(".") + "</w:p>").body();
     EXPECT_EQ(written.Children("w:p"), "w:pPr w:bookmarkStart w:bookmarkEnd w:r w:r w:r w:r w:r") << field;
     EXPECT_EQ(written.Text("w:p/w:bookmarkStart/@w:name"), "n");
-    EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), " MACROBUTTON NN [Name] ");
+    EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), "MACROBUTTON NN [Name]");
   }
 }
 
@@ -196,10 +211,19 @@ TEST(StoryFields, ABookmarkCoversItsTextWhereNothingElseMarksIt) {
        {{kBookmark, u"a", u""}, {kLocationLink, u"c", u"r"}}},
       {Bookmark(1, "o") + TextRun("b") + Bookmark(2, "i") + TextRun("c") + BookmarkEnd(2) + BookmarkEnd(1),
        {{kBookmark, u"o", u""}, {kBookmark, u"i", u"c"}}},
-      // The one that a field leads to takes the position, and covers its own text.
+      // Of several at one position, the last covers its text, unless something leads to one before it alone.
       {Bookmark(1, "x") + Bookmark(2, "_Ref1") + TextRun("b") + BookmarkEnd(2) + TextRun("c") + BookmarkEnd(1) +
            Field("REF _Ref1"),
-       {{kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+       {{kBookmark, u"x", u""}, {kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+      {Bookmark(1, "_Ref1") + Bookmark(2, "x") + Bookmark(3, "y") + TextRun("b") + BookmarkEnd(1) + TextRun("c") +
+           BookmarkEnd(2) + BookmarkEnd(3) + Field("REF _Ref1"),
+       {{kBookmark, u"x", u""}, {kBookmark, u"y", u""}, {kBookmark, u"_Ref1", u"b"}, {kField, u"REF|_Ref1", u"r"}}},
+      {Bookmark(1, "_Toc1") + Bookmark(2, "_Ref2") + TextRun("b") + BookmarkEnd(1) + BookmarkEnd(2) +
+           Field("REF _Ref2") + Field("PAGEREF _Toc1"),
+       {{kBookmark, u"_Toc1", u""},
+        {kBookmark, u"_Ref2", u"b"},
+        {kField, u"REF|_Ref2", u"r"},
+        {kField, u"PAGEREF|_Toc1", u"r"}}},
       {Bookmark(1, "a") + TextRun("b"), {{kBookmark, u"a", u""}}},
   };
   for (const auto& [xml, marks] : cases) EXPECT_EQ(ImportParagraph(xml + TextRun(".")).marked(), marks) << xml;
@@ -237,13 +261,17 @@ TEST(StoryFields, ASymbolFieldInsertsItsCharacter) {
 }
 
 TEST(StoryFields, APageMarkerStandsForTheResultInItsFormat) {
-  const TextView header = ImportWithHeader("", Field("PAGE", TextRun("9", "<w:b/>")) + TextRun("/") + Field("NUMPAGES"),
-                                           "<w:pgNumType w:fmt='upperRoman' w:start='4'/>");
-  EXPECT_EQ(header.text(), u"/");
-  ASSERT_EQ(header.marked(), (Marks{{kPageNumber, u"", u""}, {kPageCount, u"", u""}}));
-  EXPECT_EQ(header.block().properties[0].value, 0x60004U);
-  EXPECT_EQ(header.block().properties[1].value, 0x30000U);
-  EXPECT_EQ(header.block().fonts.at(header.block().runs[0].font - 1U).weight, kBoldWeight);
+  const std::string result = TextRun("9", "<w:b/>");
+  for (const std::string& page :
+       {Field("PAGE", result), "<w:fldSimple w:instr=' PAGE '>" + result + "</w:fldSimple>"}) {
+    const TextView header =
+        ImportWithHeader("", page + TextRun("/") + Field("NUMPAGES"), "<w:pgNumType w:fmt='upperRoman' w:start='4'/>");
+    EXPECT_EQ(header.text(), u"/") << page;
+    ASSERT_EQ(header.marked(), (Marks{{kPageNumber, u"", u""}, {kPageCount, u"", u""}})) << page;
+    EXPECT_EQ(header.block().properties[0].value, 0x60004U);
+    EXPECT_EQ(header.block().properties[1].value, 0x30000U);
+    EXPECT_EQ(header.block().fonts.at(header.block().runs[0].font - 1U).weight, kBoldWeight) << page;
+  }
 }
 
 TEST(StoryFields, AFieldLeftOpenDoesNotReachTheNextStory) {
@@ -334,9 +362,10 @@ TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControl
       {"<w:p>" + Control("", TextRun("p") + page + TextRun("q")) + "</w:p>",
        {{kField, u"p"}, {kPageNumber, u""}, {kField, u"q"}}},
       {"<w:sdt><w:sdtContent><w:p>" + page + "</w:p></w:sdtContent></w:sdt>", {{kPageNumber, u""}, {kField, u""}}},
-      {"<w:p>" + Bookmark(1, "a") + page + "</w:p>", {{kPageNumber, u""}}},
-      {"<w:p>" + Link("w:anchor='b'", "") + Field("NUMPAGES") + "</w:p>", {{kPageCount, u""}}},
-      {"<w:p>" + page + Bookmark(1, "a") + "</w:p>", {{kPageNumber, u""}}},
+      {"<w:p>" + Bookmark(1, "a") + page + "</w:p>", {{kBookmark, u""}, {kPageNumber, u""}}},
+      {"<w:p>" + Link("w:anchor='b'", "") + Field("NUMPAGES") + "</w:p>", {{kLocationLink, u""}, {kPageCount, u""}}},
+      {"<w:p>" + page + Bookmark(1, "a") + "</w:p>", {{kPageNumber, u""}, {kBookmark, u""}}},
+      {"<w:p>" + page + Field("NUMPAGES") + "</w:p>", {{kPageNumber, u""}, {kPageCount, u""}}},
   };
   for (const auto& [xml, marks] : cases) {
     const TextView view = header(xml);
@@ -350,12 +379,43 @@ TEST(StoryFields, APageFieldInAHeaderIsAMarkerAfterOtherMarksAndInsideItsControl
       page + "</w:p></w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
   const TextView in_box = header("<w:p>" + box + "</w:p>").floating().frame();
   EXPECT_EQ(kinds(in_box), (Kinds{{kPageNumber, u""}}));
+
+  Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
+  const WrittenPackage written = Convert(package.Header("h", "<w:p>" + Bookmark(1, "a") + page + "</w:p>"));
+  const XmlView written_header = written.Xml(written.Target(written.body().Text("w:sectPr/w:headerReference/@r:id")));
+  EXPECT_EQ(written_header.Children("w:p"), "w:pPr w:bookmarkStart w:bookmarkEnd w:r w:r w:r w:r");
+  EXPECT_EQ(written_header.Text("w:p/w:bookmarkStart/@w:name"), "a");
+  EXPECT_EQ(written_header.Text("w:p/w:r[2]/w:instrText"), "PAGE \\* Arabic \\* MERGEFORMAT");
 }
 
 TEST(StoryFields, APageFieldThatGetsNoMarkerKeepsItsResult) {
   EXPECT_EQ(ImportWithHeader("", Link("w:anchor='b'", Field("PAGE") + Field("NUMPAGES"))).text(), u"rr");
-  EXPECT_EQ(ImportWithHeader("", Field("PAGE") + Field("NUMPAGES")).text(), u"r");
   EXPECT_EQ(ImportParagraph(Field("NUMPAGES"), 0).text(), u"r\n");
+}
+
+TEST(StoryFields, APageFieldOutsideHeadersAndFootersStaysAField) {
+  const XmlView written = Convert("<w:p>" + Field("PAGE \\* roman", TextRun("ii")) + "</w:p>").body();
+  EXPECT_EQ(written.Text("w:p/w:r[2]/w:instrText"), "PAGE \\* roman");
+  EXPECT_EQ(written.Texts("w:p/w:r/w:t"), std::vector<std::string>{"ii"});
+}
+
+// pandoc leaves its table of contents without a result, for the reader to build on opening.
+TEST(StoryFields, AFieldWithoutResultIsLeftForTheReaderToBuild) {
+  const struct {
+    std::string xml;
+    std::string dirty;
+  } cases[] = {
+      {Field("TOC \\o \"1-3\"", ""), "true"},
+      {"<w:fldSimple w:instr='AUTHOR'/>", "true"},
+      {Field("TOC \\o \"1-3\""), XmlView::kMissing},
+      {Open("FORMTEXT") + Char("end"), XmlView::kMissing},
+      {Field("HYPERLINK \\l b", ""), XmlView::kMissing},
+  };
+  for (const auto& [xml, dirty] : cases) {
+    const XmlView written = Convert("<w:p>" + xml + TextRun(".") + "</w:p>").body();
+    EXPECT_EQ(written.Text("w:p/w:r[1]/w:fldChar/@w:fldCharType"), "begin") << xml;
+    EXPECT_EQ(written.Text("w:p/w:r[1]/w:fldChar/@w:dirty"), dirty) << xml;
+  }
 }
 
 TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {

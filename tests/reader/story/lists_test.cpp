@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "reader/formats/format_markup.h"
 
@@ -76,6 +77,38 @@ TEST(Lists, StartAfreshInAHeader) {
   EXPECT_EQ(Starts(block.header()), "!5");
 }
 
+// Word gives a paragraph that is there for a section break alone no number, but one with text keeps its number
+// wherever in the paragraph the text is.
+TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
+  const std::string run = "<w:r><w:t>x</w:t></w:r>";
+  const std::string ruby = "<w:ruby><w:rt>" + run + "</w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby>";
+  const struct {
+    const char* what;
+    std::string content;
+    bool numbered;
+  } cases[] = {
+      {"a run", run, true},
+      {"nothing", "", false},
+      {"a deletion", "<w:del w:id='1' w:author='a'><w:r><w:delText>x</w:delText></w:r></w:del>", false},
+      {"a link", "<w:hyperlink w:anchor='b'>" + run + "</w:hyperlink>", true},
+      {"an insertion in a link",
+       "<w:hyperlink w:anchor='b'><w:ins w:id='1' w:author='a'>" + run + "</w:ins></w:hyperlink>", true},
+      {"a move", "<w:moveTo w:id='1' w:author='a'>" + run + "</w:moveTo>", true},
+      {"a smart tag", "<w:smartTag w:element='e'>" + run + "</w:smartTag>", true},
+      {"a content control", "<w:sdt><w:sdtPr/><w:sdtContent>" + run + "</w:sdtContent></w:sdt>", true},
+      {"a simple field", "<w:fldSimple w:instr=' DATE '>" + run + "</w:fldSimple>", true},
+      {"an embedding", "<w:dir w:val='rtl'><w:bdo w:val='ltr'>" + run + "</w:bdo></w:dir>", true},
+      {"a ruby's base", "<w:r>" + ruby + "</w:r>", true},
+      {"a ruby's reading", "<w:r><w:ruby><w:rt>" + run + "</w:rt><w:rubyBase/></w:ruby></w:r>", false},
+  };
+  for (const auto& [what, content, numbered] : cases) {
+    const std::string body =
+        "<w:p><w:pPr>" + NumPr() + "<w:sectPr/></w:pPr>" + content + "</w:p>" + Paragraph("y") + "<w:sectPr/>";
+    const BlockView block = Import(Package(body).Numbering(List(Level(0, "%1."))));
+    EXPECT_EQ(block.list(1).is_list(), numbered) << what;
+  }
+}
+
 TEST(Lists, NumberFormatsAndSeparatorsAreTheHosts) {
   const struct {
     std::string children;
@@ -111,7 +144,8 @@ TEST(Lists, BulletsAreThoseOfTheSymbolFont) {
                {"&#x2666;z", "Arial", 30, {0xA8, 300}},
                {"&#x4E00;", "Arial", 30, {183, -1}}};
   for (const auto& [text, face, size, symbol_and_size] : cases) {
-    const std::string fonts = "<w:rFonts w:ascii='" + face + "' w:hAnsi='" + face + "'/>";
+    std::string fonts = "<w:rFonts w:ascii='" + face;
+    fonts += "' w:hAnsi='" + face + "'/>";
     const HostListFormat list =
         OneItem(text, Val("numFmt", "bullet") + "<w:rPr>" + fonts + Val("sz", size) + "</w:rPr>").list();
     EXPECT_TRUE(list.style == HostNumberStyle::kBullet) << text;
@@ -150,13 +184,17 @@ TEST(Lists, ALevelsTextMayBeLong) {
 }
 
 // Defaults, then the style, then the list, then the paragraph's own properties, in whatever order they are written.
+// A list that the style names lies beneath the style itself.
 TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
   const std::string styled = "<w:ind w:left='2000' w:hanging='100'/><w:jc w:val='right'/>";
   const std::string level =
       "<w:pPr><w:ind w:left='720' w:hanging='360'/><w:keepNext/>"
       "<w:tabs><w:tab w:val='left' w:pos='3000'/></w:tabs></w:pPr>";
-  const std::string styles = Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>") +
-                             Style("paragraph", "L", "<w:pPr>" + NumPr() + styled + "</w:pPr>");
+  const std::string styles =
+      Style("paragraph", "P", "<w:pPr>" + styled + "</w:pPr>") +
+      Style("paragraph", "L", "<w:pPr>" + NumPr() + styled + "</w:pPr>") +
+      Style("paragraph", "Listed", Val("basedOn", "P") + "<w:pPr>" + NumPr() + "</w:pPr>") +
+      Style("paragraph", "Indented", "<w:pPr><w:ind w:left='1500'/></w:pPr>" + Val("basedOn", "L"));
   const std::string style = Val("pStyle", "P");
   const struct {
     const char* what;
@@ -172,9 +210,26 @@ TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
        style + "<w:jc w:val='center'/><w:keepNext w:val='0'/>" + NumPr(),
        {720, -360, 0x8000, 0},
        true},
+      {"the style's list", Val("pStyle", "L"), {2000, -100, 0x4000, 0x8}, true},
+      {"a list beneath the style's base", Val("pStyle", "Listed"), {2000, -100, 0x4000, 0x8}, true},
+      {"an indent over the base's list", Val("pStyle", "Indented"), {1500, -100, 0x4000, 0x8}, true},
+      {"an indent over the style's list",
+       "<w:ind w:left='1000'/>" + Val("pStyle", "L"),
+       {1000, -100, 0x4000, 0x8},
+       true},
+      {"a list of its own over the style", Val("pStyle", "L") + NumPr(), {720, -360, 0x4000, 0x8}, true},
+      {"a list named after the alignment",
+       "<w:jc w:val='center'/><mc:AlternateContent><mc:Choice Requires='w14'>" + NumPr() + "</mc:Choice><mc:Fallback>" +
+           NumPr() + "</mc:Fallback></mc:AlternateContent>",
+       {720, -360, 0x8000, 0x8},
+       true},
+      {"a list named in two parts",
+       "<w:numPr>" + Val("ilvl", 0) + "</w:numPr><w:numPr>" + Val("numId", 1) + "</w:numPr>",
+       {720, -360, 0, 0x8},
+       true},
       {"a tab that the style's list has",
        Val("pStyle", "L") + "<w:tabs><w:tab w:val='clear' w:pos='3000'/></w:tabs>",
-       {720, -360, 0x4000, 0x8},
+       {2000, -100, 0x4000, 0x8},
        false},
   };
   const std::string numbering = List(Level(0, "%1.", level));
@@ -193,6 +248,17 @@ TEST(Lists, PropertiesApplyInTheirOrderWhereverTheyAreWritten) {
       EXPECT_EQ(has_tab, has_level_tab) << what << (in_table ? " in a table" : "");
     }
   }
+
+  // The records of the styles are the same.
+  const BlockView block = Import(Package(Paragraph("x")).Styles(styles).Numbering(numbering));
+  const HostStyleRecord records[] = {block.style(u"L"), block.style(u"Listed"), block.style(u"Indented")};
+  std::vector<std::tuple<bool, int, int>> found;
+  for (const HostStyleRecord& record : records) {
+    const HostParaFormat& format = record.paragraph.format;
+    found.emplace_back(record.paragraph.list.is_list(), +format.left_indent, +format.first_line_indent);
+  }
+  EXPECT_EQ(found,
+            (std::vector<std::tuple<bool, int, int>>{{true, 2000, -100}, {true, 2000, -100}, {true, 1500, -100}}));
 }
 
 TEST(Lists, AStyleHasItsListButCountsNothing) {

@@ -6,6 +6,8 @@
 namespace vzdocx::test {
 namespace {
 
+using Texts = std::vector<std::string>;
+
 std::string SectPr(const std::string& children) { return "<w:sectPr>" + children + "</w:sectPr>"; }
 std::string HeaderOf(const std::string& id, const std::string& type = "default") {
   return "<w:headerReference w:type='" + type + "' r:id='" + id + "'/>";
@@ -17,6 +19,22 @@ TEST(StorySections, BreaksDivideTheText) {
 
   const BlockView open_ended = ImportBody(Paragraph("a", SectPr("")) + Paragraph("b"));
   EXPECT_EQ(open_ended.block().sections, (std::vector<HostSectionEntry>{{1, 1, 5}}));
+}
+
+// Only a section that would have no text at all does without the empty paragraph that ends it.
+TEST(StorySections, AnEmptyParagraphThatEndsASectionIsItsLastLine) {
+  const std::string bookmark = "<w:bookmarkStart w:id='0' w:name='m'/><w:bookmarkEnd w:id='0'/>";
+  for (const std::string& content : {std::string(), bookmark}) {
+    const std::string body = Paragraph("a") + "<w:p><w:pPr>" + SectPr("") + "</w:pPr>" + content + "</w:p>" +
+                             Paragraph("b", SectPr("")) + Paragraph("", SectPr("")) + Paragraph("c") + SectPr("");
+    const BlockView view = ImportBody(body);
+    EXPECT_EQ(view.block().sections, (std::vector<HostSectionEntry>{{1, 1, 3}, {2, 4, 5}, {3, 6, 5}, {4, 6, 8}}));
+
+    const XmlView written = Convert(body).body();
+    EXPECT_EQ(written.Texts("w:p"), (Texts{"a", "", "b", "", "c"}));
+    EXPECT_EQ(written.Count("w:p[2]/w:pPr/w:sectPr"), 1U);
+    EXPECT_EQ(written.Count("w:p[2]/w:bookmarkStart"), content.empty() ? 0U : 1U);
+  }
 }
 
 TEST(StorySections, ABreakInsideARowMovesToItsEnd) {
@@ -157,13 +175,45 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   const auto page_field = [&](const XmlView& section) {
     return written.Xml(written.Target(section.Text("w:footerReference/@r:id"))).Text("//w:instrText");
   };
-  EXPECT_EQ(page_field(sections[0]), "  PAGE \\* roman \\* MERGEFORMAT ");
-  EXPECT_EQ(page_field(sections[1]), "  PAGE \\* Arabic \\* MERGEFORMAT ");
+  EXPECT_EQ(page_field(sections[0]), "PAGE \\* roman \\* MERGEFORMAT");
+  EXPECT_EQ(page_field(sections[1]), "PAGE \\* Arabic \\* MERGEFORMAT");
   EXPECT_EQ(sections[0].Text("w:pgNumType/@w:fmt"), "lowerRoman");
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:fmt"), XmlView::kMissing);
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:start"), "7");
   EXPECT_FALSE(sections[2].Has("w:footerReference"));
   EXPECT_FALSE(sections[2].Has("w:pgNumType"));
+}
+
+// A section that goes on counting shows the numbers of the last restart, and the export gives that back to the section
+// that restarted.
+TEST(StorySections, ARestartReachesTheSectionsThatGoOnCounting) {
+  const std::string page_footer = "<w:footerReference w:type='default' r:id='f'/>";
+  const std::string plain_footer = "<w:footerReference w:type='default' r:id='g'/>";
+  const struct {
+    Texts sections;
+    uint16_t shown;  // the first page number that the last section's page numbers have
+    Texts starts;
+  } cases[] = {
+      {{"<w:pgNumType w:start='3'/>", page_footer}, 3, {"3", XmlView::kMissing}},
+      {{"", plain_footer + "<w:pgNumType w:start='5'/>", page_footer}, 5, {XmlView::kMissing, "5", XmlView::kMissing}},
+  };
+  for (const auto& [sections, shown, starts] : cases) {
+    std::string body;
+    for (size_t index = 0; index + 1 < sections.size(); ++index) body += Paragraph("a", SectPr(sections[index]));
+    const Package package =
+        Package(body + Paragraph("b") + SectPr(sections.back()))
+            .Footer("f", "<w:p><w:fldSimple w:instr=' PAGE '>" + TextRun("1") + "</w:fldSimple></w:p>")
+            .Footer("g", Paragraph("g"));
+    SCOPED_TRACE(sections.size());
+    const BlockView view = Import(package);
+    EXPECT_EQ(view.Story(HeaderFooterKind::kFooter, sections.size() - 1).property(1).value,
+              TextProperty::PageValue(HostNumberStyle::kDecimal, shown));
+    Texts written;
+    for (const XmlView& section : Convert(package).body().FindAll("//w:sectPr")) {
+      written.push_back(section.Text("w:pgNumType/@w:start"));
+    }
+    EXPECT_EQ(written, starts);
+  }
 }
 
 TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {

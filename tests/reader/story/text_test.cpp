@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "support/block_view.h"
 
@@ -20,9 +21,20 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
       {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
       {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
+      {"<w:rPr><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"UP"},
+      {"<w:rPr><w:smallCaps w:val='0'/></w:rPr><w:t>up</w:t>", u"up"},
       {"<w:instrText>loose</w:instrText>", u"loose"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
+}
+
+// Readers draw them as capitals, smaller where the letters were small.
+TEST(StoryText, SmallCapitalsAreSmallerWhereTheLettersWereSmall) {
+  const BlockView view = ImportRun("<w:rPr><w:smallCaps/><w:sz w:val='20'/></w:rPr><w:t>Ab 1c</w:t>");
+  ASSERT_EQ(view.text(), u"AB 1C\n");
+  std::vector<int> heights;
+  for (uint32_t position = 1; position <= 5; ++position) heights.push_back(view.font(position).height);
+  EXPECT_EQ(heights, (std::vector<int>{-200, -160, -200, -200, -160}));
 }
 
 // The host can set no text above other text, so a ruby keeps its base, in the base's own formats, and not its reading.
@@ -181,7 +193,8 @@ TEST(StoryText, APositionalTabIsATabWithAStopWhereItAligns) {
   };
   for (const auto& [properties, runs, tabs] : cases) {
     Package package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>");
-    const std::string paragraph = "<w:p><w:pPr>" + properties + "</w:pPr>" + runs + "</w:p>";
+    std::string paragraph = "<w:p><w:pPr>" + properties;
+    paragraph += "</w:pPr>" + runs + "</w:p>";
     const TextView header = Import(package.Header("h", paragraph)).header();
     EXPECT_EQ(header.text(), u"L\tM\tR") << properties;
     EXPECT_EQ(header.format().tabs, tabs) << properties;

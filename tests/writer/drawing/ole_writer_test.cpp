@@ -1,12 +1,26 @@
 // OLE objects: their storage, their preview, and the notice that stands for a lost one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "object_builder.h"
 
 namespace vzdocx::test {
 namespace {
 
 const ByteBuffer kStorage = CompoundFile({{"Data", {1, 2, 3}}});
+
+// A storage whose directory claims nearly 4 GiB for its package stream.
+ByteBuffer StorageWithHugeStream() {
+  ByteBuffer storage = CompoundFile({{"Package", {1, 2, 3}}});
+  const ByteBuffer name = Words({'P', 'a', 'c', 'k', 'a', 'g', 'e'});
+  const auto entry = std::ranges::search(storage, name).begin();
+  constexpr ptrdiff_t kSizeInEntry = 120;
+  if (storage.end() - entry < kSizeInEntry + 4) throw std::logic_error("the storage has no such entry");
+  std::ranges::copy(DoubleWords({0xFFFFFFF0}), entry + kSizeInEntry);
+  return storage;
+}
 
 // The host's form, whose first word counts all that follows it.
 ByteBuffer Item(const ByteBuffer& storage = kStorage, const std::string& class_name = "CVzobjItem",
@@ -37,9 +51,8 @@ TEST(ExportedOle, InTheTextIsAnObjectWithItsStorageUnchanged) {
             "<v:shape id='Sheet' type='#_x0000_t75' style='width:47.65pt;height:36pt;' o:ole='' o:allowoverlap='f'>"
             "<v:imagedata r:id='" +
                 preview + "' o:title=''/></v:shape>");
-  EXPECT_EQ(
-      objects[0].Markup("o:OLEObject"),
-      "<o:OLEObject Type='Embed' ProgID='' ShapeID='Sheet' DrawAspect='Content' ObjectID='1' r:id='" + storage + "'/>");
+  EXPECT_EQ(objects[0].Markup("o:OLEObject"),
+            "<o:OLEObject Type='Embed' ShapeID='Sheet' DrawAspect='Content' ObjectID='1' r:id='" + storage + "'/>");
   EXPECT_EQ(package.Target(preview), "word/media/OLEImage0001.wmf");
   EXPECT_EQ(package.Target(storage), "word/embeddings/OLEObject0001.bin");
   EXPECT_EQ(package.Content("word/embeddings/OLEObject0002.bin"), AsString(kStorage));
@@ -76,7 +89,8 @@ TEST(ExportedOle, PreviewIsTheMetafileOrTheBitmapOrAFrame) {
       {kStorage, FrameWmf(2540, 1270)},
       // Storages that cannot be opened: the import takes one as it is when it has no preview to add.
       {Join({ByteBuffer(kStorage.begin(), kStorage.begin() + 8), ByteBuffer(1024, 0xAA)}), FrameWmf(2540, 1270)},
-      {ByteBuffer(2000, 7), FrameWmf(2540, 1270)}};
+      {ByteBuffer(2000, 7), FrameWmf(2540, 1270)},
+      {StorageWithHugeStream(), FrameWmf(2540, 1270)}};
   for (const auto& [storage, drawing] : kCases) {
     const WrittenPackage package = Export(TextWith({Ole(Item(storage))}));
     EXPECT_TRUE(Contains(AsBytes(package.Content("word/media/OLEImage0001.wmf")), drawing)) << drawing.size();

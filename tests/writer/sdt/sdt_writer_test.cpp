@@ -102,8 +102,8 @@ TEST(SdtWriter, EveryKindSurvivesConversion) {
       "<w:docPartObj>" + gallery + "</w:docPartObj>",
       "<w14:checkbox><w14:checked w14:val='1'/><w14:checkedState w14:val='2612' w14:font='F'/></w14:checkbox>",
       "<w14:entityPicker/>",
-      "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>"
-      "</w15:repeatingSection>",
+      "<w15:repeatingSection><w15:sectionTitle w:val='S'/><w15:doNotAllowInsertDeleteSection w:val='false'/>" +
+          std::string("</w15:repeatingSection>"),
       "<w15:repeatingSectionItem/>",
   };
   for (const std::string& kind : kinds) {
@@ -215,6 +215,23 @@ TEST(SdtWriter, AnEmptyControlGivesWayToOneThatHoldsItsParagraph) {
   EXPECT_EQ(Export(block).body().Texts("w:sdt/w:sdtContent/w:p"), Texts{"ab"});
 }
 
+// The closing mark is in no run: a control around a last paragraph that shows only a shape has no text to cover.
+TEST(SdtWriter, AnEmptyControlAtTheEndHoldsTheLastParagraph) {
+  HostTextBlock block = TextBlockOf(u"a\n");
+  block.properties.push_back(
+      {1, PropertyKind::kField, 0, BuildContentControlData(FieldKind::kSdtBlock, FromUtf8(Stored(kIdentity)))});
+  block.runs.front().length = 2;
+  auto empty = block.runs.back();
+  empty.first = 3;
+  empty.length = 0;
+  empty.property_id = 1;
+  empty.property_kind = PropertyKind::kField;
+  block.runs.push_back(empty);
+  const XmlView body = Export(block).body();
+  EXPECT_EQ(body.Texts("w:sdt/w:sdtContent/w:p"), Texts{""});
+  EXPECT_EQ(body.Texts("w:p"), Texts{"a"});
+}
+
 TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
   const struct {
     FieldKind kind;
@@ -233,6 +250,32 @@ TEST(SdtWriter, TheLevelFollowsWhatTheRunsCover) {
     const XmlView body = Export(block).body();
     EXPECT_EQ(body.Texts(path), Texts{text}) << first << '+' << length;
     EXPECT_EQ(body.Text(), "abcdef");
+  }
+}
+
+// Word ends a section at a paragraph in a control as it does at one in the body.
+TEST(SdtWriter, AParagraphInAControlCanEndASection) {
+  const struct {
+    std::vector<uint16_t> ends;
+    Texts controlled;  // a break marked with '|'
+  } cases[] = {{{4, 8}, {"b|", "c"}}, {{6, 8}, {"b", "c|"}}, {{4, 4, 8}, {"b|", "|", "c"}}};
+  for (const auto& [ends, controlled] : cases) {
+    Block block = {.story = {TextBlockOf(u"a\nb\nc\nd")}};
+    AddControl(block.story[0], FieldKind::kSdtBlock, 2, 5);
+    uint16_t first = 1;
+    for (const uint16_t last : ends) {
+      block.sections.emplace_back();
+      const auto number = static_cast<uint16_t>(block.sections.size());
+      block.story[0].sections.push_back({.section = number, .first = first, .last = last});
+      first = static_cast<uint16_t>(last + 1);
+    }
+    const XmlView body = Export(block).body();
+    Texts written;
+    for (const XmlView& paragraph : body.FindAll("w:sdt/w:sdtContent/w:p")) {
+      written.push_back(paragraph.Text() + (paragraph.Has("w:pPr/w:sectPr") ? "|" : ""));
+    }
+    EXPECT_EQ(written, controlled);
+    EXPECT_EQ(body.Texts("w:p"), (Texts{"a", "d"}));
   }
 }
 

@@ -45,23 +45,23 @@ TEST(ExportedFields, EachKindHasItsInstruction) {
     std::u16string data;
     const char* outline;
   } cases[] = {
-      {kUrlLink, u"http://h/p?q=1#top", R"(a{ HYPERLINK "http://h/p?q=1" \l "top" |x}b)"},
-      {kUrlLink, u"http://h/\"x", R"(a{ HYPERLINK "http://h/%22x" |x}b)"},
-      {kUrlLink, u"#top", R"(a{ HYPERLINK \l "top" |x}b)"},
-      {kLocationLink, u"a\\\"", R"(a{ HYPERLINK \l "a\\\"" |x}b)"},
+      {kUrlLink, u"http://h/p?q=1#top", R"(a{HYPERLINK "http://h/p?q=1" \l "top"|x}b)"},
+      {kUrlLink, u"http://h/\"x", R"(a{HYPERLINK "http://h/%22x"|x}b)"},
+      {kUrlLink, u"#top", R"(a{HYPERLINK \l "top"|x}b)"},
+      {kLocationLink, u"a\\\"", R"(a{HYPERLINK \l "a\\\""|x}b)"},
       {kUrlLink, u"", "axb"},
-      {kField, u"REF\0bm\0\\h\0"s, R"(a{ REF bm \h |x}b)"},
-      {kField, u"XE\0word\0"s, "a{ XE word x}b"},
+      {kField, u"REF\0bm\0\\h\0"s, R"(a{REF bm \h|x}b)"},
+      {kField, u"XE\0word\0"s, "a{XE wordx}b"},
       {kField, u"EMBED\0Thing\0"s, "axb"},
-      {kInstruction, u"ANY thing", "a{ ANY thing |x}b"},
+      {kInstruction, u"ANY thing", "a{ANY thing|x}b"},
       {kInstruction, u"", "axb"},
       {kBookmark, u"Intro", "a[0x0]b"},
       {kBookmark, u"In\0tro"s, "axb"},
   };
   for (const auto& [kind, data, outline] : cases) EXPECT_EQ(OutlineOf(kind, data), outline);
   EXPECT_EQ(OutlineOf(kPageNumber, u"", TextProperty::PageValue(HostNumberStyle::kUpperRoman, 1)),
-            R"(a{  PAGE \* ROMAN \* MERGEFORMAT |x}b)");
-  EXPECT_EQ(OutlineOf(kPageCount, u""), R"(a{  NUMPAGES \* Arabic \* MERGEFORMAT |x}b)");
+            R"(a{PAGE \* ROMAN \* MERGEFORMAT|x}b)");
+  EXPECT_EQ(OutlineOf(kPageCount, u""), R"(a{NUMPAGES \* Arabic \* MERGEFORMAT|x}b)");
 }
 
 TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
@@ -89,9 +89,11 @@ TEST(ExportedFields, LinksAreRelativeToTheDocumentWhereTheyCanBe) {
       {u"C:\\Docs\\", u"../a/b.html#c", R"(../a/b.html" \l "c)"},
       {u"", u"a\\b.doc", R"(a\\b.doc)"},
       {u"http://h/dir/", u"a\\b.html", "a/b.html"},
+      {u"", u"page.html?x=a\\b", R"(page.html?x=a\\b)"},
+      {u"http://h/dir/", u"a\\b.html?x=c\\d", R"(a/b.html?x=c\\d)"},
   };
   for (const auto& [base, target, written] : cases) {
-    EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{ HYPERLINK \"" + written + "\" |x}b");
+    EXPECT_EQ(OutlineOf(kUrlLink, target, 0, base), "a{HYPERLINK \"" + written + "\"|x}b");
   }
 }
 
@@ -112,23 +114,24 @@ TEST(ExportedFields, FormFieldsComeBackWithAllTheirPropertiesInSchemaOrder) {
   } cases[] = {
       {"FORMTEXT",
        "<w:textInput><w:default w:val='x'/><w:maxLength w:val='9'/><w:format w:val='UPPERCASE'/></w:textInput>",
-       "{ FORMTEXT |x}"},
+       "{FORMTEXT|x}"},
       {"FORMCHECKBOX", "<w:checkBox><w:size w:val='30'/><w:default w:val='1'/><w:checked w:val='0'/></w:checkBox>",
-       "{ FORMCHECKBOX }"},
+       "{FORMCHECKBOX}"},
       {"FORMDROPDOWN",
        "<w:ddList><w:result w:val='1'/><w:default w:val='1'/><w:listEntry w:val='a'/><w:listEntry "
        "w:val='b'/></w:ddList>",
-       "{ FORMDROPDOWN }"},
+       "{FORMDROPDOWN}"},
   };
   for (const auto& [keyword, data, outline] : cases) {
     const std::string properties =
         "<w:name w:val='n'/><w:enabled/><w:calcOnExit w:val='0'/><w:entryMacro w:val='In'/>"
         "<w:exitMacro w:val='Out'/><w:helpText w:type='autoText' w:val='h'/><w:statusText w:val='s'/>" +
         data;
-    const Package source("<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData>" + properties +
-                         "</w:ffData></w:fldChar></w:r><w:r><w:instrText>" + keyword +
-                         "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>" + TextRun("x") +
-                         "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+    std::string paragraph = "<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData>";
+    paragraph.append(properties).append("</w:ffData></w:fldChar></w:r><w:r><w:instrText>").append(keyword);
+    paragraph.append("</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r>").append(TextRun("x"));
+    paragraph.append("<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+    const Package source(paragraph);
     const XmlView body = Export(CallImport(source.Build()).bytes).body();
     EXPECT_EQ(body.InnerMarkup("//w:ffData"), properties);
     EXPECT_EQ(Outline(body), outline);

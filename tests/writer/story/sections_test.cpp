@@ -168,13 +168,19 @@ TEST(ExportedSections, TakeTheStyleOfThePageNumbersThatTheyShow) {
   };
   const ByteBuffer roman = footer(HostNumberStyle::kUpperRoman);
   const ByteBuffer decimal = footer(HostNumberStyle::kDecimal);
-  Block block = Sectioned(u"a\nb\nc", {2, 4, 6});
+  const ByteBuffer plain = TextBlockOf(u"plain").Serialize();
+  Block block = Sectioned(u"a\nb\nc\nd\ne", {2, 4, 6, 8, 10});
   block.sections[0].stories[kFooter].text_block = roman;
+  block.sections[1].stories[kHeader].text_block = plain;
   block.sections[1].head.flags.Set(SectionFlag::kSameFooter);
-  block.sections[2].stories[kFooter].text_block = decimal;
-  const XmlView body = Export(block).body();
-  EXPECT_EQ(body.Texts("//w:sectPr/w:pgNumType/@w:fmt"), (Texts{"upperRoman", "upperRoman"}));
-  EXPECT_FALSE(body.Has("w:sectPr/w:pgNumType"));
+  block.sections[2].head.flags.Set(SectionFlag::kSameFooter);
+  block.sections[3].stories[kFooter].text_block = plain;
+  block.sections[4].stories[kFooter].text_block = decimal;
+  Texts styles;
+  for (const XmlView& section : Export(block).body().FindAll("//w:sectPr")) {
+    styles.push_back(section.Text("w:pgNumType/@w:fmt"));
+  }
+  EXPECT_EQ(styles, (Texts{"upperRoman", "upperRoman", "upperRoman", XmlView::kMissing, XmlView::kMissing}));
 }
 
 }  // namespace

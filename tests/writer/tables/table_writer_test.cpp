@@ -1,6 +1,9 @@
 // The markup that the host's table records give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "support/block_builder.h"
 #include "support/block_view.h"
 #include "support/host_calls.h"
@@ -124,6 +127,18 @@ TEST(TableWriter, MergedCellsTakeTheLookOfTheTopOneButNotItsRow) {
   EXPECT_FALSE(table.Has("w:tr[2]/w:trPr"));
 }
 
+TEST(TableWriter, ACellThatAnotherCoversByItsWidthAddsNoColumn) {
+  HostCell wide = CellAt(1, 7, 8);
+  wide.width = 2000;
+  HostCell covered = CellAt(2, 9, 8, HostCellFlag::kJoinedLeft);
+  covered.left = 2108;
+  covered.width = 892;
+  const TextRowGroup rows = {2, 3, {CellAt(0, 1, 2), CellAt(1, 3, 4), CellAt(2, 5, 6), CellAt(0, 7, 6), wide, covered}};
+  const XmlView table = Export(BlockWith(u"a\nb\nc\nd\n", {rows})).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
+  EXPECT_EQ(table.Texts("w:tr[2]/w:tc/w:tcPr/w:gridSpan/@w:val"), Texts{"2"});
+}
+
 TEST(TableWriter, CellsWithoutWidthHaveColumnsWithoutWidth) {
   HostCell narrow = CellAt(1, 3, 4);
   narrow.width = 0;
@@ -213,6 +228,17 @@ TEST(TableWriter, RowsThatTheImportDidNotMarkOrThatDoNotTouchAreATableOfTheirOwn
   }
 }
 
+TEST(TableWriter, ATableCutBetweenTextBlocksComesBackAsTablesThatTouch) {
+  for (const bool goes_on : {true, false}) {
+    const TextRowGroup upper = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}};
+    const TextRowGroup lower = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}, goes_on};
+    const XmlView body = Export(Block{.story = {BlockWith(u"a\nb\n", {upper}), BlockWith(u"c\nd\n", {lower})}}).body();
+    ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << goes_on;
+    EXPECT_EQ(body.Count("w:tbl[1]//w:tcBorders/*"), goes_on ? 8U : 0U);
+    EXPECT_EQ(body.Count("w:tbl[2]//w:tcBorders/*"), goes_on ? 8U : 0U);
+  }
+}
+
 TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
   const std::string row = "<w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr>";
   const std::string wide_row = "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc></w:tr>";
@@ -233,12 +259,35 @@ TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
   const XmlView split = Export(with_break_at(4)).body();
   EXPECT_EQ(split.Children(), "w:tbl w:p w:tbl w:p w:sectPr");
   EXPECT_EQ(split.Texts("w:tbl"), (Texts{"ab", "cd"}));
+  EXPECT_FALSE(split.Has("//w:tcBorders"));  // the break stands between the tables
+
+  Block apart = with_break_at(4);
+  apart.story[0].row_groups = {{1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}}, {1, 2, {CellAt(0, 5, 6), CellAt(1, 7, 8)}}};
+  EXPECT_EQ(Export(apart).body().Children(), "w:tbl w:p w:tbl w:p w:sectPr");
+  EXPECT_FALSE(Export(apart).body().Has("//w:tcBorders"));
 
   const XmlView whole = Export(with_break_at(6)).body();
   EXPECT_EQ(whole.Children(), "w:tbl w:p w:p w:sectPr");
   EXPECT_TRUE(whole.Has("w:p[1]/w:pPr/w:sectPr"));
 
   EXPECT_EQ(CallExport(with_break_at(2).Build()).code, 9);
+}
+
+// Bits that the export does not know stay without effect, so that a host can give them a meaning of its own.
+TEST(TableWriter, UnknownBitsInTheTableRecordsChangeNothing) {
+  const std::string plain = Export(TwoByTwo()).body().InnerMarkup("w:tbl");
+  HostTextBlock block = TwoByTwo();
+  block.cell_borders[0].row_attributes.Set(Flags<HostRowFlag>::FromBits(0xC0));
+  for (HostCell& cell : block.row_groups[0].cells) cell.flags = Flags<HostCellFlag>::FromBits(0xFFF8);
+  ByteBuffer built = Block{.story = {block}}.Build();
+  // The row group's record: two rows of two cells, then its flags.
+  const std::array<uint8_t, 6> group = {2, 0, 2, 0, 0, 0};
+  const auto found = std::search(built.begin(), built.end(), group.begin(), group.end());
+  ASSERT_NE(found, built.end());
+  ASSERT_EQ(std::search(std::next(found), built.end(), group.begin(), group.end()), built.end());
+  found[4] = 0xFE;
+  found[5] = 0xFF;
+  EXPECT_EQ(Export(built).body().InnerMarkup("w:tbl"), plain);
 }
 
 TEST(TableWriter, InconsistentRecordsFail) {
