@@ -513,6 +513,7 @@ class CFImport final : private platform::SaxHandler {
   void ReadFillElement();
   void EndSolidFill();
   void OnGroupDataElement();
+  void BeginCanvas(Handler on_member);
   void OnCanvasDataElement();
   void OnCanvasMemberElement();
   void OnLockedCanvasDataElement();

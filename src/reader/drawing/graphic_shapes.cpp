@@ -232,9 +232,9 @@ void CFImport::OnGroupDataElement() {
   PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
 }
 
-// A canvas is a group whose members measure from its top left corner, in the units of its frame.
-void CFImport::OnCanvasDataElement() {
-  if (dispatch_.ElementIn(Namespace::kWordCanvas2010) != Element::wpc || drawing_.group_begun) return;
+// A canvas is a group whose members measure from its top left corner, in the units of its frame, unless a locked
+// canvas gives a frame of its own.
+void CFImport::BeginCanvas(Handler on_member) {
   drawing_.group_begun = true;
 
   ShapeProps* canvas = shapes_.current();
@@ -243,7 +243,12 @@ void CFImport::OnCanvasDataElement() {
   canvas->is_group = true;
   canvas->may_be_inline = true;
   canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};
-  PushHandlers(&CFImport::OnCanvasMemberElement, &CFImport::EndGroup);
+  PushHandlers(on_member, &CFImport::EndGroup);
+}
+
+void CFImport::OnCanvasDataElement() {
+  if (dispatch_.ElementIn(Namespace::kWordCanvas2010) != Element::wpc || drawing_.group_begun) return;
+  BeginCanvas(&CFImport::OnCanvasMemberElement);
 }
 
 // The groups on a canvas are wpg:wgp, which stand there as a:grpSp does in a group.
@@ -255,15 +260,7 @@ void CFImport::OnCanvasMemberElement() {
 // A locked canvas is a group of DrawingML's own, whose members are all named in its main namespace.
 void CFImport::OnLockedCanvasDataElement() {
   if (dispatch_.ElementIn(Namespace::kLockedCanvas) != Element::lockedCanvas || drawing_.group_begun) return;
-  drawing_.group_begun = true;
-
-  ShapeProps* canvas = shapes_.current();
-  if (canvas == nullptr) canvas = BeginInlineShape();
-  if (canvas == nullptr || canvas->dropped) return;
-  canvas->is_group = true;
-  canvas->may_be_inline = true;
-  canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};  // unless its frame gives one
-  PushHandlers(&CFImport::OnLockedCanvasMemberElement, &CFImport::EndGroup);
+  BeginCanvas(&CFImport::OnLockedCanvasMemberElement);
 }
 
 void CFImport::OnLockedCanvasMemberElement() {
