@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/strings.h"
 #include "core/text_scanner.h"
@@ -13,6 +15,22 @@ namespace {
 
 constexpr char16_t kTokenEnd = u'\0';
 constexpr size_t kNotFound = std::u16string_view::npos;
+
+// The stored XML of a content control makes a token of hundreds of characters: this looks at four at a time, with
+// the test of a word for a zero lane.
+size_t FindTokenEnd(std::u16string_view text) {
+  constexpr uint64_t kLaneOnes = 0x0001000100010001;
+  constexpr uint64_t kLaneHighs = 0x8000800080008000;
+  constexpr size_t kLanes = sizeof(uint64_t) / sizeof(char16_t);
+  size_t start = 0;
+  for (; start + kLanes <= text.size(); start += kLanes) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + start, sizeof(word));
+    if (((word - kLaneOnes) & ~word & kLaneHighs) != 0) break;
+  }
+  const size_t found = text.substr(start).find(kTokenEnd);
+  return found == kNotFound ? kNotFound : start + found;
+}
 
 std::u16string KeywordToken(FieldKind kind) { return std::u16string(FieldName(kind)) + kTokenEnd; }
 
@@ -166,7 +184,7 @@ std::u16string InstructionOfFieldData(std::u16string_view data) {
 std::u16string_view FirstFieldToken(std::u16string_view data) {
   TextScanner in(data);
   in.TakeUntil(kTokenEnd);
-  const size_t end = in.rest().find(kTokenEnd);
+  const size_t end = FindTokenEnd(in.rest());
   return in.Take(end == kNotFound ? 0 : end);
 }
 

@@ -76,6 +76,15 @@ TEST(FieldData, ALinkHasATargetAndALocationAmongItsSwitches) {
   }
 }
 
+// The token's end is looked for several characters at a time: it is found wherever it falls among them.
+TEST(FieldData, TheFirstTokenEndsAtItsNulWhereverThatFalls) {
+  for (size_t length = 0; length < 12; ++length) {
+    const std::u16string token(length, u'x');
+    EXPECT_EQ(FirstFieldToken(BuildContentControlData(FieldKind::kSdtRun, token)), token) << length;
+    EXPECT_EQ(FirstFieldToken(u"SDTRUN" + std::u16string(1, u'\0') + token), u"") << length;  // no end
+  }
+}
+
 TEST(FieldKinds, TheHostsListChoosesAmongThem) {
   using enum FieldKind;
   const std::u16string keywords[] = {u" page ", u"embed", u"nonsense"};

@@ -66,6 +66,13 @@ Char* Escape(Char* out, std::u16string_view text, XmlContext context) {
 }  // namespace
 
 void AppendEscapedXml(std::u16string& out, std::u16string_view text, XmlContext context) {
+  // Most text needs no reference at all: that much is copied as it stands.
+  const auto plain_end =
+      std::ranges::find_if_not(text, [](char16_t c) { return c < kFirstNonAscii && kStandsForItself[c]; });
+  const auto plain = static_cast<size_t>(plain_end - text.begin());
+  out.append(text.substr(0, plain));
+  text.remove_prefix(plain);
+  if (text.empty()) return;
   const size_t old_size = out.size();
   out.resize(old_size + text.size() * kMaxEscapedXmlSize);
   out.resize(Escape(out.data() + old_size, text, context) - out.data());

@@ -77,6 +77,7 @@ bool Part::ReadHeaders(const ZipCentralRecord& record, std::span<const uint8_t> 
   name_.assign(behind_header.begin(), behind_header.begin() + local->entry.name_length);
 
   record_ = record;
+  checked_ = false;
   if ((local->entry.flags & kZipHasDataDescriptor) == 0) record_.entry.crc = local->entry.crc;
   const size_t data_offset = size_t{local->entry.name_length} + local->entry.extra_length;
   if (data_offset + record.entry.compressed_size <= behind_header.size()) {
@@ -108,7 +109,8 @@ PartResult Part::GetData(ByteBuffer& content) const {
   if (const PartResult result = deflated ? Inflate(data) : PartResult::kSuccess; result != PartResult::kSuccess) {
     return result;
   }
-  if (UpdateCrc(0, data) != entry.crc) return PartResult::kBadChecksum;
+  if (!checked_ && UpdateCrc(0, data) != entry.crc) return PartResult::kBadChecksum;
+  checked_ = true;
   content = std::move(data);
   return PartResult::kSuccess;
 }
@@ -172,6 +174,7 @@ void PartBuilder::Finish(Part& part) {
     record_.external_attributes = kZipArchiveAttribute;
   }
   part.record_ = record_;
+  part.checked_ = false;
   part.borrowed_ = {};
   part.owned_ = std::move(deflated);
 }

@@ -65,6 +65,8 @@ class Part {
   std::string name_;
   std::span<const uint8_t> borrowed_;  // in the archive that was opened
   ByteBuffer owned_;
+  // The content has matched its checksum: reading the same bytes again gives the same content.
+  mutable bool checked_ = false;
 };
 
 // Deflates content that comes in pieces, so that it never exists as a whole. It throws what Part::SetData does.

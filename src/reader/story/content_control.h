@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/string_map.h"
@@ -25,6 +26,7 @@ struct ContentControlState {
 
   // Most of a control's data is its start tag, which declares every namespace. Each different one is kept once.
   StringSet data_starts;
+  const std::u16string* last_start = nullptr;  // of data_starts
 };
 
 }  // namespace vzdocx::reader

@@ -48,7 +48,12 @@ void CFImport::OnSdtPrElement() {
 void CFImport::BuildSdtField(std::u16string_view xml) {
   ContentControlState::Taken& current = controls_.current;
   const std::u16string data = BuildContentControlData(current.kind, xml);
-  const std::u16string& start = *controls_.data_starts.insert(data.substr(0, data.find(u'>'))).first;
+  // The controls of a document mostly share their start, which declares its namespaces: the last one is tried first.
+  const std::u16string* last = controls_.last_start;
+  const bool as_last =
+      last != nullptr && data.starts_with(*last) && data.size() > last->size() && data[last->size()] == u'>';
+  const std::u16string& start = as_last ? *last : *controls_.data_starts.insert(data.substr(0, data.find(u'>'))).first;
+  controls_.last_start = &start;
   collector_.AddExtProperty({.id = marker_.Open(PropertyKind::kField, current.lock_mode),
                              .kind = PropertyKind::kField,
                              .data = data.substr(start.size()),
