@@ -84,6 +84,7 @@ void CFImport::BeginVmlShape(ShapeType type) {
     }
   }
   reader.ApplyPathExtent();
+  if (type == ShapeType::kLine) shape.filled = false;  // a line has nothing inside it to fill, whatever it inherits
   if (shape.is_rule) {
     ShapeRule(shape);
     AlignRule(shape);

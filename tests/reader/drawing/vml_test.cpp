@@ -153,7 +153,7 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
     const auto shape = [&](const std::string& unit) {
       std::string markup = "<v:" + kind;
       markup.append(" style='position:absolute;width:50").append(unit).append(";height:50").append(unit);
-      return markup.append("'>").append(box).append("</v:").append(kind).append(">");
+      return markup.append("' fillcolor='#FFFF00'>").append(box).append("</v:").append(kind).append(">");
     };
     const std::string group =
         "<v:group coordsize='100,100' style='position:absolute;width:100pt;height:100pt'>" + shape("") + "</v:group>";
@@ -163,6 +163,8 @@ TEST(VmlShape, EveryKindKeepsAPageNumberAloneInAHeader) {
       const TextView header = Import(package).header();
       ASSERT_EQ(header.floating_count(), 1U) << pict;
       EXPECT_TRUE(header.floating().frame().run().property_kind == PropertyKind::kPageNumber) << pict;
+      // A line has no inside, so its frame shows no fill.
+      EXPECT_EQ(+header.floating().frame().page().page_color, kind == "line" ? kNoPageColor : 0x00FFFFU) << pict;
     }
   }
 }
