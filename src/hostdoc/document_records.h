@@ -123,11 +123,19 @@ enum class SectionFlag : uint32_t {
   kPortrait = 0x80000000,
 };
 
+// The import's mark of the page numbering that a section states itself, where the host reserves a field. The host
+// keeps that numbering in the page numbers of the stories that the section shows, and leaves the mark zero.
+struct HostPageNumbering {
+  uint16_t first_page = 0;                          // 0 is a start like any other
+  HostNumberStyle style = HostNumberStyle::kUnset;  // kUnset: no mark
+};
+static_assert(sizeof(HostPageNumbering) == 4);
+
 struct HostSectionRecord {
   uint32_t record_size = sizeof(HostSectionRecord);
   uint32_t head_size = sizeof(HostSectionRecord);
   Flags<SectionPart> parts = {};
-  uint32_t reserved = 0;
+  HostPageNumbering page_numbering = {};
   int16_t header_distance = kNotGiven;
   int16_t first_header_distance = kNotGiven;
   int16_t footer_distance = kNotGiven;

@@ -220,12 +220,19 @@ std::optional<TextProperty> FindPageNumber(const HeaderFooterSlot& slot) {
 
 // The host keeps the first page number and the style of the numbers in the page-number field, Word in the section.
 // The count begins in the section that restarts it; a section that shows no page number of its own shows those of
-// the one before. The style is that of the numbers in the stories that the section shows, its own or inherited.
+// the one before. A field in a story of the section's own tells its style, else the import's mark, else a field in a
+// story that it inherits. The mark gives a restart its first number until a field tells another: a host that changes
+// the numbering changes the field.
 void TakePageNumbering(std::span<ExportSection> sections) {
   ExportSection* waiting = &sections.front();
   PerHeaderFooter<std::optional<TextProperty>> in_force;  // the page number in the story of each kind that Word shows
   for (ExportSection& section : sections) {
-    if (section.restarts_page_numbers) waiting = &section;
+    const HostPageNumbering& mark = section.host->head.page_numbering;
+    const bool marked = mark.style != HostNumberStyle::kUnset;
+    if (section.restarts_page_numbers) {
+      waiting = &section;
+      if (marked) section.first_page_number = mark.first_page;
+    }
     std::optional<TextProperty> field;  // in a story of the section's own
     std::optional<TextProperty> shown;  // in one of its own or one that it inherits
     for (const HeaderFooterKind kind : kHeaderFooterKinds) {
@@ -235,8 +242,13 @@ void TakePageNumbering(std::span<ExportSection> sections) {
       if (!field && slot.has_block()) field = in_force[kind];
       if (!shown) shown = in_force[kind];
     }
-    const std::optional<TextProperty>& styled = field ? field : shown;
-    section.page_number_style = styled ? styled->number_style() : HostNumberStyle::kDecimal;
+    if (field) {
+      section.page_number_style = field->number_style();
+    } else if (marked) {
+      section.page_number_style = mark.style;
+    } else {
+      section.page_number_style = shown ? shown->number_style() : HostNumberStyle::kDecimal;
+    }
     if (waiting == nullptr || !field) continue;
     if (field->first_page() != waiting->first_page_number) {
       waiting->first_page_number = field->first_page();

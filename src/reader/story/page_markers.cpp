@@ -8,17 +8,6 @@
 namespace vzdocx::reader {
 namespace {
 
-HostNumberStyle StyleOfSection(NumberFormat format) {
-  switch (format) {
-    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
-    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
-    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
-    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
-    case NumberFormat::bullet: return HostNumberStyle::kBullet;
-    default: return HostNumberStyle::kDecimal;
-  }
-}
-
 HostNumberStyle StyleOfField(std::u16string_view arguments, HostNumberStyle without_switch) {
   switch (GetFieldNumberFormat(arguments, FieldNumberFormat::kNone)) {
     case FieldNumberFormat::kNone: return without_switch;
@@ -62,7 +51,7 @@ bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
   if (kind == FieldKind::kPage) {
     if (!collector_.HasOpenParagraphText()) AlignLikeFrame(formats_.para, paragraph_.entry.format);
     const SectionProps& section = sections_.current();
-    const HostNumberStyle style = StyleOfField(arguments, StyleOfSection(section.page_number_format));
+    const HostNumberStyle style = StyleOfField(arguments, section.PageNumberStyle());
     OpenProperty(PropertyKind::kPageNumber, {}, MarkerValue(style, section.first_page_number));
   } else {
     OpenProperty(PropertyKind::kPageCount, {}, MarkerValue(StyleOfField(arguments, HostNumberStyle::kDecimal), 0));

@@ -45,6 +45,11 @@ HostSectionRecord PackHead(const SectionProps& section) {
   head.flags = {section.orientation == PageOrientation::portrait ? kPortrait : kLandscape,
                 same_page ? kContinuous : kNewPage,
                 section.restarts_page_numbers ? kRestartPageNumbers : kContinuePageNumbers};
+  // The page numbers in the headers and footers tell the numbering only of a section that shows some.
+  if (section.states_page_numbering) {
+    head.page_numbering = {.first_page = Saturate<uint16_t>(section.first_page_number),
+                           .style = section.PageNumberStyle()};
+  }
   return head;
 }
 
@@ -94,6 +99,17 @@ void SectionProps::Normalize(const DocumentSettings& settings) {
   host.head = PackHead(*this);
   PackColumns(columns, host);
   host.page_borders = PackPageBorders(page_borders, settings);
+}
+
+HostNumberStyle SectionProps::PageNumberStyle() const {
+  switch (page_number_format) {
+    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
+    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
+    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
+    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
+    case NumberFormat::bullet: return HostNumberStyle::kBullet;
+    default: return HostNumberStyle::kDecimal;
+  }
 }
 
 int32_t SectionProps::BodyWidth() const { return page_width - margins.left - margins.right; }

@@ -57,6 +57,7 @@ struct SectionProps {
   bool restarts_page_numbers = false;
   int32_t first_page_number = 1;  // of the last restart, which may be that of an earlier section
   NumberFormat page_number_format = NumberFormat::decimal;
+  bool states_page_numbering = false;          // its w:pgNumType has a start or a format
   PerHeaderFooter<std::u16string> part_names;  // empty for none
 
   // The paragraph that ends it
@@ -70,6 +71,8 @@ struct SectionProps {
 
   // Replaces values that leave no room for text, and packs `host`.
   void Normalize(const DocumentSettings& settings);
+  // Of its page numbers where a field does not choose one.
+  HostNumberStyle PageNumberStyle() const;
   // Between the margins.
   int32_t BodyWidth() const;
   // 0 if the columns differ.

@@ -53,8 +53,12 @@ void ReadMargins(Dispatcher& dispatch, SectionProps& section) {
 
 void ReadPageNumbering(Dispatcher& dispatch, SectionProps& section) {
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
-    if (attribute->WordName() == Attribute::fmt) TakeKeyword(attribute->value, section.page_number_format);
+    if (attribute->WordName() == Attribute::fmt) {
+      section.states_page_numbering = true;
+      TakeKeyword(attribute->value, section.page_number_format);
+    }
     if (attribute->WordName() == Attribute::start) {
+      section.states_page_numbering = true;
       section.restarts_page_numbers = true;
       section.first_page_number = ParseInt(attribute->value);
     }

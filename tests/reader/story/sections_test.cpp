@@ -1,6 +1,10 @@
 // Sections, their page setup, and their headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "support/block_view.h"
 
 namespace vzdocx::test {
@@ -182,6 +186,53 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   EXPECT_EQ(sections[1].Text("w:pgNumType/@w:start"), "7");
   EXPECT_FALSE(sections[2].Has("w:footerReference"));
   EXPECT_FALSE(sections[2].Has("w:pgNumType"));
+}
+
+// A section that shows no page number keeps the numbering that it states in the import's mark.
+TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
+  using Bytes = std::array<uint8_t, 4>;
+  const auto mark = [](const HostSectionInfo& section) {
+    constexpr size_t kMarkOffset = 10;  // the first page as a u16, then the style
+    std::array<uint8_t, sizeof(HostSectionRecord)> record = {};
+    std::memcpy(record.data(), &section.head, record.size());
+    Bytes bytes = {};
+    std::copy_n(record.begin() + kMarkOffset, bytes.size(), bytes.begin());
+    return bytes;
+  };
+  const struct {
+    std::string footer;  // of the first section
+    Texts sections;
+  } documents[] = {
+      {"",
+       {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
+        "<w:pgNumType w:start='0'/>", ""}},
+      {"<w:footerReference w:type='default' r:id='g'/>",
+       {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
+        "<w:pgNumType w:start='0'/>", ""}},
+  };
+  for (const auto& [footer, sections] : documents) {
+    SCOPED_TRACE(footer);
+    std::string body;
+    for (size_t index = 0; index + 1 < sections.size(); ++index) {
+      body += Paragraph("a", SectPr((index == 0 ? footer : "") + sections[index]));
+    }
+    const Package package = Package(body + Paragraph("b") + SectPr(sections.back())).Footer("g", Paragraph("g"));
+    const BlockView view = Import(package);
+    ASSERT_EQ(view.sections().size(), 4U);
+    EXPECT_EQ(mark(view.section(0)), (Bytes{3, 0, 7, 0}));
+    EXPECT_EQ(mark(view.section(1)), (Bytes{4, 0, 5, 0}));
+    EXPECT_EQ(mark(view.section(2)), (Bytes{0, 0, 3, 0}));
+    EXPECT_EQ(mark(view.section(3)), (Bytes{0, 0, 0, 0}));
+
+    Texts formats;
+    Texts starts;
+    for (const XmlView& section : Convert(package).body().FindAll("//w:sectPr")) {
+      formats.push_back(section.Text("w:pgNumType/@w:fmt"));
+      starts.push_back(section.Text("w:pgNumType/@w:start"));
+    }
+    EXPECT_EQ(formats, (Texts{"lowerRoman", "upperLetter", XmlView::kMissing, XmlView::kMissing}));
+    EXPECT_EQ(starts, (Texts{"3", "4", "0", XmlView::kMissing}));
+  }
 }
 
 // A section that goes on counting shows the numbers of the last restart, and the export gives that back to the section

@@ -183,5 +183,28 @@ TEST(ExportedSections, TakeTheStyleOfThePageNumbersThatTheyShow) {
   EXPECT_EQ(styles, (Texts{"upperRoman", "upperRoman", "upperRoman", XmlView::kMissing, XmlView::kMissing}));
 }
 
+// The import marks the numbering that a section states; a page number in a story of the section's own still tells it,
+// since a host changes the numbering there.
+TEST(ExportedSections, TakeTheNumberingThatTheImportMarkedWhereNoPageNumberTellsIt) {
+  HostTextBlock numbered = TextBlockOf(u"foot");
+  numbered.properties = {{1, PropertyKind::kPageNumber, TextProperty::PageValue(HostNumberStyle::kUpperRoman, 9), {}}};
+  const ByteBuffer footer = numbered.Serialize();
+  Block block = Sectioned(u"a\nb\nc\nd", {2, 4, 6, 8});
+  block.sections[0].head.page_numbering = {.first_page = 0, .style = HostNumberStyle::kLowerLetter};
+  block.sections[1].head.page_numbering = {.first_page = 2, .style = HostNumberStyle::kLowerRoman};
+  block.sections[1].stories[kFooter].text_block = footer;
+  block.sections[2].head.page_numbering = {.first_page = 5, .style = HostNumberStyle::kDecimal};
+  block.sections[2].head.flags.Set(SectionFlag::kSameFooter);
+  for (HostSectionInfo& section : block.sections) section.head.flags.Set(SectionFlag::kRestartPageNumbers);
+  Texts formats;
+  Texts starts;
+  for (const XmlView& section : Export(block).body().FindAll("//w:sectPr")) {
+    formats.push_back(section.Text("w:pgNumType/@w:fmt"));
+    starts.push_back(section.Text("w:pgNumType/@w:start"));
+  }
+  EXPECT_EQ(formats, (Texts{"lowerLetter", "upperRoman", XmlView::kMissing, XmlView::kMissing}));
+  EXPECT_EQ(starts, (Texts{"0", "9", "5", "1"}));
+}
+
 }  // namespace
 }  // namespace vzdocx::test
