@@ -68,7 +68,7 @@ void FE_TABLE::ReadTableCells(const TextRowGroup& group, const TextBlockContent&
   for (size_t row = 0; row < group.rows; ++row) row_starts.push_back(row_starts.back() + group.cells_per_row);
   RequireConsistent(row_starts.back() == cells.size() + group.cells.size());
 
-  cells.reserve(cells.size() + group.cells.size());
+  if (cells.empty()) cells.reserve(group.cells.size());  // rows appended later grow the list as it doubles
   for (const HostCell& source : group.cells) {
     RequireConsistent(source.borders != 0 && source.borders <= block.cell_borders.size());
     ExportTableCell& cell = cells.emplace_back();
