@@ -11,14 +11,13 @@ namespace vzdocx::platform {
 namespace {
 
 // A clipboard format is one of these markers and a number, or else the length of a name and the name.
-constexpr uint32_t kStandardFormat = 0xFFFFFFFF;
 constexpr uint32_t kMacintoshFormat = 0xFFFFFFFE;
 constexpr uint32_t kNoFormat = 0;
 
 struct ClassStreamHead {
   uint32_t byte_order = 0xFFFE0001;
   uint32_t version = 0x00000A03;
-  uint32_t marker = 0xFFFFFFFF;
+  uint32_t marker = kStandardFormat;
   ClassId class_id{};
 };
 static_assert(sizeof(ClassStreamHead) == 28);

@@ -11,6 +11,8 @@
 namespace vzdocx::platform {
 
 inline constexpr std::string_view kClassStream = "\1CompObj";
+// The marker before a clipboard format that is one of the standard numbers.
+inline constexpr uint32_t kStandardFormat = 0xFFFFFFFF;
 // Where a storage keeps an embedded file that is no storage itself, such as a workbook.
 inline constexpr std::string_view kPackageStream = "Package";
 

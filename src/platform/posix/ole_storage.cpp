@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kPresentationPrefix = "\2OlePres";
 constexpr std::string_view kFirstPresentation = "\2OlePres000";
 
-constexpr uint32_t kStandardFormat = 0xFFFFFFFF;
 constexpr uint32_t kMetafileFormat = 3;
 constexpr uint32_t kBitmapFormat = 8;
 
