@@ -117,12 +117,12 @@ class PngDecoder {
     if (stride * height > kMaxPixelBytes) png_error(png_, "too large");
     // No memory is spent on pixels that the file cannot hold. One of two bits has become a byte.
     constexpr uint64_t kMostGrowth = 4 * Part::kBestDeflateRatio;
-    if (png_get_rowbytes(png_, info_) * uint64_t{height} > rest_.size() * kMostGrowth) png_error(png_, "cut off");
+    const size_t row_size = png_get_rowbytes(png_, info_);
+    if (row_size * uint64_t{height} > rest_.size() * kMostGrowth) png_error(png_, "cut off");
     header.image_size = static_cast<uint32_t>(stride * height);
 
     allowance_.Spend(header.image_size);
     bitmap_.pixels.resize(header.image_size);
-    const size_t row_size = png_get_rowbytes(png_, info_);
     if (transparent_) {
       allowance_.Spend(row_size * height);
       translucent_.resize(row_size * height);
