@@ -42,7 +42,7 @@ void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
 // A page number is what the common page-number blocks put in a content control. It interrupts the control, which goes
 // on after it. An empty run that marks nothing becomes the marker; beside one that marks something it has its own.
 bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
-  if (!story_.takes_page_markers() || (marker_.active() && !InsideControlOnly())) return false;
+  if (!story_.takes_page_markers() || !IsMarkerFree()) return false;
   CommitRun();
   const CharRun* last = collector_.last_run();
   const bool takes_last_run = last != nullptr && last->length == 0 && last->attributes.property.id == 0;
@@ -70,7 +70,7 @@ bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
 void CFImport::RefreshFieldMarker(FieldRecord& field) {
   field.page_marker_unformatted = false;
   const CharRun* last = collector_.last_run();
-  if ((marker_.active() && !InsideControlOnly()) || last == nullptr || !IsPageMarker(last->attributes.property.kind) ||
+  if (!IsMarkerFree() || last == nullptr || !IsPageMarker(last->attributes.property.kind) ||
       collector_.HasUncommittedText()) {
     return;
   }
