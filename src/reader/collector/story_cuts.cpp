@@ -142,13 +142,13 @@ bool StoryCutter::IsMarked(uint32_t position) const {
 // The text comes first: inline frames that find no room in the block are placed beside it.
 Cut Truncate(const StoryContent& story) {
   if (LengthOf(story) <= kMaxPieceText + 1) return {LengthOf(story), CutKind::kEndOfStory};
+  const std::vector<TextRange> groups = OuterRowGroups(story);
   uint32_t limit = kMaxPieceText;
-  for (const TextRange group : OuterRowGroups(story)) {
+  for (const TextRange group : groups) {
     if (group.last > limit) limit = std::min(limit, group.first - 1);
   }
   // The paragraph that the limit falls into keeps what fits of it, and the block's terminator ends it. A cut
   // between paragraphs lets the terminator stand for the last mark kept, unless that ends a row.
-  const std::vector<TextRange> groups = OuterRowGroups(story);
   const auto after_paragraph = [&](uint32_t mark) {
     const bool in_group =
         std::ranges::any_of(groups, [&](TextRange group) { return group.first <= mark && mark <= group.last; });
