@@ -513,6 +513,7 @@ class CFImport final : private platform::SaxHandler {
   void ReadFillElement();
   void EndSolidFill();
   void OnGroupDataElement();
+  ShapeProps* BeginTopGroup(Handler on_member);
   void BeginCanvas(Handler on_member);
   void OnCanvasDataElement();
   void OnCanvasMemberElement();

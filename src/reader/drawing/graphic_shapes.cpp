@@ -222,28 +222,28 @@ void CFImport::EndSolidFill() {
 void CFImport::OnGroupDataElement() {
   if (GroupElement(dispatch_) != Element::wgp) return;
   if (drawing_.group_begun) return PushHandler(&CFImport::OnGroupMemberElement);
+  BeginTopGroup(&CFImport::OnGroupMemberElement);
+}
+
+// The group of a drawing: the drawing's own shape, or one in the line. Nothing where the drawing is dropped.
+ShapeProps* CFImport::BeginTopGroup(Handler on_member) {
   drawing_.group_begun = true;
 
   ShapeProps* group = shapes_.current();
   if (group == nullptr) group = BeginInlineShape();
-  if (group == nullptr || group->dropped) return;
+  if (group == nullptr || group->dropped) return nullptr;
   group->is_group = true;
   group->may_be_inline = true;
-  PushHandlers(&CFImport::OnGroupMemberElement, &CFImport::EndGroup);
+  PushHandlers(on_member, &CFImport::EndGroup);
+  return group;
 }
 
 // A canvas is a group whose members measure from its top left corner, in the units of its frame, unless a locked
 // canvas gives a frame of its own.
 void CFImport::BeginCanvas(Handler on_member) {
-  drawing_.group_begun = true;
-
-  ShapeProps* canvas = shapes_.current();
-  if (canvas == nullptr) canvas = BeginInlineShape();
-  if (canvas == nullptr || canvas->dropped) return;
-  canvas->is_group = true;
-  canvas->may_be_inline = true;
-  canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};
-  PushHandlers(on_member, &CFImport::EndGroup);
+  if (ShapeProps* canvas = BeginTopGroup(on_member)) {
+    canvas->child_space = {0, 0, canvas->rect.width, canvas->rect.height};
+  }
 }
 
 void CFImport::OnCanvasDataElement() {
