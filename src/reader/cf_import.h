@@ -331,7 +331,6 @@ class CFImport final : private platform::SaxHandler {
   void AddPositionalTabStop(TabJc kind, bool from_indents);
   void EndParagraph();
   bool IsDroppedParagraph();
-  bool IsBareSectionBreak() const;
   bool IsClosingEmptyParagraph() const;
   void WriteParagraphEnd(bool closing);
   void AddParagraph();

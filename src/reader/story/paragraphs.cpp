@@ -106,7 +106,8 @@ void CFImport::EndParagraph() {
   // The host ends a story with a paragraph of its own, which the last one can be unless it is in a table.
   const bool can_close = paragraph_.number == story_.last_paragraph && !tables_.IsOpen();
   if (paragraph_.has_section_break) {
-    if (!IsBareSectionBreak()) WriteParagraphEnd(can_close && collector_.length() == 0);
+    // It is the section's last line, even where the section has no other: a bookmark in it stays in that section.
+    WriteParagraphEnd(can_close && collector_.length() == 0);
     sections_.BreakSection(collector_.length());
     UpdateTextWidth();
   } else {
@@ -124,12 +125,6 @@ bool CFImport::IsClosingEmptyParagraph() const {
 bool CFImport::IsDroppedParagraph() {
   if (IsOutputEnabled() || collector_.HasOpenParagraphText()) return false;
   return !tables_.IsOpen() || !tables_.IsLastParagraphOfCell(paragraph_.number);
-}
-
-// Whether the paragraph is there for its section break alone and leaves no mark in the text.
-bool CFImport::IsBareSectionBreak() const {
-  if (collector_.length() == 0 || collector_.HasOpenParagraphText() || tables_.IsOpen()) return false;
-  return sections_.IsCurrentRangeEmpty(collector_.length());
 }
 
 // The character that closes a story belongs to no run.

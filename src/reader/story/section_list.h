@@ -102,7 +102,6 @@ class SectionList {
   // A table deletes some of its text, which may have stood before a break. Pulls such breaks back to the text's end.
   void FitRanges(uint32_t length);
   void EndRanges(uint32_t length) { ranges_.back().last = length; }
-  bool IsCurrentRangeEmpty(uint32_t length) const { return ranges_.back().first > length; }
   std::span<const SectionRange> ranges() const { return ranges_; }
 
  private:

@@ -111,9 +111,11 @@ TEST(StorySplitting, AHeaderKeepsItsTextBeforeItsInlineFrames) {
   EXPECT_EQ(header.floating().frame().text(), u"in");
 }
 
+// Two breaks in one row both move to its end, so the second section is left with no text.
 TEST(StorySplitting, AnEmptySectionAtACutStaysInFrontOfIt) {
-  const std::string body =
-      Paragraph(Letters(24999), "<w:sectPr/>") + Paragraph("", "<w:sectPr/>") + ParagraphOf(10000) + "<w:sectPr/>";
+  const std::string row =
+      "<w:tc>" + Paragraph(Letters(24998), "<w:sectPr/>") + "</w:tc><w:tc>" + Paragraph("", "<w:sectPr/>") + "</w:tc>";
+  const std::string body = "<w:tbl><w:tr>" + row + "</w:tr></w:tbl>" + ParagraphOf(10000) + "<w:sectPr/>";
   const BlockView view = ImportBody(body);
   EXPECT_EQ(view.block().sections,
             (std::vector<HostSectionEntry>{{1, 1, 25000}, {2, 25001, 25000}, {3, 25001, 25001}}));

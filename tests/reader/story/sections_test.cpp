@@ -25,19 +25,27 @@ TEST(StorySections, BreaksDivideTheText) {
   EXPECT_EQ(open_ended.block().sections, (std::vector<HostSectionEntry>{{1, 1, 5}}));
 }
 
-// Only a section that would have no text at all does without the empty paragraph that ends it.
+// An empty paragraph that ends a section is its last line, even where it is the section's only one.
 TEST(StorySections, AnEmptyParagraphThatEndsASectionIsItsLastLine) {
-  const std::string bookmark = "<w:bookmarkStart w:id='0' w:name='m'/><w:bookmarkEnd w:id='0'/>";
-  for (const std::string& content : {std::string(), bookmark}) {
-    const std::string body = Paragraph("a") + "<w:p><w:pPr>" + SectPr("") + "</w:pPr>" + content + "</w:p>" +
-                             Paragraph("b", SectPr("")) + Paragraph("", SectPr("")) + Paragraph("c") + SectPr("");
+  const auto bookmark = [](const char* name) {
+    return std::string("<w:bookmarkStart w:id='") + name + "' w:name='" + name + "'/><w:bookmarkEnd w:id='" + name +
+           "'/>";
+  };
+  for (const bool marked : {false, true}) {
+    const auto empty_end = [&](const char* name) {
+      return "<w:p><w:pPr>" + SectPr("") + "</w:pPr>" + (marked ? bookmark(name) : "") + "</w:p>";
+    };
+    const std::string body =
+        Paragraph("a") + empty_end("1") + Paragraph("b", SectPr("")) + empty_end("2") + Paragraph("c") + SectPr("");
     const BlockView view = ImportBody(body);
-    EXPECT_EQ(view.block().sections, (std::vector<HostSectionEntry>{{1, 1, 3}, {2, 4, 5}, {3, 6, 5}, {4, 6, 8}}));
+    EXPECT_EQ(view.block().sections, (std::vector<HostSectionEntry>{{1, 1, 3}, {2, 4, 5}, {3, 6, 6}, {4, 7, 9}}));
 
     const XmlView written = Convert(body).body();
     EXPECT_EQ(written.Texts("w:p"), (Texts{"a", "", "b", "", "c"}));
-    EXPECT_EQ(written.Count("w:p[2]/w:pPr/w:sectPr"), 1U);
-    EXPECT_EQ(written.Count("w:p[2]/w:bookmarkStart"), content.empty() ? 0U : 1U);
+    EXPECT_EQ(written.Count("w:p/w:pPr/w:sectPr"), 3U);
+    EXPECT_EQ(written.Count("w:p[4]/w:pPr/w:sectPr"), 1U);
+    EXPECT_EQ(written.Texts("w:p[2]/w:bookmarkStart/@w:name"), marked ? Texts{"1"} : Texts{});
+    EXPECT_EQ(written.Texts("w:p[4]/w:bookmarkStart/@w:name"), marked ? Texts{"2"} : Texts{});
   }
 }
 
