@@ -105,6 +105,12 @@ void CFImport::OnScanRunElement() {
     case Element::cr:
     case Element::noBreakHyphen:
     case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
+    case Element::sym:
+    case Element::drawing:
+    case Element::object:
+    case Element::pict:
+      sections_.current().last_paragraph_has_content = true;
+      return OnScanReferenceElement();  // a text box in it may hold links
     case Element::t: SetEndHandler(&CFImport::EndText); return dispatch_.SetTextHandler(&CFImport::OnScanText);
     case Element::ruby: return PushHandler(&CFImport::OnScanParagraphElement);  // its base holds runs
     default: return OnScanReferenceElement();

@@ -45,7 +45,7 @@ void CFImport::ApplyPendingNumbering() {
   ApplyNumbering(paragraph_.names_list || style == 0 ? nullptr : &styles_[style]);
 }
 
-// Word gives such a paragraph no number.
+// Readers neither number nor count such a paragraph.
 bool CFImport::CarriesOnlySectionBreak() const {
   const SectionProps& section = sections_.current();
   return story_.is_main() && sections_.HasNext() && section.last_paragraph == paragraph_.number &&

@@ -77,8 +77,8 @@ TEST(Lists, StartAfreshInAHeader) {
   EXPECT_EQ(Starts(block.header()), "!5");
 }
 
-// Word gives a paragraph that is there for a section break alone no number, but one with text keeps its number
-// wherever in the paragraph the text is.
+// Readers give a paragraph that is there for a section break alone no number, but one with text, a symbol or a
+// picture keeps its number wherever in the paragraph that is.
 TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
   const std::string run = "<w:r><w:t>x</w:t></w:r>";
   const std::string ruby = "<w:ruby><w:rt>" + run + "</w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby>";
@@ -100,6 +100,15 @@ TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
       {"an embedding", "<w:dir w:val='rtl'><w:bdo w:val='ltr'>" + run + "</w:bdo></w:dir>", true},
       {"a ruby's base", "<w:r>" + ruby + "</w:r>", true},
       {"a ruby's reading", "<w:r><w:ruby><w:rt>" + run + "</w:rt><w:rubyBase/></w:ruby></w:r>", false},
+      {"a symbol", "<w:r><w:sym w:font='Wingdings' w:char='F04A'/></w:r>", true},
+      {"a text box",
+       "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><wp:docPr id='1' name='box'/><a:graphic>"
+       "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'><wps:wsp>"
+       "<wps:cNvSpPr txBox='1'/><wps:spPr/><wps:txbx><w:txbxContent>" +
+           Paragraph("in") +
+           "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></"
+           "w:r>",
+       true},
   };
   for (const auto& [what, content, numbered] : cases) {
     const std::string body =
