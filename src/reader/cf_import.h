@@ -364,7 +364,9 @@ class CFImport final : private platform::SaxHandler {
   void OnFldSimple();
   void OnFldChar();
   void BeginTextCollection();
-  void AppendInstrText(std::u16string_view text) { fields_.current()->instruction += text; }
+  void AppendInstrText(std::u16string_view text) {
+    if (FieldRecord* field = fields_.GatheringInstruction()) field->instruction += text;
+  }
   void ProcessFieldInstruction(FieldRecord& field);
   void OpenHostField(FieldRecord& field, std::u16string_view arguments);
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);

@@ -161,6 +161,51 @@ TEST(StoryFields, ABookmarkAtAFieldWithoutResultStandsBeforeIt) {
   }
 }
 
+// A field in another's instruction stands there for its result, which Word writes as w:instrText or w:t.
+TEST(StoryFields, AFieldInAnInstructionGivesItsResultToThatInstruction) {
+  const auto instr = [](const std::string& text) {
+    return "<w:r><w:instrText xml:space='preserve'>" + text + "</w:instrText></w:r>";
+  };
+  const auto in_instruction = [&](const std::string& instruction, const std::string& result) {
+    return Open(instruction) + instr(result) + Char("end");
+  };
+  const std::string if_begin = Char("begin") + instr("IF ");
+  const std::string if_end = instr(" = \"\" \"none\" \"some\"") + Char("separate") + TextRun("some") + Char("end");
+  const std::u16string if_data = u"IF|Bob|=|\"\"|\"none\"|\"some\"";
+  const struct {
+    std::string xml;
+    Marks marks;
+  } cases[] = {
+      {if_begin + Field("MERGEFIELD Name", TextRun("Bob")) + if_end, {{kField, if_data, u"some"}}},
+      {if_begin + in_instruction("MERGEFIELD Name", "Bob") + if_end, {{kField, if_data, u"some"}}},
+      {if_begin + "<w:fldSimple w:instr='MERGEFIELD Name'>" + TextRun("Bob") + "</w:fldSimple>" + if_end,
+       {{kField, if_data, u"some"}}},
+      {Char("begin") + instr("HYPERLINK ") + in_instruction("DOCPROPERTY Url", "http://a.example/") + Char("separate") +
+           TextRun("link") + Char("end"),
+       {{kUrlLink, u"http://a.example/", u"link"}}},
+      {Char("begin") + instr("SET x ") + in_instruction("DATE", "1/2/2020") + Char("end"),
+       {{kField, u"SET|x|1/2/2020", u""}}},
+      {Char("begin") + instr("=") + in_instruction("PAGE", "3") + instr("+1") + Char("separate") + TextRun("4") +
+           Char("end"),
+       {{kField, u"=|3+1", u"4"}}},
+      // The result of a field in a field in an instruction goes to the instruction that holds it.
+      {Char("begin") + instr("IF ") + in_instruction("DOCVARIABLE d", "Wed") + instr(" = \"Wed\" 1 ") + Char("begin") +
+           instr("IF ") + in_instruction("=A2", "0") + instr(" &lt;&gt; 0 ") + in_instruction("=A2+1", "2") +
+           instr(" \"\"") + Char("separate") + instr("2") + Char("end") + Char("separate") + TextRun("1") + Char("end"),
+       {{kField, u"IF|Wed|=|\"Wed\"|1|2", u"1"}}},
+  };
+  for (const auto& [xml, marks] : cases) {
+    const BlockView view = ImportParagraph(xml + TextRun("."));
+    EXPECT_EQ(view.text(), marks.at(0).text + u".\n") << xml;
+    EXPECT_EQ(view.marked(), marks) << xml;
+    EXPECT_EQ(ImportParagraph(xml + TextRun("."), 0).text(), marks.at(0).text + u".\n") << xml;
+  }
+
+  const XmlView written = Convert("<w:p>" + cases[1].xml + "</w:p>").body();
+  EXPECT_EQ(written.Texts("w:p/w:r/w:instrText"), std::vector<std::string>{"IF Bob = \"\" \"none\" \"some\""});
+  EXPECT_EQ(written.Texts("w:p/w:r/w:t"), std::vector<std::string>{"some"});
+}
+
 // Word, LibreOffice and pandoc put a table of contents into a control of the gallery of document parts.
 TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
   const auto toc = [](const std::string& paragraphs) {
