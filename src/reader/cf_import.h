@@ -372,6 +372,7 @@ class CFImport final : private platform::SaxHandler {
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);
   bool InsertSymbolField(std::u16string_view arguments);  // false where it has no character
   void EndField();
+  void CloseFieldProperty(FieldRecord& field);
   void MarkEmptyResult(bool yields = false);
 
   // story/links.cpp
@@ -416,6 +417,7 @@ class CFImport final : private platform::SaxHandler {
   void BuildSdtField(std::u16string_view xml);
   void EndSdt();
   void MarkEmptyControl();
+  bool EndFieldWithControl();
   // Closes the property of the content control being read, which goes on after the property that opens now.
   void InterruptControl();
 

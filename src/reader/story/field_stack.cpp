@@ -1,6 +1,7 @@
 // What a field inherits from the one it lies in.
 #include "reader/story/field_stack.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vzdocx::reader {
@@ -29,6 +30,11 @@ FieldRecord* FieldStack::GatheringInstruction() {
   FieldRecord* field = current();
   if (field == nullptr || field->state == FieldState::kInstruction) return field;
   return field->result_in_instruction ? &open_[field->instruction_holder] : nullptr;
+}
+
+FieldRecord* FieldStack::MarkerOwner() {
+  const auto owner = std::ranges::find_if(open_.rbegin(), open_.rend(), &FieldRecord::owns_marker);
+  return owner == open_.rend() ? nullptr : &*owner;
 }
 
 }  // namespace vzdocx::reader

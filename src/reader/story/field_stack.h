@@ -52,6 +52,8 @@ class FieldStack {
   // The field whose instruction takes the text read at this point, or null: the innermost one while in its instruction,
   // or the one whose instruction holds the field whose result is being read.
   FieldRecord* GatheringInstruction();
+  // The open field whose text carries the run marker, or null.
+  FieldRecord* MarkerOwner();
   bool IsResultInInstruction() const {
     return !open_.empty() && open_.back().state == FieldState::kResult && open_.back().result_in_instruction;
   }

@@ -146,21 +146,25 @@ bool CFImport::InsertSymbolField(std::u16string_view arguments) {
 }
 
 void CFImport::EndField() {
-  const FieldRecord* field = fields_.current();
+  FieldRecord* field = fields_.current();
   if (field == nullptr) return;
-  if (field->owns_marker) {
-    if (field->kind == FieldKind::kHyperlink || IsFormField(field->kind)) {
-      CommitRun();
-      if (collector_.length() == field->result_start) MarkEmptyResult();
-    } else {
-      // An empty result still needs a run to carry the field; a run added behind a result would take the position
-      // from a bookmark that follows.
-      CommitRun(collector_.length() == field->result_start);
-    }
-    CloseProperty();
-    PlaceDeferredBookmarks();
-  }
+  if (field->owns_marker) CloseFieldProperty(*field);
   fields_.EndField();
+}
+
+// Ends the text that carries the field's property; what follows of its result is plain text.
+void CFImport::CloseFieldProperty(FieldRecord& field) {
+  field.owns_marker = false;
+  if (field.kind == FieldKind::kHyperlink || IsFormField(field.kind)) {
+    CommitRun();
+    if (collector_.length() == field.result_start) MarkEmptyResult();
+  } else {
+    // An empty result still needs a run to carry the field; a run added behind a result would take the position
+    // from a bookmark that follows.
+    CommitRun(collector_.length() == field.result_start);
+  }
+  CloseProperty();
+  PlaceDeferredBookmarks();
 }
 
 // Sees to it that a run carries the open property. An empty run that marks nothing takes it; where the last one marks

@@ -245,6 +245,53 @@ TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
   }
 }
 
+// Some producers end the field of a table of contents only after the control that holds the table.
+TEST(StoryFields, AFieldThatEndsAfterItsContentControlStaysInIt) {
+  const std::string toc_control =
+      "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val='Table of Contents'/></w:docPartObj></w:sdtPr>"
+      "<w:sdtContent>" +
+      Paragraph("Contents");
+  const std::string close = "</w:sdtContent></w:sdt>";
+  using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
+  const struct {
+    std::string body;
+    Keywords marks;  // the first token of each one's data, and its text
+    std::string control_path;
+    size_t characters_in_control;
+    std::string end_path;
+  } cases[] = {
+      {toc_control + "<w:p>" + Open("TOC \\o") + TextRun("one") + "</w:p>" + Paragraph("two") + close + "<w:p>" +
+           Char("end") + "</w:p>",
+       {{u"SDTBLOCK", u"Contents\n"}, {u"TOC", u"one\ntwo\n"}, {u"SDTBLOCK", u""}},
+       "w:sdt",
+       2,
+       "w:p[1]"},
+      {toc_control + "<w:p>" + Open("TOC \\o") + "</w:p>" + close + "<w:p>" + Char("end") + TextRun("x") + "</w:p>",
+       {{u"SDTBLOCK", u"Contents\n"}, {u"TOC", u"\n"}, {u"SDTBLOCK", u""}},
+       "w:sdt",
+       2,
+       "w:p[1]"},
+      {"<w:p>" + Control("", TextRun("a") + Open("AUTHOR") + TextRun("r")) + Char("end") + TextRun("x") + "</w:p>",
+       {{u"SDTRUN", u"a"}, {u"AUTHOR", u"r"}, {u"SDTRUN", u""}},
+       "w:p[1]/w:sdt",
+       3,
+       "w:p[1]/w:sdt/w:sdtContent"},
+  };
+  for (const auto& [body, marks, control_path, characters_in_control, end_path] : cases) {
+    Keywords found;
+    for (const MarkedText& mark : ImportBody(body + Paragraph("x")).marked()) {
+      found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
+    }
+    EXPECT_EQ(found, marks) << body;
+
+    const XmlView written = Convert(body + Paragraph("x")).body();
+    EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
+    EXPECT_EQ(written.Count(control_path + "/w:sdtContent//w:instrText"), 1U) << body;
+    EXPECT_EQ(written.Count(control_path + "/w:sdtContent//w:fldChar"), characters_in_control) << body;
+    EXPECT_THAT(written.Texts(end_path + "/w:r/w:fldChar/@w:fldCharType"), testing::Contains("end")) << body;
+  }
+}
+
 // The host's runs carry one property each, so a bookmark covers its text only where nothing else marks any of it.
 TEST(StoryFields, ABookmarkCoversItsTextWhereNothingElseMarksIt) {
   const struct {
