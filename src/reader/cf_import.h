@@ -363,12 +363,15 @@ class CFImport final : private platform::SaxHandler {
   void OnFldSimple();
   void OnFldChar();
   void BeginTextCollection();
-  void AppendInstrText(std::u16string_view text) { fields_.current()->instruction += text; }
+  void AppendInstrText(std::u16string_view text) {
+    if (FieldRecord* field = fields_.GatheringInstruction()) field->instruction += text;
+  }
   void ProcessFieldInstruction(FieldRecord& field);
   void OpenHostField(FieldRecord& field, std::u16string_view arguments);
   void ReplaceField(FieldRecord& field, std::u16string_view arguments);
   bool InsertSymbolField(std::u16string_view arguments);  // false where it has no character
   void EndField();
+  void CloseFieldProperty(FieldRecord& field);
   void MarkEmptyResult(bool yields = false);
 
   // story/links.cpp
@@ -413,6 +416,7 @@ class CFImport final : private platform::SaxHandler {
   void BuildSdtField(std::u16string_view xml);
   void EndSdt();
   void MarkEmptyControl();
+  bool EndFieldWithControl();
   // Closes the property of the content control being read, which goes on after the property that opens now.
   void InterruptControl();
 

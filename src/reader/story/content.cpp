@@ -75,6 +75,7 @@ void CFImport::OnRunElement() {
   switch (dispatch_.WordElement()) {
     case Element::rPr: return PushHandlers(&CFImport::OnRunPropsElement, &CFImport::EndRunProps);
     case Element::t:
+      if (fields_.IsResultInInstruction()) return BeginTextCollection();
       if (!IsOutputEnabled()) return;
       SetEndHandler(&CFImport::EndText);
       return dispatch_.SetTextHandler(&CFImport::OnRunText);

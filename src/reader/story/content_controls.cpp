@@ -61,11 +61,12 @@ void CFImport::BuildSdtField(std::u16string_view xml) {
   current.mark = marker_.mark();
 }
 
-// The control around it, if any, takes the runs that follow. A field that goes on past the control keeps them.
+// The control around it, if any, takes the runs that follow.
 void CFImport::EndSdt() {
   ContentControlState::Taken& current = controls_.current;
   if (current.depth == 0 || --current.depth != 0) return;
-  const bool holds_marker = marker_.mark() == current.mark;
+  bool holds_marker = marker_.mark() == current.mark;
+  if (current.mark.id != 0 && !holds_marker) holds_marker = EndFieldWithControl();
   if (current.mark.id != 0 && holds_marker) MarkEmptyControl();
   if (controls_.outer.empty()) {
     current = {};
@@ -74,6 +75,18 @@ void CFImport::EndSdt() {
     controls_.outer.pop_back();
   }
   if (holds_marker) CloseProperty();
+}
+
+// A field that begins in the control and ends after it, as some producers end a table of contents, has its property
+// end with the control, which then goes on after it: the host's runs carry one property each, and a control that went
+// on no further would end before the field.
+bool CFImport::EndFieldWithControl() {
+  FieldRecord* field = fields_.MarkerOwner();
+  if (field == nullptr) return false;
+  CloseFieldProperty(*field);
+  marker_.Reopen(controls_.current.mark);
+  MarkEmptyResult();
+  return true;
 }
 
 // A field, link or bookmark inside a control interrupts it, and the control goes on after it. The control begins with

@@ -1,6 +1,7 @@
 // The fields that are open at the point being read. A w:hyperlink counts as one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ struct FieldRecord {
   bool for_host = false;  // it is a field of the host, or may still become one
   bool inside_host_field = false;
   bool page_marker_unformatted = false;  // the marker that stands for its result is yet to get that result's format
+  // It lies in another field's instruction, where its result stands for it: that result is part of the instruction.
+  bool result_in_instruction = false;
+  size_t instruction_holder = 0;  // the index of the field whose instruction takes its result
 
   bool HidesContent() const { return result_hidden || state == FieldState::kInstruction; }
   FormFieldRecord& FormData() {
@@ -44,6 +48,15 @@ class FieldStack {
   FieldRecord& BeginField(FieldState state, uint32_t text_length, bool may_be_host_field);
   void EndField() { open_.pop_back(); }
   void Abandon() { open_.clear(); }
+
+  // The field whose instruction takes the text read at this point, or null: the innermost one while in its instruction,
+  // or the one whose instruction holds the field whose result is being read.
+  FieldRecord* GatheringInstruction();
+  // The open field whose text carries the run marker, or null.
+  FieldRecord* MarkerOwner();
+  bool IsResultInInstruction() const {
+    return !open_.empty() && open_.back().state == FieldState::kResult && open_.back().result_in_instruction;
+  }
 
  private:
   std::vector<FieldRecord> open_;

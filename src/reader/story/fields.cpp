@@ -56,8 +56,9 @@ void CFImport::OnFldSimple() {
     field.instruction = dispatch_.ReadWordAttribute(Attribute::instr).value_or(u"");
     ProcessFieldInstruction(field);
   }
-  // A page marker takes the format of the result that it stands for, so that result is read, and not shown.
-  const bool reads_result = !field.result_hidden || field.page_marker_unformatted;
+  // A page marker takes the format of the result that it stands for, so that result is read, and not shown; nor is
+  // the result of a field in an instruction, which takes it.
+  const bool reads_result = !field.result_hidden || field.page_marker_unformatted || field.result_in_instruction;
   PushHandlers(reads_result ? &CFImport::OnParagraphContentElement : nullptr, &CFImport::EndField);
 }
 
@@ -82,11 +83,12 @@ void CFImport::OnFldChar() {
   }
 }
 
-// Outside an instruction, Word shows w:instrText like any other text.
+// Outside an instruction, Word shows w:instrText like any other text. Word writes the result of a field in an
+// instruction as w:instrText too, and that result is evaluated as part of the instruction.
 void CFImport::BeginTextCollection() {
   const FieldRecord* field = fields_.current();
   SetEndHandler(&CFImport::EndText);
-  if (field != nullptr && field->state == FieldState::kInstruction) {
+  if (fields_.GatheringInstruction() != nullptr) {
     dispatch_.SetTextHandler(&CFImport::AppendInstrText);
   } else if (field == nullptr || !field->result_hidden) {
     dispatch_.SetTextHandler(&CFImport::OnRunText);
@@ -144,21 +146,25 @@ bool CFImport::InsertSymbolField(std::u16string_view arguments) {
 }
 
 void CFImport::EndField() {
-  const FieldRecord* field = fields_.current();
+  FieldRecord* field = fields_.current();
   if (field == nullptr) return;
-  if (field->owns_marker) {
-    if (field->kind == FieldKind::kHyperlink || IsFormField(field->kind)) {
-      CommitRun();
-      if (collector_.length() == field->result_start) MarkEmptyResult();
-    } else {
-      // An empty result still needs a run to carry the field; a run added behind a result would take the position
-      // from a bookmark that follows.
-      CommitRun(collector_.length() == field->result_start);
-    }
-    CloseProperty();
-    PlaceDeferredBookmarks();
-  }
+  if (field->owns_marker) CloseFieldProperty(*field);
   fields_.EndField();
+}
+
+// Ends the text that carries the field's property; what follows of its result is plain text.
+void CFImport::CloseFieldProperty(FieldRecord& field) {
+  field.owns_marker = false;
+  if (field.kind == FieldKind::kHyperlink || IsFormField(field.kind)) {
+    CommitRun();
+    if (collector_.length() == field.result_start) MarkEmptyResult();
+  } else {
+    // An empty result still needs a run to carry the field; a run added behind a result would take the position
+    // from a bookmark that follows.
+    CommitRun(collector_.length() == field.result_start);
+  }
+  CloseProperty();
+  PlaceDeferredBookmarks();
 }
 
 // Sees to it that a run carries the open property. An empty run that marks nothing takes it; where the last one marks

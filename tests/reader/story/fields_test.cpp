@@ -161,6 +161,51 @@ TEST(StoryFields, ABookmarkAtAFieldWithoutResultStandsBeforeIt) {
   }
 }
 
+// A field in another's instruction stands there for its result, which Word writes as w:instrText or w:t.
+TEST(StoryFields, AFieldInAnInstructionGivesItsResultToThatInstruction) {
+  const auto instr = [](const std::string& text) {
+    return "<w:r><w:instrText xml:space='preserve'>" + text + "</w:instrText></w:r>";
+  };
+  const auto in_instruction = [&](const std::string& instruction, const std::string& result) {
+    return Open(instruction) + instr(result) + Char("end");
+  };
+  const std::string if_begin = Char("begin") + instr("IF ");
+  const std::string if_end = instr(" = \"\" \"none\" \"some\"") + Char("separate") + TextRun("some") + Char("end");
+  const std::u16string if_data = u"IF|Bob|=|\"\"|\"none\"|\"some\"";
+  const struct {
+    std::string xml;
+    Marks marks;
+  } cases[] = {
+      {if_begin + Field("MERGEFIELD Name", TextRun("Bob")) + if_end, {{kField, if_data, u"some"}}},
+      {if_begin + in_instruction("MERGEFIELD Name", "Bob") + if_end, {{kField, if_data, u"some"}}},
+      {if_begin + "<w:fldSimple w:instr='MERGEFIELD Name'>" + TextRun("Bob") + "</w:fldSimple>" + if_end,
+       {{kField, if_data, u"some"}}},
+      {Char("begin") + instr("HYPERLINK ") + in_instruction("DOCPROPERTY Url", "http://a.example/") + Char("separate") +
+           TextRun("link") + Char("end"),
+       {{kUrlLink, u"http://a.example/", u"link"}}},
+      {Char("begin") + instr("SET x ") + in_instruction("DATE", "1/2/2020") + Char("end"),
+       {{kField, u"SET|x|1/2/2020", u""}}},
+      {Char("begin") + instr("=") + in_instruction("PAGE", "3") + instr("+1") + Char("separate") + TextRun("4") +
+           Char("end"),
+       {{kField, u"=|3+1", u"4"}}},
+      // The result of a field in a field in an instruction goes to the instruction that holds it.
+      {Char("begin") + instr("IF ") + in_instruction("DOCVARIABLE d", "Wed") + instr(" = \"Wed\" 1 ") + Char("begin") +
+           instr("IF ") + in_instruction("=A2", "0") + instr(" &lt;&gt; 0 ") + in_instruction("=A2+1", "2") +
+           instr(" \"\"") + Char("separate") + instr("2") + Char("end") + Char("separate") + TextRun("1") + Char("end"),
+       {{kField, u"IF|Wed|=|\"Wed\"|1|2", u"1"}}},
+  };
+  for (const auto& [xml, marks] : cases) {
+    const BlockView view = ImportParagraph(xml + TextRun("."));
+    EXPECT_EQ(view.text(), marks.at(0).text + u".\n") << xml;
+    EXPECT_EQ(view.marked(), marks) << xml;
+    EXPECT_EQ(ImportParagraph(xml + TextRun("."), 0).text(), marks.at(0).text + u".\n") << xml;
+  }
+
+  const XmlView written = Convert("<w:p>" + cases[1].xml + "</w:p>").body();
+  EXPECT_EQ(written.Texts("w:p/w:r/w:instrText"), std::vector<std::string>{"IF Bob = \"\" \"none\" \"some\""});
+  EXPECT_EQ(written.Texts("w:p/w:r/w:t"), std::vector<std::string>{"some"});
+}
+
 // Word, LibreOffice and pandoc put a table of contents into a control of the gallery of document parts.
 TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
   const auto toc = [](const std::string& paragraphs) {
@@ -197,6 +242,53 @@ TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
     EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
     EXPECT_EQ(written.Count(field_path + "/w:r/w:instrText"), 1U) << body;
     EXPECT_EQ(written.Count("//w:sdtContent//w:fldChar"), 3U) << body;
+  }
+}
+
+// Some producers end the field of a table of contents only after the control that holds the table.
+TEST(StoryFields, AFieldThatEndsAfterItsContentControlStaysInIt) {
+  const std::string toc_control =
+      "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val='Table of Contents'/></w:docPartObj></w:sdtPr>"
+      "<w:sdtContent>" +
+      Paragraph("Contents");
+  const std::string close = "</w:sdtContent></w:sdt>";
+  using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
+  const struct {
+    std::string body;
+    Keywords marks;  // the first token of each one's data, and its text
+    std::string control_path;
+    size_t characters_in_control;
+    std::string end_path;
+  } cases[] = {
+      {toc_control + "<w:p>" + Open("TOC \\o") + TextRun("one") + "</w:p>" + Paragraph("two") + close + "<w:p>" +
+           Char("end") + "</w:p>",
+       {{u"SDTBLOCK", u"Contents\n"}, {u"TOC", u"one\ntwo\n"}, {u"SDTBLOCK", u""}},
+       "w:sdt",
+       2,
+       "w:p[1]"},
+      {toc_control + "<w:p>" + Open("TOC \\o") + "</w:p>" + close + "<w:p>" + Char("end") + TextRun("x") + "</w:p>",
+       {{u"SDTBLOCK", u"Contents\n"}, {u"TOC", u"\n"}, {u"SDTBLOCK", u""}},
+       "w:sdt",
+       2,
+       "w:p[1]"},
+      {"<w:p>" + Control("", TextRun("a") + Open("AUTHOR") + TextRun("r")) + Char("end") + TextRun("x") + "</w:p>",
+       {{u"SDTRUN", u"a"}, {u"AUTHOR", u"r"}, {u"SDTRUN", u""}},
+       "w:p[1]/w:sdt",
+       3,
+       "w:p[1]/w:sdt/w:sdtContent"},
+  };
+  for (const auto& [body, marks, control_path, characters_in_control, end_path] : cases) {
+    Keywords found;
+    for (const MarkedText& mark : ImportBody(body + Paragraph("x")).marked()) {
+      found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
+    }
+    EXPECT_EQ(found, marks) << body;
+
+    const XmlView written = Convert(body + Paragraph("x")).body();
+    EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
+    EXPECT_EQ(written.Count(control_path + "/w:sdtContent//w:instrText"), 1U) << body;
+    EXPECT_EQ(written.Count(control_path + "/w:sdtContent//w:fldChar"), characters_in_control) << body;
+    EXPECT_THAT(written.Texts(end_path + "/w:r/w:fldChar/@w:fldCharType"), testing::Contains("end")) << body;
   }
 }
 
