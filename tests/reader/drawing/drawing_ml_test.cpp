@@ -298,24 +298,36 @@ TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
   EXPECT_EQ(+view.floating(4).placement().x, -10);
 }
 
-// A shape as tall as half the page, a watermark or a bar along the margin, lies behind the text where it is placed.
-TEST(AnchoredPicture, InAHeaderNeitherWrapsNorPushesTheTextAway) {
-  const auto picture = [](int32_t height) {
-    return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + "<wp:wrapSquare/>" + Picture());
+// The body keeps off a header's or footer's shape as it is wrapped, except off one as tall as half the page, a
+// watermark or a bar along the margin, which lies behind the text where it is placed.
+TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
+  const auto picture = [](int32_t height, const std::string& wrap) {
+    return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + wrap + Picture());
   };
-  const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgSz "
-                                         "w:w='9000' w:h='10000'/><w:pgMar w:header='600'/></w:sectPr>")
-                                     .Header("h", "<w:p><w:r>" + picture(5000) + picture(4999) + "</w:r></w:p>")
-                                     .Image("png", "media/a.png", kPngBytes, "h"))
-                              .header();
-  ASSERT_EQ(header.floating_count(), 2U);
-  for (const auto& [index, height, z_order] : {std::tuple{0, 5000, -1}, {1, 4999, 1}}) {
+  const std::string kSquare = "<wp:wrapSquare/>";
+  const std::string box =
+      "<w:pict><v:shape style='position:absolute;margin-top:10pt;width:50pt;height:20pt'><v:textbox>" +
+      BoxContent("Footer") + "</v:textbox><w10:wrap type='topAndBottom'/></v:shape></w:pict>";
+  const BlockView view = Import(
+      Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:footerReference w:type='default' "
+              "r:id='f'/><w:pgSz w:w='9000' w:h='10000'/><w:pgMar w:header='600'/></w:sectPr>")
+          .Header("h", "<w:p><w:r>" + picture(5000, kSquare) + picture(4999, kSquare) + picture(100, "<wp:wrapNone/>") +
+                           "</w:r></w:p>")
+          .Footer("f", "<w:p><w:r>" + box + "</w:r></w:p>")
+          .Image("png", "media/a.png", kPngBytes, "h"));
+  const TextView header = view.header();
+  ASSERT_EQ(header.floating_count(), 3U);
+  const std::tuple<size_t, int32_t, int32_t, HostWrap> kCases[] = {
+      {0, 5000, -1, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, 2, HostWrap::kNone}};
+  for (const auto& [index, height, z_order, wrap] : kCases) {
     const ObjectPlacement placement = header.floating(index).placement();
     EXPECT_EQ(+placement.height, height);
     EXPECT_EQ(+placement.y, 2000 - 600) << height;
     EXPECT_EQ(+placement.z_order, z_order) << height;
-    EXPECT_TRUE(placement.wrap == HostWrap::kNone) << height;
+    EXPECT_TRUE(placement.wrap == wrap) << height;
   }
+  ASSERT_EQ(view.footer().floating_count(), 1U);
+  EXPECT_TRUE(view.footer().floating().placement().wrap == HostWrap::kTopAndBottom);
 }
 
 TEST(TextBox, CarriesItsStoryAndLook) {
