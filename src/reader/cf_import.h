@@ -39,6 +39,7 @@
 #include "reader/package/package_index.h"
 #include "reader/package/uri_resolver.h"
 #include "reader/result/shape_position.h"
+#include "reader/result/text_flow.h"
 #include "reader/story/bookmark_list.h"
 #include "reader/story/content_control.h"
 #include "reader/story/field_stack.h"
@@ -566,8 +567,9 @@ class CFImport final : private platform::SaxHandler {
 
   // result/anchored_objects.cpp
   std::vector<HostTextBlock> CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top);
+  std::optional<TextFlow> FlowOf(std::span<const TextBlockRecord> records, StoryTop top) const;
   void FloatFramesWithoutRoom(const TextBlockRecord& record);
-  void PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top);
+  void PlaceAnchoredObjects(TextBlockRecord& record, std::span<const int64_t> paragraph_tops);
   void EmitPictureObject(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block);
   void EmitTextFrame(ShapeProps& shape, const ShapePosition& position, HostTextBlock& block,
                      std::vector<ObjectInsertion>& inline_frames);

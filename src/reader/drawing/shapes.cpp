@@ -80,8 +80,12 @@ void CFImport::FinishShapeProps() {
   if (!shape.is_member() && !aligned && shape.rect.left == 0 && shape.rect.top == 0) {
     shape.is_inline = at_character || (shape.may_be_inline && !shape.wrap_given);
   }
-  if (story_.is_header_footer() && !settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
-  if (IsTallInHeader(shape)) shape.behind_text = true;
+  // A watermark or a bar along the margin lies behind the body, which runs over it. A smaller shape of a header or
+  // footer keeps its wrapping: the body keeps off a footer's text box as it does off a shape of its own.
+  if (IsTallInHeader(shape)) {
+    shape.behind_text = true;
+    if (!settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
+  }
   // A frame with an empty story, its fill and its outline shows a box that holds no text.
   if (shape.is_empty_box()) {
     shape.text_box_content = RuleStory(1);

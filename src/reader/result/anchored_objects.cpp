@@ -8,6 +8,7 @@
 #include "hostdoc/host_doc_block.h"
 #include "platform/host_window.h"
 #include "reader/cf_import.h"
+#include "reader/result/text_flow.h"
 #include "reader/result/z_order.h"
 
 namespace vzdocx::reader {
@@ -73,10 +74,39 @@ void Grow(int32_t growth, ShapeProps& shape, int32_t Rect::*size, Side side) {
 std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecord> records, StoryTop top) {
   for (const TextBlockRecord& record : records) FloatFramesWithoutRoom(record);
   AssignZOrder(shapes_, records);
+  std::optional<TextFlow> flow = FlowOf(records, top);
   for (TextBlockRecord& record : records) {
-    if (!record.anchors.empty()) PlaceAnchoredObjects(record, &record == records.data() ? top : StoryTop::kUnknown);
+    const std::vector<int64_t> paragraph_tops = flow ? flow->Follow(record.block) : std::vector<int64_t>();
+    if (!record.anchors.empty()) PlaceAnchoredObjects(record, paragraph_tops);
   }
   return TakeBlocks(records);
+}
+
+// The body runs from page to page, between the top and bottom margins; a header or footer stands on one page.
+std::optional<TextFlow> CFImport::FlowOf(std::span<const TextBlockRecord> records, StoryTop top) const {
+  if (top == StoryTop::kUnknown || records.empty()) return std::nullopt;
+  const auto line_width = [](const SectionProps& section) {
+    const int32_t columns = std::max(section.columns.count, 1);
+    const int32_t column = section.ColumnWidth();
+    return int64_t{column > 0 ? column : std::max(section.BodyWidth(), 0) / columns};
+  };
+  if (top == StoryTop::kTopMargin) {
+    return TextFlow(sections_[0].margins.top, 0, [this, line_width](uint32_t index) {
+      const SectionProps& section = sections_[index];
+      const int64_t bottom = int64_t{section.page_height} - section.margins.bottom;
+      return FlowPage{section.margins.top, bottom, line_width(section), section.type != SectionMark::continuous};
+    });
+  }
+  const TextBlockRecord& record = records.front();
+  const uint32_t index = record.anchors.empty() ? 0 : record.anchors.front().section;
+  const SectionProps& section = sections_[index];
+  const int64_t width = line_width(section);
+  int64_t story_top = section.header_distance;
+  if (top == StoryTop::kAboveFooterDistance) {
+    const int64_t height = EstimateTextHeight(record.block, width);
+    story_top = std::max<int64_t>(int64_t{section.page_height} - section.footer_distance - height, 0);
+  }
+  return TextFlow(story_top, index, [width](uint32_t) { return FlowPage{.line_width = width}; });
 }
 
 // An inline frame takes a character of the block. Those that find no room are placed at their paragraphs, one below
@@ -100,20 +130,13 @@ void CFImport::FloatFramesWithoutRoom(const TextBlockRecord& record) {
   }
 }
 
-void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, StoryTop top) {
-  const int64_t footer_height = top == StoryTop::kAboveFooterDistance ? EstimateTextHeight(record.block) : 0;
-  const auto page_of = [this, top, footer_height](uint32_t index) {
+void CFImport::PlaceAnchoredObjects(TextBlockRecord& record, std::span<const int64_t> paragraph_tops) {
+  const auto page_of = [this](uint32_t index) {
     const SectionProps& section = sections_[index];
-    std::optional<int64_t> story_top;  // taken by value: the margins are packed
-    if (top == StoryTop::kTopMargin) story_top = static_cast<int64_t>(section.margins.top);
-    if (top == StoryTop::kHeaderDistance) story_top = static_cast<int64_t>(section.header_distance);
-    if (top == StoryTop::kAboveFooterDistance) {
-      story_top = std::max<int64_t>(int64_t{section.page_height} - section.footer_distance - footer_height, 0);
-    }
-    return PageGeometry{section.page_width, section.page_height, section.margins, story_top};
+    return PageGeometry{section.page_width, section.page_height, section.margins};
   };
   std::vector<ObjectInsertion> inline_frames;
-  for (const ShapePosition& position : PositionAnchoredShapes(shapes_, record, page_of)) {
+  for (const ShapePosition& position : PositionAnchoredShapes(shapes_, record, page_of, paragraph_tops)) {
     ShapeProps& shape = shapes_[position.shape];
     if (shape.has_story()) {
       EmitTextFrame(shape, position, record.block, inline_frames);

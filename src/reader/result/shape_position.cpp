@@ -196,8 +196,8 @@ struct PlacedShape {
   std::vector<ContentOffset> contents;
 };
 
-// The host knows no position on the page. The shapes of a paragraph that have one keep their distances from each
-// other, and the highest of them starts at the paragraph.
+// The host knows no position on the page. Where the paragraph's own place on its page is not known, the shapes of
+// the paragraph that have one keep their distances from each other, and the highest of them starts at the paragraph.
 void HangFromParagraphs(std::vector<PlacedShape>& shapes) {
   std::unordered_map<uint32_t, int64_t> highest;
   for (const PlacedShape& shape : shapes) {
@@ -225,34 +225,9 @@ std::vector<ShapePosition> Flatten(const std::vector<PlacedShape>& shapes) {
 
 }  // namespace
 
-// A line is about this much taller than its largest letters.
-int64_t EstimateTextHeight(const HostTextBlock& block) {
-  constexpr int64_t kLinePercent = 115;
-  constexpr int64_t kPercent = 100;
-  int64_t height = 0;
-  auto run = block.runs.begin();
-  for (const TextParagraph& paragraph : block.paragraphs) {
-    int64_t letters = 0;
-    for (; run != block.runs.end() && run->first <= paragraph.last; ++run) {
-      if (run->font > 0 && run->font <= block.fonts.size()) {
-        letters = std::max<int64_t>(letters, -int64_t{block.fonts[run->font - 1].height});
-      }
-      if (run->first + run->length > paragraph.last + 1) break;
-    }
-    const HostParaFormat& format = block.formats.at(paragraph.format - 1).format;
-    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
-    const int64_t line = letters * kLinePercent / kPercent;
-    const int64_t given = format.line_spacing & kMaxLineSpacing;
-    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
-    height += std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0) +
-              std::max<int16_t>(format.space_before, 0) + std::max<int16_t>(format.space_after, 0);
-  }
-  return height;
-}
-
 std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
-                                                  const std::function<PageGeometry(uint32_t section)>& page_of) {
+                                                  const std::function<PageGeometry(uint32_t section)>& page_of,
+                                                  std::span<const int64_t> paragraph_tops) {
   const std::vector<std::optional<EnclosingCell>> cells = FindEnclosingCells(record);
   std::vector<PlacedShape> placed;
   for (size_t i = 0; i < record.anchors.size(); ++i) {
@@ -264,9 +239,10 @@ std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextB
 
     ShapeExtent extent = ComputeExtent(shapes, anchor.shape);
     const PageGeometry page = page_of(anchor.section);
-    // Only the first paragraph of a story is known to begin where the page says.
-    const bool first_paragraph = paragraph != nullptr && paragraph->first == 1 && !cells[i];
-    const Placer placer(shape, extent, page, format, cells[i], first_paragraph ? page.story_top : std::nullopt);
+    std::optional<int64_t> paragraph_top;
+    const size_t index = paragraph != nullptr ? static_cast<size_t>(paragraph - record.block.paragraphs.data()) : 0;
+    if (paragraph != nullptr && !cells[i] && index < paragraph_tops.size()) paragraph_top = paragraph_tops[index];
+    const Placer placer(shape, extent, page, format, cells[i], paragraph_top);
     PlacedShape& result = placed.emplace_back();
     result.position.anchor = shape.is_inline_frame() || paragraph == nullptr ? anchor.position : paragraph->first;
     placer.PlaceHorizontally(result.position);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "hostdoc/object_records.h"
@@ -19,14 +20,10 @@ namespace vzdocx::reader {
 // as its text is tall.
 enum class StoryTop : uint8_t { kUnknown, kTopMargin, kHeaderDistance, kAboveFooterDistance };
 
-// How tall the block's paragraphs stand, each on one line.
-int64_t EstimateTextHeight(const HostTextBlock& block);
-
 struct PageGeometry {
   int64_t width = 0;
   int64_t height = 0;
   Sides<int32_t> margins;
-  std::optional<int64_t> story_top;  // of a record that begins its story
 };
 
 struct ShapePosition {
@@ -38,8 +35,10 @@ struct ShapePosition {
 };
 
 // The pictures and text boxes anchored in the record, in order, those in groups too. Text boxes grow by their
-// outline, and a group hands its wrapping on.
+// outline, and a group hands its wrapping on. `paragraph_tops` holds where on its page each of the block's paragraphs
+// begins, if that is known.
 std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextBlockRecord& record,
-                                                  const std::function<PageGeometry(uint32_t section)>& page_of);
+                                                  const std::function<PageGeometry(uint32_t section)>& page_of,
+                                                  std::span<const int64_t> paragraph_tops);
 
 }  // namespace vzdocx::reader

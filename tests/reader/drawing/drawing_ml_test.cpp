@@ -229,16 +229,64 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
   }
 }
 
-// Elsewhere the paragraph's place on the page is not known.
-TEST(AnchoredPicture, HighestOnThePageStartsAtALaterParagraph) {
+// A later paragraph begins as far below the first as the lines above it are tall; here each is a line of 10 pt
+// letters, 230 twips. The shapes of one paragraph keep their distances.
+TEST(AnchoredPicture, InALaterParagraphLiesWhereThePageSays) {
   const auto at = [](int32_t top) { return AtPageTop("page", Offset(top)); };
   const BlockView view = Import(Package("<w:p/><w:p><w:r><w:t>text</w:t>" + at(2880) + at(1440) +
                                         "</w:r></w:p><w:p><w:r>" + at(300) + "</w:r></w:p><w:sectPr/>")
                                     .Image("png", "media/a.png", kPngBytes));
-  EXPECT_EQ(+view.floating(0).placement().y, 1440);
-  EXPECT_EQ(+view.floating(1).placement().y, 0);
+  EXPECT_EQ(+view.floating(0).placement().y, 2880 - (1440 + 230));
+  EXPECT_EQ(+view.floating(1).placement().y, 1440 - (1440 + 230));
   EXPECT_EQ(+view.floating(1).placement().anchor, 2);
-  EXPECT_EQ(+view.floating(2).placement().y, 0);
+  EXPECT_EQ(+view.floating(2).placement().y, 300 - (1440 + 2 * 230));
+}
+
+// What comes before a shape's paragraph moves it down the page, and breaks and full pages start it again at the top
+// margin. On a page of 15840 twips with margins of 1440, 93 letters of 10 pt fill a line of 230 twips.
+TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
+  const auto empty = [](int count) {
+    std::string paragraphs;
+    for (int i = 0; i < count; ++i) paragraphs += "<w:p/>";
+    return paragraphs;
+  };
+  const std::string cell = "<w:tc><w:tcPr><w:tcW w:w='2000' w:type='dxa'/></w:tcPr>";
+  const std::string table =
+      "<w:tbl><w:tr>" + cell + "<w:p/><w:p/><w:p/></w:tc>" + cell + "<w:p/></w:tc></w:tr></w:tbl>";
+  const std::string centred = AtPageTop("margin", Align("center"));
+  const int32_t middle = 1440 + (15840 - 2 * 1440 - 500) / 2;
+  const std::tuple<std::string, std::string, std::string, int32_t> kCases[] = {
+      {empty(15), "", "", 1440 + 15 * 230},
+      {"<w:p><w:r><w:t>" + std::string(200, 'x') + "</w:t></w:r></w:p>", "", "", 1440 + 3 * 230},
+      {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/></w:r></w:p>", "", "", 1440 + 230},
+      {empty(15), "<w:pPr><w:pageBreakBefore/></w:pPr>", "", 1440},
+      {table, "", "", 1440 + 3 * 230},
+      {"<w:p><w:r>" + Inline(Extent(1000, 2000) + Picture()) + "</w:r></w:p>", "", "", 1440 + 2000},
+      // 56 lines fill the first page.
+      {empty(70), "", "", 1440 + 14 * 230},
+      {empty(15) + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "", "", 1440},
+      {empty(15) + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "", "<w:type w:val='continuous'/>", 1440 + 16 * 230}};
+  for (const auto& [before, properties, section, top] : kCases) {
+    std::string body = before;
+    body.append("<w:p>").append(properties).append("<w:r>").append(centred).append("</w:r></w:p>");
+    body.append("<w:sectPr>").append(section).append("</w:sectPr>");
+    const BlockView view = Import(Package(body).Image("png", "media/a.png", kPngBytes));
+    EXPECT_EQ(+view.floating().placement().y, middle - top) << before.substr(0, 80) << properties << section;
+  }
+  const std::string vml =
+      "<w:pict><v:shape style='position:absolute;margin-top:250pt;mso-position-vertical-relative:"
+      "page;width:50pt;height:25pt'><v:imagedata r:id='png'/></v:shape></w:pict>";
+  const BlockView legacy = Import(
+      Package(empty(15) + "<w:p><w:r>" + vml + "</w:r></w:p><w:sectPr/>").Image("png", "media/a.png", kPngBytes));
+  EXPECT_EQ(+legacy.floating().placement().y, 5000 - (1440 + 15 * 230));
+
+  const TextView header =
+      Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgMar w:header='600'/>"
+                     "</w:sectPr>")
+                 .Header("h", "<w:p/><w:p><w:r>" + centred + "</w:r></w:p>")
+                 .Image("png", "media/a.png", kPngBytes, "h"))
+          .header();
+  EXPECT_EQ(+header.floating().placement().y, middle - (600 + 230));
 }
 
 // A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall.
@@ -298,24 +346,36 @@ TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
   EXPECT_EQ(+view.floating(4).placement().x, -10);
 }
 
-// A shape as tall as half the page, a watermark or a bar along the margin, lies behind the text where it is placed.
-TEST(AnchoredPicture, InAHeaderNeitherWrapsNorPushesTheTextAway) {
-  const auto picture = [](int32_t height) {
-    return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + "<wp:wrapSquare/>" + Picture());
+// The body keeps off a header's or footer's shape as it is wrapped, except off one as tall as half the page, a
+// watermark or a bar along the margin, which lies behind the text where it is placed.
+TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
+  const auto picture = [](int32_t height, const std::string& wrap) {
+    return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + wrap + Picture());
   };
-  const TextView header = Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgSz "
-                                         "w:w='9000' w:h='10000'/><w:pgMar w:header='600'/></w:sectPr>")
-                                     .Header("h", "<w:p><w:r>" + picture(5000) + picture(4999) + "</w:r></w:p>")
-                                     .Image("png", "media/a.png", kPngBytes, "h"))
-                              .header();
-  ASSERT_EQ(header.floating_count(), 2U);
-  for (const auto& [index, height, z_order] : {std::tuple{0, 5000, -1}, {1, 4999, 1}}) {
+  const std::string kSquare = "<wp:wrapSquare/>";
+  const std::string box =
+      "<w:pict><v:shape style='position:absolute;margin-top:10pt;width:50pt;height:20pt'><v:textbox>" +
+      BoxContent("Footer") + "</v:textbox><w10:wrap type='topAndBottom'/></v:shape></w:pict>";
+  const BlockView view = Import(
+      Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:footerReference w:type='default' "
+              "r:id='f'/><w:pgSz w:w='9000' w:h='10000'/><w:pgMar w:header='600'/></w:sectPr>")
+          .Header("h", "<w:p><w:r>" + picture(5000, kSquare) + picture(4999, kSquare) + picture(100, "<wp:wrapNone/>") +
+                           "</w:r></w:p>")
+          .Footer("f", "<w:p><w:r>" + box + "</w:r></w:p>")
+          .Image("png", "media/a.png", kPngBytes, "h"));
+  const TextView header = view.header();
+  ASSERT_EQ(header.floating_count(), 3U);
+  const std::tuple<size_t, int32_t, int32_t, HostWrap> kCases[] = {
+      {0, 5000, -1, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, 2, HostWrap::kNone}};
+  for (const auto& [index, height, z_order, wrap] : kCases) {
     const ObjectPlacement placement = header.floating(index).placement();
     EXPECT_EQ(+placement.height, height);
     EXPECT_EQ(+placement.y, 2000 - 600) << height;
     EXPECT_EQ(+placement.z_order, z_order) << height;
-    EXPECT_TRUE(placement.wrap == HostWrap::kNone) << height;
+    EXPECT_TRUE(placement.wrap == wrap) << height;
   }
+  ASSERT_EQ(view.footer().floating_count(), 1U);
+  EXPECT_TRUE(view.footer().floating().placement().wrap == HostWrap::kTopAndBottom);
 }
 
 TEST(TextBox, CarriesItsStoryAndLook) {

@@ -107,6 +107,23 @@ TEST(ExportedFrame, NamesTheTextBoxTypeThatItsPartDeclares) {
   }
 }
 
+// The body keeps off a header's picture and a footer's frame as it keeps off its own.
+TEST(ExportedFrame, InAHeaderOrFooterKeepsItsWrapping) {
+  FloatingObject picture = Floating();
+  picture.placement.wrap = HostWrap::kSquare;
+  FloatingObject frame = Floating(ObjectKind::kTextFrame, FrameBlock());
+  frame.placement.wrap = HostWrap::kTopAndBottom;
+  Block block = {.story = {TextBlockOf(u"a")}, .sections = {HostSectionInfo()}};
+  const ByteBuffer header = TextWith({}, {picture}).Serialize();
+  const ByteBuffer footer = TextWith({}, {frame}).Serialize();
+  block.sections[0].stories[HeaderFooterKind::kHeader].text_block = header;
+  block.sections[0].stories[HeaderFooterKind::kFooter].text_block = footer;
+  const WrittenPackage package = Export(block);
+  EXPECT_EQ(package.Xml("word/header1.xml").Markup("//wp:anchor/wp:wrapSquare"),
+            "<wp:wrapSquare wrapText='bothSides'/>");
+  EXPECT_EQ(package.Xml("word/footer1.xml").Text("//v:shape/w10:wrap/@type"), "topAndBottom");
+}
+
 TEST(ExportedFrame, KeepsItsPicturesAndFrames) {
   const HostTextBlock story =
       TextWith({InText(ObjectKind::kTextFrame, FrameBlock()), Picture(Embedded("inner"))}, {Floating()});

@@ -1,0 +1,232 @@
+// Following a story's paragraphs down their pages.
+#include "reader/result/text_flow.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "hostdoc/host_values.h"
+
+namespace vzdocx::reader {
+namespace {
+
+constexpr int64_t kLinePercent = 115;  // a line is about this much taller than its largest letters
+constexpr int64_t kPercent = 100;
+constexpr int64_t kLetterAspect = 2;  // a letter is about half as wide as it is tall
+
+int64_t LinesFor(int64_t width, int64_t room) { return room > 0 ? std::max<int64_t>((width + room - 1) / room, 1) : 1; }
+
+bool IsBreak(char16_t c) { return c == kPageBreak || c == kColumnBreak; }
+
+// An estimate is no reason to give up a document: a paragraph without a format has the host's default one.
+HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph) {
+  const bool known = paragraph.format >= 1 && paragraph.format <= block.formats.size();
+  return known ? block.formats[paragraph.format - 1].format : HostParaFormat();
+}
+
+// The parts of a paragraph's height that the flow needs.
+struct ParagraphHeight {
+  int64_t total = 0;
+  int64_t first_line = 0;              // with the space before it
+  std::optional<int64_t> after_break;  // of its text after its last page or column break, with the space after it
+};
+
+class BlockMeasure {
+ public:
+  explicit BlockMeasure(const HostTextBlock& block) : block_(block) {
+    for (size_t i = 0; i < block.text.size(); ++i) {
+      if (block.text[i] == kObjectMark) object_marks_.push_back(static_cast<uint32_t>(i + 1));
+    }
+  }
+
+  ParagraphHeight Measure(const TextParagraph& paragraph, int64_t line_width) const {
+    const HostParaFormat format = FormatOf(block_, paragraph);
+    const int64_t letters = TallestLetters(paragraph);
+    const int64_t line = LineHeight(format, letters);
+    const int64_t room = line_width - format.left_indent - format.right_indent;
+    const int64_t before = std::max<int16_t>(format.space_before, 0);
+    const int64_t after = std::max<int16_t>(format.space_after, 0);
+
+    // The text before the paragraph mark, and what of it follows the last break.
+    const std::u16string_view text = TextOf(paragraph);
+    const size_t last_break = std::distance(std::ranges::find_if(text.rbegin(), text.rend(), IsBreak), text.rend());
+    const auto [width, tallest] = Extent(paragraph.first, text.size(), letters);
+    // An exact line height clips a picture in it.
+    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+    const int64_t picture_rise = exact ? 0 : std::max<int64_t>(tallest - line, 0);
+
+    ParagraphHeight height;
+    height.total = before + LinesFor(width, room) * line + picture_rise + after;
+    height.first_line = before + line + picture_rise;
+    if (last_break != 0) {
+      const uint32_t rest_first = paragraph.first + static_cast<uint32_t>(last_break);
+      height.after_break = LinesFor(Extent(rest_first, text.size() - last_break, letters).first, room) * line + after;
+    }
+    return height;
+  }
+
+  // The paragraphs of a table nested in the cell count as if they stood one below the other.
+  int64_t CellHeight(const HostCell& cell) const {
+    int64_t height = 0;
+    auto paragraph =
+        std::ranges::partition_point(block_.paragraphs, [&](const TextParagraph& p) { return p.last < cell.first; });
+    for (; paragraph != block_.paragraphs.end() && paragraph->first <= cell.last; ++paragraph) {
+      height += Measure(*paragraph, cell.width).total;
+    }
+    return height;
+  }
+
+ private:
+  std::u16string_view TextOf(const TextParagraph& paragraph) const {
+    const std::u16string_view text = block_.text;
+    if (paragraph.first == 0 || paragraph.first > text.size()) return {};
+    const size_t end = std::min<size_t>(std::max(paragraph.last, paragraph.first), text.size());
+    return text.substr(paragraph.first - 1, end - paragraph.first);
+  }
+
+  int64_t TallestLetters(const TextParagraph& paragraph) const {
+    int64_t letters = 0;
+    auto run = std::ranges::partition_point(block_.runs,
+                                            [&](const TextRun& r) { return r.first + r.length <= paragraph.first; });
+    for (; run != block_.runs.end() && run->first <= paragraph.last; ++run) {
+      if (run->font > 0 && run->font <= block_.fonts.size()) {
+        letters = std::max<int64_t>(letters, -int64_t{block_.fonts[run->font - 1].height});
+      }
+    }
+    return letters;
+  }
+
+  static int64_t LineHeight(const HostParaFormat& format, int64_t letters) {
+    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
+    const int64_t line = letters * kLinePercent / kPercent;
+    const int64_t given = format.line_spacing & kMaxLineSpacing;
+    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
+    return std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0);
+  }
+
+  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
+  std::pair<int64_t, int64_t> Extent(uint32_t first, size_t length, int64_t letters) const {
+    const auto begin = std::ranges::lower_bound(object_marks_, first);
+    const auto end = std::ranges::lower_bound(object_marks_, first + static_cast<uint32_t>(length));
+    int64_t width = static_cast<int64_t>(length - static_cast<size_t>(end - begin)) * letters / kLetterAspect;
+    int64_t tallest = 0;
+    for (auto mark = begin; mark != end; ++mark) {
+      const size_t index = static_cast<size_t>(mark - object_marks_.begin());
+      if (index >= block_.objects.size()) break;
+      width += std::max<int16_t>(block_.objects[index].head.width, 0);
+      tallest = std::max<int64_t>(tallest, block_.objects[index].head.height);
+    }
+    return {width, tallest};
+  }
+
+  const HostTextBlock& block_;
+  std::vector<uint32_t> object_marks_;  // the positions of the inline objects, in the order of their records
+};
+
+// A row of a table that is not nested in another.
+struct Row {
+  uint32_t first = 0;
+  uint32_t last = 0;
+  std::span<const HostCell> cells;
+  int64_t height = 0;
+};
+
+// Only the rows of outer tables are measured, each once: those nested in them are measured with their cells.
+std::vector<Row> OuterRows(const HostTextBlock& block, const BlockMeasure& measure) {
+  std::vector<Row> rows;
+  for (const TextRowGroup& group : block.row_groups) {
+    const std::span<const HostCell> cells = group.cells;
+    const size_t per_row = std::max<size_t>(group.cells_per_row, 1);
+    for (size_t start = 0; start < cells.size(); start += per_row) {
+      Row row = {.first = UINT32_MAX, .cells = cells.subspan(start, std::min(per_row, cells.size() - start))};
+      for (const HostCell& cell : row.cells) {
+        row.first = std::min<uint32_t>(row.first, cell.first);
+        row.last = std::max<uint32_t>(row.last, cell.last);
+      }
+      if (row.first <= row.last) rows.push_back(row);
+    }
+  }
+  std::ranges::sort(rows,
+                    [](const Row& a, const Row& b) { return std::pair(a.first, b.last) < std::pair(b.first, a.last); });
+  std::vector<Row> outer;
+  for (const Row& row : rows) {
+    if (!outer.empty() && row.first <= outer.back().last) continue;
+    Row& kept = outer.emplace_back(row);
+    for (const HostCell& cell : kept.cells) kept.height = std::max(kept.height, measure.CellHeight(cell));
+  }
+  return outer;
+}
+
+}  // namespace
+
+TextFlow::TextFlow(int64_t top, uint32_t section, PageOf page_of)
+    : page_of_(std::move(page_of)), section_(section), page_(page_of_(section)), next_top_(top) {}
+
+void TextFlow::EnterSection(uint32_t section) {
+  if (section == section_) return;
+  section_ = section;
+  page_ = page_of_(section);
+  if (page_.starts_page) next_top_ = page_.top;
+}
+
+// A paragraph whose first line finds no room on the page begins on the next.
+int64_t TextFlow::Begin(int64_t first_line) {
+  if (paginates() && next_top_ > page_.top && next_top_ + first_line > page_.bottom) next_top_ = page_.top;
+  return next_top_;
+}
+
+void TextFlow::Advance(int64_t height) {
+  next_top_ += height;
+  if (paginates() && next_top_ > page_.bottom) {
+    next_top_ = page_.top + (next_top_ - page_.bottom) % (page_.bottom - page_.top);
+  }
+}
+
+std::vector<int64_t> TextFlow::Follow(const HostTextBlock& block) {
+  const BlockMeasure measure(block);
+  const std::vector<Row> rows = OuterRows(block, measure);
+  auto row = rows.begin();
+  bool row_begun = false;
+  int64_t row_top = 0;
+  auto section = block.sections.begin();
+  std::vector<int64_t> tops;
+  tops.reserve(block.paragraphs.size());
+  for (const TextParagraph& paragraph : block.paragraphs) {
+    for (; section != block.sections.end() && section->last < paragraph.first; ++section) {
+    }
+    if (section != block.sections.end() && section->first <= paragraph.first && section->section > 0) {
+      EnterSection(section->section - 1U);
+    }
+    for (; row != rows.end() && row->last < paragraph.first; ++row) row_begun = false;
+    const ParagraphHeight height = measure.Measure(paragraph, page_.line_width);
+    if (row != rows.end() && row->first <= paragraph.first) {
+      if (!row_begun) {
+        row_begun = true;
+        row_top = Begin(height.first_line);
+        Advance(row->height);
+      }
+      tops.push_back(row_top);
+      continue;
+    }
+    const HostParaFormat format = FormatOf(block, paragraph);
+    if (paginates() && format.flags.Has(HostParaFlag::kPageBreakBefore)) next_top_ = page_.top;
+    tops.push_back(Begin(height.first_line));
+    if (paginates() && height.after_break) {
+      next_top_ = page_.top;
+      Advance(*height.after_break);
+    } else {
+      Advance(height.total);
+    }
+  }
+  return tops;
+}
+
+int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width) {
+  TextFlow flow(0, 0, [line_width](uint32_t) { return FlowPage{.line_width = line_width}; });
+  flow.Follow(block);
+  return flow.next_top();
+}
+
+}  // namespace vzdocx::reader

@@ -1,0 +1,50 @@
+// How far down its page each paragraph of a story begins. The host lays its text out itself and tells nothing of
+// that, so this is an estimate from the lines and spacing of each paragraph: its letters are half as wide as they
+// are tall, a line is as tall as its largest letters and a picture in it as tall as it is, and a table row is as tall
+// as its tallest cell.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "hostdoc/text_block.h"
+
+namespace vzdocx::reader {
+
+// What the flow needs to know of a section's pages.
+struct FlowPage {
+  int64_t top = 0;           // where the text begins on each page
+  int64_t bottom = 0;        // where it ends, past which it goes on at the next page's top; 0 for a single page
+  int64_t line_width = 0;    // of a column
+  bool starts_page = false;  // its text begins on a page of its own
+};
+
+class TextFlow {
+ public:
+  using PageOf = std::function<FlowPage(uint32_t section)>;  // 0-based
+
+  // `top` is where the story begins, on a page of `section`.
+  TextFlow(int64_t top, uint32_t section, PageOf page_of);
+
+  // The top of each of the block's paragraphs on its page, in their order. The flow goes on from the block before.
+  std::vector<int64_t> Follow(const HostTextBlock& block);
+  // Where the next paragraph would begin.
+  int64_t next_top() const { return next_top_; }
+
+ private:
+  bool paginates() const { return page_.bottom > page_.top; }
+  void EnterSection(uint32_t section);
+  int64_t Begin(int64_t first_line);
+  void Advance(int64_t height);
+
+  PageOf page_of_;
+  uint32_t section_ = 0;
+  FlowPage page_;
+  int64_t next_top_ = 0;
+};
+
+// How tall the block's text stands, with lines of `line_width`.
+int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width);
+
+}  // namespace vzdocx::reader
