@@ -110,7 +110,8 @@ bool TableBuilder::FillsDeclaredGrid(size_t grid_before) const {
 }
 
 // Word fits a row of more or fewer columns than the grid by its cells' own widths, and leaves the grid to the other
-// rows. A cell that states no width keeps the declared columns that it stands on, and beyond them it has none.
+// rows. A cell that states no width keeps the declared columns that it stands on, and beyond them it has none. Yet a
+// cell with text is never left without room: its width is only what it prefers, and its content comes first.
 void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference) {
   const TableGrid& grid = table_.grid;
   const auto declared_width = [&](size_t first, size_t end) {
@@ -126,7 +127,11 @@ void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t 
     const CellProps& props = row_cells_[i];
     const size_t end = column + static_cast<size_t>(props.grid_span);
     const bool states_width = props.width.type != TblWidth::kUnknown && props.width.type != TblWidth::auto_;
-    const int32_t width = states_width ? PreferredWidthToTwips(props.width, reference) : declared_width(column, end);
+    const int32_t declared = declared_width(column, end);
+    int32_t width = states_width ? PreferredWidthToTwips(props.width, reference) : declared;
+    if (width == 0 && context_.collector.HasTextIn(row.cells[i].text)) {
+      width = declared != 0 ? declared : kDefaultColumnWidth;
+    }
     row.cells[i].grid_start = own.size();
     own.AddColumns(1, width);
     row.cells[i].grid_end = own.size();
