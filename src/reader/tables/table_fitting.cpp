@@ -13,8 +13,9 @@ void FitToParentCell(CTbl& table, const TableCell& parent);
 
 // Returns where the row ends, without its indent. `edges` are those of the table's grid.
 int32_t PlaceCells(TableRow& row, const std::vector<int32_t>& table_edges) {
-  const std::vector<int32_t> own_edges = row.own_grid.Edges();
-  const std::vector<int32_t>& edges = row.own_grid.size() != 0 ? own_edges : table_edges;
+  std::vector<int32_t> own_edges;
+  if (row.own_grid.size() != 0) own_edges = row.own_grid.Edges();
+  const std::vector<int32_t>& edges = own_edges.empty() ? table_edges : own_edges;
   for (TableCell& cell : row.cells) {
     cell.left = edges.at(cell.grid_start);
     cell.width = SaturatingSub(edges.at(cell.grid_end), cell.left);
