@@ -117,6 +117,8 @@ void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t 
   const auto declared_width = [&](size_t first, size_t end) {
     return first < grid.size() ? grid.WidthOf(first, std::min(end, grid.size())) : 0;
   };
+  // The widths of the declared columns are summed for each such row.
+  context_.allowance.Spend(sizeof(int32_t) * grid.size());
   TableGrid& own = row.own_grid;
   size_t column = grid_before;
   if (column != 0) {
