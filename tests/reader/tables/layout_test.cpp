@@ -151,6 +151,14 @@ TEST(TableLayout, Limits) {
       {nested(257), 9},
   };
   for (const auto& [xml, code] : cases) EXPECT_EQ(CallImport(Package(xml).Build()).code, code) << xml.substr(0, 200);
+
+  // Rows that do not fill a wide grid each go over all of its columns.
+  const std::string wide_grid = "<w:tblGrid>" + Repeat("<w:gridCol w:w='0'/>", 65535) + "</w:tblGrid>";
+  const auto costly = [&](size_t rows) {
+    return "<w:tbl>" + wide_grid + Repeat(Row(Cell("a", Span(65534))), rows) + "</w:tbl><w:p/>";
+  };
+  EXPECT_EQ(CallImport(Package(costly(100)).Build()).code, 0);
+  EXPECT_EQ(CallImport(Package(costly(5000)).Build()).code, 3);
 }
 
 }  // namespace
