@@ -69,6 +69,8 @@ class ParagraphCollector {
   std::span<PictureRecord> pictures() { return story_.pictures; }
   std::vector<ShapeAnchor>& anchors() { return story_.anchors; }
   bool HasAnchorIn(TextRange range) const;
+  // Whether the range holds anything but paragraph marks.
+  bool HasTextIn(TextRange range) const;
   // A bookmark, or another property that marks a position rather than text.
   bool HasPointMarkIn(TextRange range) const;
 

@@ -114,6 +114,13 @@ bool ParagraphCollector::HasAnchorIn(TextRange range) const {
   return anchor != story_.anchors.end() && anchor->position <= range.last;
 }
 
+bool ParagraphCollector::HasTextIn(TextRange range) const {
+  if (range.empty()) return false;
+  Require(range.last <= length(), FilterErrorCode::kInternalError);
+  const auto text = std::u16string_view(story_.text).substr(range.first - 1, range.length());
+  return text.find_first_not_of(kParagraphMark) != std::u16string_view::npos;
+}
+
 bool ParagraphCollector::HasPointMarkIn(TextRange range) const {
   const auto start = std::ranges::lower_bound(story_.runs, range.first, {}, &CharRun::first);
   return std::any_of(start, story_.runs.end(), [range](const CharRun& run) {

@@ -87,6 +87,7 @@ void CFImport::OnTrPrElement() {
   RowProps& row = tables_.current().row_props();
   switch (dispatch_.WordElement()) {
     case Element::cantSplit: row.cant_split = dispatch_.ReadValBool(); return;
+    case Element::gridAfter: return ReadColumnCount(dispatch_, row.grid_after, 0);
     case Element::gridBefore: return ReadColumnCount(dispatch_, row.grid_before, 0);
     case Element::jc: return ReadJustification(dispatch_, row.justification);
     case Element::tblHeader: row.header = dispatch_.ReadValBool(); return;

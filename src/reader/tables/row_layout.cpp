@@ -81,7 +81,9 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
   if (column > grid.size()) {
     column = 0;
     row_cells_.front().grid_span = std::max(static_cast<int32_t>(grid.size()), 1);
-  } else if (column != 0) {
+  }
+  if (!FillsDeclaredGrid(column)) return PlaceOnOwnColumns(row, column, limit, reference);
+  if (column != 0) {
     const int32_t before = TableWidthToTwips(row_.width_before, context_.text_width);
     if (before != 0 && before > grid.WidthOf(0, column)) grid.Reserve(0, column, before, limit);
   }
@@ -93,14 +95,51 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     cell.grid_end = column += static_cast<size_t>(props.grid_span);
     if (column <= grid.size()) continue;
     const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
-    // Word gives the cells that a declared grid has no room for the width that they state, be it none.
-    const bool states_width = props.width.type != TblWidth::kUnknown;
-    const int32_t fallback = has_declared_grid_ && states_width ? 0 : kDefaultColumnWidth;
-    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : fallback);
+    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
   }
   // A span makes thousands of columns out of a few bytes, and each row goes over them all.
   context_.allowance.Spend(sizeof(int32_t) * grid.size());
   WidenGrid(row, limit, reference);
+}
+
+bool TableBuilder::FillsDeclaredGrid(size_t grid_before) const {
+  if (declared_columns_ == 0) return true;
+  uint64_t columns = uint64_t{grid_before} + static_cast<uint64_t>(std::max(row_.grid_after, 0));
+  for (const CellProps& cell : row_cells_) columns += static_cast<uint64_t>(cell.grid_span);
+  return columns == declared_columns_;
+}
+
+// Word fits a row of more or fewer columns than the grid by its cells' own widths, and leaves the grid to the other
+// rows. A cell that states no width keeps the declared columns that it stands on, and beyond them it has none. Yet a
+// cell with text is never left without room: its width is only what it prefers, and its content comes first.
+void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference) {
+  const TableGrid& grid = table_.grid;
+  const auto declared_width = [&](size_t first, size_t end) {
+    return first < grid.size() ? grid.WidthOf(first, std::min(end, grid.size())) : 0;
+  };
+  // The widths of the declared columns are summed for each such row.
+  context_.allowance.Spend(sizeof(int32_t) * grid.size());
+  TableGrid& own = row.own_grid;
+  size_t column = grid_before;
+  if (column != 0) {
+    const int32_t before = TableWidthToTwips(row_.width_before, context_.text_width);
+    own.AddColumns(1, before != 0 ? before : declared_width(0, column));
+  }
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    const CellProps& props = row_cells_[i];
+    const size_t end = column + static_cast<size_t>(props.grid_span);
+    const bool states_width = props.width.type != TblWidth::kUnknown && props.width.type != TblWidth::auto_;
+    const int32_t declared = declared_width(column, end);
+    int32_t width = states_width ? PreferredWidthToTwips(props.width, reference) : declared;
+    if (width == 0 && context_.collector.HasTextIn(row.cells[i].text)) {
+      width = declared != 0 ? declared : kDefaultColumnWidth;
+    }
+    row.cells[i].grid_start = own.size();
+    own.AddColumns(1, width);
+    row.cells[i].grid_end = own.size();
+    column = end;
+  }
+  own.ScaleColumns(limit);
 }
 
 // The grid columns the cell spans, widened to its preferred width as the row will be.

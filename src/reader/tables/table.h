@@ -47,6 +47,7 @@ enum class RowAlignment : uint8_t { kLeft, kCenter, kRight };
 
 struct TableRow {
   std::vector<TableCell> cells;  // at least one once the row has ended
+  TableGrid own_grid;            // one column a cell, for a row that does not fill the table's grid
   RowAlignment alignment = RowAlignment::kLeft;
   int32_t indent = 0;
   int32_t bidi_indent = 0;    // from the right

@@ -37,7 +37,7 @@ class TableBuilder {
   CellProps& cell_props() { return cell_; }
   void AddGridColumn(int32_t width) {
     table_.grid.AddColumns(1, width);
-    has_declared_grid_ = true;
+    ++declared_columns_;
   }
   // Null, or a style of another kind, leaves the table without one.
   void SetTableStyle(const StyleRecord* style);
@@ -82,6 +82,8 @@ class TableBuilder {
   // row_layout.cpp. `outer` tells the sides on which the cell touches the edge of the table.
   void LayoutRow(bool is_last);
   void PlaceOnGrid(TableRow& row);
+  bool FillsDeclaredGrid(size_t grid_before) const;
+  void PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference);
   void WidenGrid(const TableRow& row, int32_t limit, int32_t reference);
   void IndentRow(TableRow& row);
   CellBorders BuildCellBorders(const CellProps& cell, Sides<bool> outer) const;
@@ -120,7 +122,7 @@ class TableBuilder {
   size_t cell_count_ = 0;           // begun in the whole table
   uint32_t nested_table_end_ = 0;   // of the last one in the current cell
   int32_t first_cell_margin_ = -1;  // negative until a row has set it
-  bool has_declared_grid_ = false;
+  size_t declared_columns_ = 0;
 };
 
 }  // namespace vzdocx::reader

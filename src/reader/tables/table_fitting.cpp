@@ -11,8 +11,11 @@ namespace {
 
 void FitToParentCell(CTbl& table, const TableCell& parent);
 
-// Returns where the row ends, without its indent.
-int32_t PlaceCells(TableRow& row, const std::vector<int32_t>& edges) {
+// Returns where the row ends, without its indent. `edges` are those of the table's grid.
+int32_t PlaceCells(TableRow& row, const std::vector<int32_t>& table_edges) {
+  std::vector<int32_t> own_edges;
+  if (row.own_grid.size() != 0) own_edges = row.own_grid.Edges();
+  const std::vector<int32_t>& edges = own_edges.empty() ? table_edges : own_edges;
   for (TableCell& cell : row.cells) {
     cell.left = edges.at(cell.grid_start);
     cell.width = SaturatingSub(edges.at(cell.grid_end), cell.left);
@@ -63,7 +66,9 @@ bool ShrinkGrid(CTbl& table, int32_t full_room) {
   int32_t widest = 0;
   for (const TableRow& row : table.rows) {
     const int32_t indent = std::max(row.indent, 0);
-    const int32_t right = SaturatingAdd(indent, edges.at(row.cells.back().grid_end));
+    const size_t end = row.cells.back().grid_end;
+    const int32_t width = row.own_grid.size() != 0 ? row.own_grid.WidthOf(0, end) : edges.at(end);
+    const int32_t right = SaturatingAdd(indent, width);
     if (right <= room) continue;
     widest = std::max(widest, right);
     if (indent == 0) continue;
@@ -71,8 +76,10 @@ bool ShrinkGrid(CTbl& table, int32_t full_room) {
     if (room <= 0) return false;
     if (room == 1) break;
   }
-  if (widest != 0) table.grid.Shrink(room, widest);
-  return widest != 0;
+  if (widest == 0) return false;
+  table.grid.Shrink(room, widest);
+  for (TableRow& row : table.rows) row.own_grid.Shrink(room, widest);
+  return true;
 }
 
 // Round after round, takes an equal share from every cell that can spare it. Returns the excess that is left.

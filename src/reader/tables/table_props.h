@@ -1,7 +1,7 @@
 // What the document and its table style say about a table, a row and a cell. Lengths are twips.
 //
-// The host's tables have fixed columns and nothing behind a row's last cell, so w:tblLayout, w:gridAfter, w:wAfter and
-// a row's own w:tblW have no place here.
+// The host's tables have fixed columns and nothing behind a row's last cell, so w:tblLayout, w:wAfter and a row's own
+// w:tblW have no place here. w:gridAfter only tells whether a row fills its grid.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,7 @@ struct RowProps : InheritedProps {
   TableJc justification = TableJc::kUnknown;  // until it is taken from the table
   TableWidth width_before;
   int32_t grid_before = 0;
+  int32_t grid_after = 0;
   int32_t height = 0;  // a minimum, or an exact height where it is negative
   bool cant_split = false;
   bool header = false;

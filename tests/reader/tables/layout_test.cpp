@@ -19,8 +19,8 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
-      {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("b", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
-       "[a.0+2000 b.2000+0 c.2000+0]"},
+      {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
+       "[a.0+2000 .2000+0 c.2000+283]"},
       {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.0+1000 b.1000+600 c.1600+283]"},
       {Table({1, 1, 1, 0}, Row(Cell("a") + Cell("b") + Cell("c") + Cell("d")), Width("tblW", 2)),
        "[a.0+1 b.1+1 c.2+0 d.2+0]"},
@@ -30,6 +30,51 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+}
+
+// Such a row is fitted by its cells' own widths, and leaves the grid to the rows that fill it.
+TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
+  const std::string w1000 = Width("tcW", 1000);
+  const std::string four = Cell("a", w1000) + Cell("b", w1000) + Cell("c", w1000) + Cell("d", w1000);
+  const std::string six = Cell("p") + Cell("q") + Cell("r") + Cell("s") + Cell("t") + Cell("u");
+  const std::string no_width = Width("tcW", 0);
+  const std::string heading = Cell("h", Width("tcW", 9000) + Span(4)) + Repeat(Cell("", no_width + kContinue), 13);
+  const std::string deleted_cells =
+      Row(Cell("d", Width("tcW", 3005)) + Cell("e", Width("tcW", 3005)) + Cell("f", Width("tcW", 3006)));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({1500, 1500}, Row(four)), "[a.0+1000 b.1000+1000 c.2000+1000 d.3000+1000]"},
+      {Table({1500, 1500}, Row(four), Width("tblW", 2000)), "[a.0+500 b.500+500 c.1000+500 d.1500+500]"},
+      {Table({1500, 1500}, Row(Cell("a", Span(3)) + Cell("") + Cell("", Width("tcW", 700, "auto")))),
+       "[a.0+3000 .3000+0 .3000+0]"},
+      // A cell with text keeps room for it, all the same.
+      {Table({1500, 1500}, Row(Cell("a", Width("tcW", 0)) + Cell("b") + Cell("c", Width("tcW", 0)))),
+       "[a.0+1500 b.1500+1500 c.3000+283]"},
+      {Table({500, 500}, Row(Cell("a", Width("tcW", 300)) + Cell("b", Width("tcW", 300)), "<w:gridBefore w:val='1'/>")),
+       "[a.500+300 b.800+300]"},
+      {Table({1500, 1500, 1500, 1500, 1500, 1500}, Row(six, "") + Row(heading)),
+       "[p.0+1500 q.1500+1500 r.3000+1500 s.4500+1500 t.6000+1500 u.7500+1500][h.0+9000" + Repeat(" .9000+0", 13) +
+           "]"},
+      {Table({3005, 2291, 714, 1146, 1860},
+             Row(Cell("a", Width("tcW", 3005)) + Cell("b", Width("tcW", 3005) + Span(2)) +
+                 Cell("c", Width("tcW", 3006) + Span(2))) +
+                 deleted_cells),
+       "[a.0+3005 b.3005+3005 c.6010+3006][d.0+3005 e.3005+3005 f.6010+3006]"},
+      // A row that ends before the grid does and says so fills it.
+      {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)), "<w:gridAfter w:val='1'/>") + Row(kTwoCells)),
+       "[a.0+1500][a.0+1500 b.1500+1000]"},
+      {Table({1000}, Row(CellOf(Table({500}, Row(Cell("a", w1000) + Cell("b", w1000)))))),
+       "[a.b.0+1000][a.0+392 b.392+392]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  // The written table gives every row the same right edge, and no row a placeholder after its last cell.
+  const XmlView table =
+      Convert(Table({3005, 2291, 714, 1146, 1860},
+                    Row(Cell("a", Width("tcW", 3005)) + Cell("b", Width("tcW", 6011) + Span(4))) + deleted_cells))
+          .body()
+          .Find("w:tbl");
+  EXPECT_EQ(table.Count("w:tr/w:trPr/w:gridAfter"), 0U);
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"3005", "3005", "3006"}));
 }
 
 TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
@@ -106,6 +151,14 @@ TEST(TableLayout, Limits) {
       {nested(257), 9},
   };
   for (const auto& [xml, code] : cases) EXPECT_EQ(CallImport(Package(xml).Build()).code, code) << xml.substr(0, 200);
+
+  // Rows that do not fill a wide grid each go over all of its columns.
+  const std::string wide_grid = "<w:tblGrid>" + Repeat("<w:gridCol w:w='0'/>", 65535) + "</w:tblGrid>";
+  const auto costly = [&](size_t rows) {
+    return "<w:tbl>" + wide_grid + Repeat(Row(Cell("a", Span(65534))), rows) + "</w:tbl><w:p/>";
+  };
+  EXPECT_EQ(CallImport(Package(costly(100)).Build()).code, 0);
+  EXPECT_EQ(CallImport(Package(costly(5000)).Build()).code, 3);
 }
 
 }  // namespace
