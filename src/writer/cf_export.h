@@ -19,6 +19,7 @@
 #include "writer/story/field_state.h"
 #include "writer/story/paragraph_state.h"
 #include "writer/story/story_position.h"
+#include "writer/tables/table_properties.h"
 #include "writer/tables/table_tree.h"
 
 namespace vzdocx::writer {
@@ -121,6 +122,9 @@ class CFExport {
   ObjectCursor objects_;
   SdtState sdt_;
   OpenField field_;
+  // The outermost table that ended the block before and goes on in this one, and where it put its rows.
+  XmlNode* carried_table_ = nullptr;
+  TablePlacement carried_placement_;
 
   // The text block
   RunCursor runs_;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/error.h"
+
 namespace vzdocx {
 
 void XmlSerializer::WriteUpTo(const XmlNode* stop, const ByteSink& sink) {
@@ -14,6 +16,14 @@ void XmlSerializer::WriteUpTo(const XmlNode* stop, const ByteSink& sink) {
   while (next != nullptr || open_ != stop) next = next != nullptr ? OpenElement(*next) : CloseElement();
   Flush();
   sink_ = nullptr;
+}
+
+void XmlSerializer::ReplaceOpen(const XmlNode& node) {
+  Require(open_ != nullptr && node.parent_ == open_->parent_, FilterErrorCode::kInternalError);
+  for (Declaration& declaration : in_scope_) {
+    if (declaration.element == open_) declaration.element = &node;
+  }
+  open_ = &node;
 }
 
 const XmlNode* XmlSerializer::OpenElement(const XmlNode& node) {

@@ -27,6 +27,8 @@ class XmlSerializer {
   // Writes up to the end tag of `stop`, which must have a child, or to the end of the document when that is null.
   // The next call goes on with whatever children `stop` has by then, from the first.
   void WriteUpTo(const XmlNode* stop, const ByteSink& sink);
+  // `node`, a sibling of the element that was left open, takes its place; its start tag counts as written.
+  void ReplaceOpen(const XmlNode& node);
 
  private:
   static constexpr size_t kBufferSize = 32768;

@@ -145,6 +145,25 @@ void XmlWriter::SaveChildren(XmlNode& parent, const ByteSink& sink) {
   children_arena_.Rewind();
 }
 
+XmlNode& XmlWriter::SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink) {
+  XmlNode* open = parent.last_child();
+  Require(open != nullptr && open->first_child_ != nullptr, FilterErrorCode::kInternalError);
+  serializer().WriteUpTo(open, sink);
+  if (open != kept_open_) {
+    // The element lies in memory that is about to be reused: one that stays in place takes over its end tag.
+    kept_open_ = XmlNode::Create(arena_, &parent, open->namespace_, open->name_);
+    kept_open_->arena_ = &children_arena_;
+    serializer_->ReplaceOpen(*kept_open_);
+    open = kept_open_;
+  }
+  open->first_child_ = open->next_ = nullptr;
+  open->previous_ = open;
+  parent.first_child_ = open;
+  parent.arena_ = &children_arena_;
+  children_arena_.Rewind();
+  return *open;
+}
+
 XmlSerializer& XmlWriter::serializer() {
   Require(root_ != nullptr, FilterErrorCode::kInternalError);
   if (serializer_ == nullptr) serializer_ = std::make_unique<XmlSerializer>(*root_, declared_);

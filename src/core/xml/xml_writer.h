@@ -137,12 +137,17 @@ class XmlWriter {
   // those children, which must not be used again. `parent` is the same at every call, and nothing in front of its next
   // child may change any more.
   void SaveChildren(XmlNode& parent, const ByteSink& sink);
+  // The same, except that the last child, which must have a child of its own, stays open: what it holds so far is
+  // saved and removed, and what is added to it later follows. Returns that child, which has moved: from here on only
+  // the returned element may be used.
+  XmlNode& SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink);
 
  private:
   XmlSerializer& serializer();
 
   XmlArena arena_;
-  XmlArena children_arena_;  // for what the next SaveChildren removes
+  XmlArena children_arena_;       // for what the next SaveChildren removes
+  XmlNode* kept_open_ = nullptr;  // the last element that SaveChildrenKeepingLastOpen left open
   XmlNode* root_ = nullptr;
   std::vector<Namespace> declared_;
   std::unique_ptr<XmlSerializer> serializer_;  // while the document is saved in part

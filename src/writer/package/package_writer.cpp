@@ -62,6 +62,10 @@ void OutputPart::SaveChildren(XmlNode& parent) {
   xml_.SaveChildren(parent, std::bind_front(&PartBuilder::Add, &entry_));
 }
 
+XmlNode& OutputPart::SaveChildrenKeepingLastOpen(XmlNode& parent) {
+  return xml_.SaveChildrenKeepingLastOpen(parent, std::bind_front(&PartBuilder::Add, &entry_));
+}
+
 // An entry is named like its part, less the leading '/'.
 Part OutputPart::TakeEntry() {
   Part entry;

@@ -11,11 +11,19 @@ void CFExport::WriteStory(const Story& story) {
   section_ = story.section;
   list_counters_.shares_style_lists = story.kind == Story::Kind::kTextFrame;
   objects_ = ObjectCursor(*story.objects);
+  carried_table_ = nullptr;
   for (size_t index = 0; index < story.blocks.size(); ++index) {
     WriteBlock(index);
-    // Nothing goes back to an earlier block's elements, unless a control is still open.
+    // Nothing goes back to an earlier block's elements, unless a control is still open. A table that goes on in the
+    // next block stays open after its rows.
     const bool is_finished = story.kind == Story::Kind::kBody && at_.paragraph_parent == story.element;
-    if (is_finished && at_.next_block != nullptr) story.part->SaveChildren(*story.element);
+    if (!is_finished || at_.next_block == nullptr) continue;
+    if (carried_table_ != nullptr && carried_table_ == story.element->last_child()) {
+      carried_table_ = &story.part->SaveChildrenKeepingLastOpen(*story.element);
+    } else {
+      carried_table_ = nullptr;
+      story.part->SaveChildren(*story.element);
+    }
   }
 }
 

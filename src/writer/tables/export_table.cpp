@@ -197,8 +197,18 @@ void FE_TABLE::BuildTableGrid() {
     const bool is_longest = i + 1 == runs.size() || runs[i + 1].first != runs[i].first;
     if (is_longest) grid.insert(grid.end(), runs[i].second, runs[i].first);
   }
-  for (size_t row = 0; row < rows(); ++row) PlaceOnGrid(row);
+  PlaceRows();
+}
 
+bool FE_TABLE::AdoptGrid(std::span<const int32_t> wider) {
+  if (!std::ranges::includes(wider, grid)) return false;
+  grid.assign(wider.begin(), wider.end());
+  PlaceRows();
+  return true;
+}
+
+void FE_TABLE::PlaceRows() {
+  for (size_t row = 0; row < rows(); ++row) PlaceOnGrid(row);
   rows_differ = false;
   for (size_t row = 1; row < rows() && !rows_differ; ++row) rows_differ = !AreDividedAlike(Row(row), Row(0));
 }

@@ -80,6 +80,9 @@ struct FE_TABLE {
 
   // For a table that is complete.
   void BuildTableGrid();
+  // Takes a grid that has every column of the table's own, with its rows placed on it; false, with nothing changed,
+  // where it lacks one.
+  bool AdoptGrid(std::span<const int32_t> wider);
   void ComputeTableBorders();
 
   uint32_t first = 0;
@@ -91,6 +94,7 @@ struct FE_TABLE {
   // Word joins tables that touch, so the borders between them must stand on the cells.
   bool follows_table = false;
   bool precedes_table = false;
+  bool goes_on_in_next_block = false;  // an outermost table that ends its block, whose rows the next one continues
 
   std::vector<int32_t> grid;  // the column edges, ascending; columns without width repeat theirs
   bool rows_differ = false;   // some row's cells begin or end at other columns than those of the first
@@ -107,6 +111,7 @@ struct FE_TABLE {
   void NormalizeMergeFlags(size_t first_row);
   void JoinToRowAbove(size_t row);
   void PlaceOnGrid(size_t row);
+  void PlaceRows();
 };
 
 }  // namespace fltexp

@@ -76,6 +76,19 @@ void WriteVerticalAlign(XmlNode& properties, HostVerticalAlign align) {
 
 }  // namespace
 
+TablePlacement PlacementOf(const FE_TABLE& table) {
+  return {.justification = JustificationOf(table), .grid = table.grid};
+}
+
+// A table aligned left puts its columns where their edges say, as its indent counts from the edge of its first cell;
+// one that is centred or aligned right, where its width puts them.
+bool KeepsItsRowsIn(const FE_TABLE& table, const TablePlacement& placement) {
+  const Jc justification = JustificationOf(table);
+  if (!TouchesAnotherTable(table) || justification != placement.justification) return false;
+  return justification == Jc::left ||
+         (table.grid.front() == placement.grid.front() && table.grid.back() == placement.grid.back());
+}
+
 void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost) {
   XmlNode& properties = element.AddElement(Element::tblPr);
   WriteWidth(properties, Element::tblW, 0, TblWidth::auto_);

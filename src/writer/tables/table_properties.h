@@ -1,10 +1,24 @@
 // The properties of a table, its rows and its cells. Each function appends to the element that they describe.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "core/vocabulary/keywords.h"
 #include "core/xml/xml_writer.h"
 #include "writer/tables/export_table.h"
 
 namespace vzdocx::writer {
+
+// Where an outermost table puts its rows, as far as its own properties say.
+struct TablePlacement {
+  Jc justification = Jc::left;
+  std::vector<int32_t> grid;
+};
+TablePlacement PlacementOf(const fltexp::FE_TABLE& table);
+// Whether the rows of an outermost table stay where they are in a table of that placement, given a grid that holds
+// their columns. Only the cells of a table that touches another may go: they state all their lines and margins.
+bool KeepsItsRowsIn(const fltexp::FE_TABLE& table, const TablePlacement& placement);
 
 void WriteTableProps(XmlNode& element, const fltexp::FE_TABLE& table, bool is_outermost);
 void WriteTableGrid(XmlNode& element, const fltexp::FE_TABLE& table);

@@ -78,8 +78,8 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
   JoinAcrossBlocks(block, next_block);
 }
 
-// The writer cannot carry a table from one block into the next, so a table that the host cut between them is written
-// as two that touch. Only the paragraph that closes the block lies between them.
+// A table that the host cut between blocks is written as two that touch, which the writer joins where the rows of the
+// next block fit the first. Only the paragraph that closes the block lies between them.
 void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block) {
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
   JoinIfTouching(outermost, block.sections);
@@ -89,7 +89,7 @@ void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockC
   const bool ends_block = last.last + 1 == block.paragraphs.back().first;
   if (ends_block && next_block != nullptr && BeginsWithContinuedRows(*next_block) &&
       !EndsSection(last, block.sections)) {
-    last.precedes_table = true;
+    last.precedes_table = last.goes_on_in_next_block = true;
   }
 }
 
@@ -154,6 +154,12 @@ const FE_TABLE* TableTree::NextTable() const {
   if (outer.next_child == outer.table->children.size()) return nullptr;
   const FE_TABLE* next = outer.table->children[outer.next_child];
   return depth() == 0 || next->first <= outer.cell().last ? next : nullptr;
+}
+
+bool TableTree::PlaceNextTableOn(std::span<const int32_t> grid) {
+  const OpenTable& outer = open_.back();
+  Require(outer.next_child < outer.table->children.size(), FilterErrorCode::kInternalError);
+  return outer.table->children[outer.next_child]->AdoptGrid(grid);
 }
 
 OpenTable& TableTree::Enter() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/xml/xml_writer.h"
@@ -45,6 +46,8 @@ class TableTree {
 
   // The next table to begin in the open cell, or outside all tables; null when there is none.
   const fltexp::FE_TABLE* NextTable() const;
+  // Puts that table on a grid that holds its columns; see FE_TABLE::AdoptGrid.
+  bool PlaceNextTableOn(std::span<const int32_t> grid);
   // Opens that table.
   OpenTable& Enter();
   void Leave() { open_.pop_back(); }

@@ -1,4 +1,6 @@
 // Opens and closes tables, rows and cells as the story's paragraphs pass.
+#include <utility>
+
 #include "core/error.h"
 #include "writer/cf_export.h"
 #include "writer/tables/table_properties.h"
@@ -28,19 +30,35 @@ void CFExport::WriteTableRow() {
       if (cell_is_finished()) WriteDefaultParagraph(*at_.paragraph_parent);
       continue;
     }
-    at_.paragraph_parent = tables_.current().table_element->parent();
+    const OpenTable& ended = tables_.current();
+    at_.paragraph_parent = ended.table_element->parent();
+    if (tables_.depth() == 1 && ended.table->goes_on_in_next_block) {
+      carried_table_ = ended.table_element;
+      carried_placement_ = PlacementOf(*ended.table);
+    }
     tables_.Leave();
     CloseFinishedBlockSdt();
     if (cell_is_finished()) at_.paragraph_parent->AddElement(Element::p);  // a cell may not end with a table
   }
 }
 
+// Rows that go on with the table that ended the block before join it where nothing stands between them and they keep
+// their place in it; else they make a table of their own, which touches it.
 void CFExport::WriteTableStart() {
   OpenSdtAround(FieldKind::kSdtBlock);
+  XmlNode* const carried = std::exchange(carried_table_, nullptr);
+  const fltexp::FE_TABLE& next = *tables_.NextTable();
+  const bool goes_on = carried != nullptr && tables_.depth() == 0 && next.first == 1 && next.follows_table &&
+                       at_.paragraph_parent->last_child() == carried && KeepsItsRowsIn(next, carried_placement_) &&
+                       tables_.PlaceNextTableOn(carried_placement_.grid);
   OpenTable& open = tables_.Enter();
-  open.table_element = &at_.paragraph_parent->AddElement(Element::tbl);
-  WriteTableProps(*open.table_element, *open.table, tables_.depth() == 1);
-  WriteTableGrid(*open.table_element, *open.table);
+  if (goes_on) {
+    open.table_element = carried;
+  } else {
+    open.table_element = &at_.paragraph_parent->AddElement(Element::tbl);
+    WriteTableProps(*open.table_element, *open.table, tables_.depth() == 1);
+    WriteTableGrid(*open.table_element, *open.table);
+  }
   WriteRowStart();
 }
 

@@ -58,6 +58,44 @@ TEST_F(XmlWriterTest, WritesTheSameTextWhenChildrenAreSavedEarly) {
   for (const size_t children_per_save : {1, 4, 6}) EXPECT_EQ(write(children_per_save), write(SIZE_MAX));
 }
 
+TEST_F(XmlWriterTest, KeepsTheLastChildOpenWhenChildrenAreSavedEarly) {
+  // A table whose rows come in three rounds, a paragraph, and a table whose rows come in two.
+  const auto write = [](bool saves_early) {
+    std::string text;
+    const ByteSink sink = [&](std::span<const uint8_t> piece) { text.append(piece.begin(), piece.end()); };
+    XmlWriter writer;
+    XmlNode& body = writer.CreateRoot(Namespace::kWord, Element::body);
+    body.AddElement(Element::p);
+    const auto add_rows = [](XmlNode& table, size_t count) {
+      for (size_t row = 0; row < count; ++row) {
+        table.AddElement(Element::tr).SetAttr(Namespace::kRelationships, Attribute::id, u"rId1");
+      }
+    };
+    const auto save = [&](XmlNode& table) {
+      return saves_early ? &writer.SaveChildrenKeepingLastOpen(body, sink) : &table;
+    };
+    // The prefix that the open element declares stays declared for its later children, and for them alone.
+    XmlNode* table = &body.AddElement(Element::tbl).SetAttr(Namespace::kRelationships, Attribute::id, u"rId1");
+    add_rows(*table, 2);
+    table = save(*table);
+    add_rows(*table, 3);
+    table = save(*table);
+    add_rows(*table, 1);
+    body.AddElement(Element::p).SetAttr(Namespace::kRelationships, Attribute::id, u"rId2");
+    table = &body.AddElement(Element::tbl);
+    add_rows(*table, 2);
+    table = save(*table);
+    add_rows(*table, 2);
+    if (saves_early) writer.SaveChildren(body, sink);
+    body.AddElement(Element::p);
+    writer.SaveToStream(sink);
+    return text;
+  };
+  const std::string whole = write(false);
+  EXPECT_EQ(write(true), whole);
+  EXPECT_EQ(test::XmlView::Parse(whole).Count("w:tbl/w:tr"), 10U);
+}
+
 TEST_F(XmlWriterTest, DeclaresOnTheRootWhatItIsGiven) {
   writer_.CreateRoot(Namespace::kWord, Element::hdr, {Namespace::kVml, Namespace::kMath, Namespace::kWord}, u"v");
   EXPECT_EQ(Save(),

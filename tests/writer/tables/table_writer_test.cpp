@@ -228,14 +228,51 @@ TEST(TableWriter, RowsThatTheImportDidNotMarkOrThatDoNotTouchAreATableOfTheirOwn
   }
 }
 
-TEST(TableWriter, ATableCutBetweenTextBlocksComesBackAsTablesThatTouch) {
-  for (const bool goes_on : {true, false}) {
-    const TextRowGroup upper = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}};
-    const TextRowGroup lower = {1, 2, {CellAt(0, 1, 2), CellAt(1, 3, 4)}, goes_on};
-    const XmlView body = Export(Block{.story = {BlockWith(u"a\nb\n", {upper}), BlockWith(u"c\nd\n", {lower})}}).body();
+TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
+  const auto rows_of = [](bool goes_on) { return TextRowGroup{2, 1, {CellAt(0, 1, 2), CellAt(0, 3, 4)}, goes_on}; };
+  const Block three = {.story = {BlockWith(u"a\nb\n", {rows_of(false)}), BlockWith(u"c\nd\n", {rows_of(true)}),
+                                 BlockWith(u"e\nf\n", {rows_of(true)})}};
+  const XmlView whole = Export(three).body();
+  ASSERT_EQ(whole.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(whole.Children("w:tbl"), "w:tblPr w:tblGrid w:tr w:tr w:tr w:tr w:tr w:tr");
+  EXPECT_EQ(whole.Texts("w:tbl/w:tr"), (Texts{"a", "b", "c", "d", "e", "f"}));
+
+  // Rows that use some of the table's columns take their place on its grid.
+  const TextRowGroup three_columns = {1, 3, {CellAt(0, 1, 2), CellAt(1, 3, 4), CellAt(2, 5, 6)}};
+  TextRowGroup wide_first = {1, 2, {CellAt(0, 1, 2), CellAt(2, 3, 4)}, true};
+  wide_first.cells[0].width = 2000;
+  const TextRowGroup last_only = {1, 1, {CellAt(2, 5, 6)}, true};
+  const XmlView placed = Export(Block{.story = {BlockWith(u"a\nb\nc\n", {three_columns}),
+                                                BlockWith(u"d\ne\nf\n", {wide_first, last_only})}})
+                             .body();
+  ASSERT_EQ(placed.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(placed.Texts("w:tbl/w:tblGrid/w:gridCol/@w:w"), Texts(3, "1000"));
+  EXPECT_EQ(placed.Texts("w:tbl/w:tr"), (Texts{"abc", "de", "f"}));
+  EXPECT_EQ(placed.Texts("w:tbl/w:tr[2]/w:tc/w:tcPr/w:gridSpan/@w:val"), Texts{"2"});
+  EXPECT_EQ(placed.InnerMarkup("w:tbl/w:tr[3]/w:trPr"),
+            "<w:gridBefore w:val='2'/><w:wBefore w:w='2000' w:type='dxa'/>");
+
+  // Rows that the import did not mark, or that other column edges or another alignment would move, make a table of
+  // their own. Where they go on with the table, the lines of both stand on their cells.
+  Block unmarked = three;
+  unmarked.story[1].row_groups = {rows_of(false)};
+  Block wider = three;
+  Block centered = three;
+  for (size_t block = 1; block < 3; ++block) {
+    for (HostCell& cell : wider.story[block].row_groups[0].cells) cell.width = 1500;
+    std::vector<CellBorders>& formats = centered.story[block].cell_borders;
+    formats.push_back(formats[0]);
+    formats[1].row_attributes = {HostRowFlag::kCentered};
+    for (HostCell& cell : centered.story[block].row_groups[0].cells) cell.borders = 2;
+  }
+  for (const Block& apart : {unmarked, wider, centered}) {
+    const bool goes_on = apart.story[1].row_groups[0].continues_table;
+    const XmlView body = Export(apart).body();
     ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << goes_on;
-    EXPECT_EQ(body.Count("w:tbl[1]//w:tcBorders/*"), goes_on ? 8U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[2]//w:tcBorders/*"), goes_on ? 8U : 0U);
+    EXPECT_EQ(body.Texts("w:tbl[1]/w:tr"), (Texts{"a", "b"}));
+    EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
+    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcBorders/*"), goes_on ? 4U : 0U);
+    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[1]//w:tcBorders/*"), 4U);
   }
 }
 
@@ -246,6 +283,13 @@ TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
   EXPECT_EQ(Convert(table + "<w:p/>").body().Children(), "w:tbl w:p w:sectPr");
   EXPECT_EQ(Convert(table + "<w:p/>").body().Texts("w:tbl/w:tr"), (Texts{"a", "b", "a"}));
   EXPECT_EQ(Convert(table + table + "<w:p/>").body().Children(), "w:tbl w:tbl w:p w:sectPr");
+
+  // One that the host holds in several text blocks.
+  std::string long_table = "<w:tbl>";
+  for (int i = 0; i < 3000; ++i) long_table += "<w:tr><w:tc><w:p><w:r><w:t>a long row</w:t></w:r></w:p></w:tc></w:tr>";
+  const XmlView whole = Convert(long_table + "</w:tbl><w:p/>").body();
+  EXPECT_EQ(whole.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(whole.Count("w:tbl/w:tr"), 3000U);
 }
 
 TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
