@@ -2,7 +2,6 @@
 #include "writer/drawing/ole_writer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/color.h"
 #include "core/numeric.h"
@@ -78,7 +77,7 @@ void WritePreviewShape(XmlNode& parent, const ExportObject& object, const std::u
 }  // namespace
 
 void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject& ole, RelationshipList& relationships,
-                    DocumentObjects& objects) {
+                    ObjectStacking& stacking, bool declare_type) {
   const std::u16string embedding_id = ole.embedding.RelateFrom(relationships);
   const std::u16string image_id = ole.preview.RelateFrom(relationships);
 
@@ -87,8 +86,8 @@ void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject
     holder.SetAttr(Attribute::dxaOrig, std::max(+object.placement.width, 0));
     holder.SetAttr(Attribute::dyaOrig, std::max(+object.placement.height, 0));
   }
-  if (!std::exchange(objects.picture_shape_type_written, true)) WritePictureShapeType(holder);
-  WritePreviewShape(holder, object, image_id, objects.stacking);
+  if (declare_type) WritePictureShapeType(holder);
+  WritePreviewShape(holder, object, image_id, stacking);
 
   XmlNode& element = holder.AddElement(Namespace::kLegacyOffice, Element::OLEObject).SetAttr(Attribute::Type, u"Embed");
   // An empty ProgID names no server; a reader would look for one of that name.
