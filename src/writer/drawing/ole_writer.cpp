@@ -5,6 +5,7 @@
 
 #include "core/color.h"
 #include "core/numeric.h"
+#include "core/strings.h"
 #include "core/units.h"
 #include "core/vocabulary/vml.h"
 #include "writer/drawing/vml_shape.h"
@@ -68,9 +69,17 @@ void WritePreviewShape(XmlNode& parent, const ExportObject& object, const std::u
     shape.SetAttr(Namespace::kLegacyOffice, Attribute::allowoverlap, u"f");
   }
   WriteShapeFill(shape, object);
-  shape.AddElement(Element::imagedata)
-      .SetAttr(Namespace::kRelationships, Attribute::id, image_id)
-      .SetAttr(Namespace::kLegacyOffice, Attribute::title, u"");
+  XmlNode& image = shape.AddElement(Element::imagedata)
+                       .SetAttr(Namespace::kRelationships, Attribute::id, image_id)
+                       .SetAttr(Namespace::kLegacyOffice, Attribute::title, u"");
+  // A picture that lets the page through looks like one washed out toward white: with the contrast that it keeps,
+  // its black level rises by half of the rest.
+  if (const int32_t transparency = std::min(+placement.transparency, +kFullyTransparent); transparency != 0) {
+    constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
+    const int32_t gain = MulDiv(kFullyTransparent - transparency, kWhole, kFullyTransparent);
+    image.SetAttr(Attribute::gain, FormatInt(gain) + u"f")
+        .SetAttr(Attribute::blacklevel, FormatInt((kWhole - gain) / 2) + u"f");
+  }
   if (object.anchored) WriteShapeWrap(shape, object);
 }
 

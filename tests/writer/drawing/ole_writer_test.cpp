@@ -84,6 +84,16 @@ TEST(ExportedOle, NamesThePictureTypeThatItsPartDeclares) {
   }
 }
 
+// VML gives a picture no transparency, but a washout that looks like one on a white page.
+TEST(ExportedOle, WashesOutAPreviewThatLetsThePageThrough) {
+  InlineObject transparent = Ole();
+  transparent.entry.transparency = 178;
+  const XmlView image = Export(TextWith({transparent, Ole()})).body().Find("//v:imagedata");
+  EXPECT_EQ(image.Text("@gain"), "19789f");
+  EXPECT_EQ(image.Text("@blacklevel"), "22873f");
+  EXPECT_EQ(Export(TextWith({Ole()})).body().Count("//v:imagedata/@gain"), 0U);
+}
+
 TEST(ExportedOle, ShowsAnIconWhereTheItemSaysSo) {
   const int64_t size = std::ssize(kStorage);
   for (const auto& [aspect, shown] : {std::pair{4, "Icon"}, {1, "Content"}, {0, "Content"}}) {
