@@ -61,15 +61,18 @@ bool ShowsAsItIs(std::span<const uint8_t> file) {
   return type == ContentType::kJpeg || type == ContentType::kGif || type == ContentType::kBmp;
 }
 
+// The drawing as the object's presentation, at the size at which its picture shows.
+platform::OlePreview AsPresentation(std::span<const uint8_t> drawing, const OleEmbedding& object,
+                                    const PictureRecord& picture) {
+  return {drawing, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height), object.aspect == OleAspect::kIcon};
+}
+
 // A storage made for a file has no presentation of its own: without a preview nothing would show it.
 std::optional<ByteBuffer> StoreEmbeddedFile(std::span<const uint8_t> file, const OleEmbedding& object,
                                             const PictureRecord& picture, const ByteBuffer& preview) {
   const ByteBuffer drawing = preview.empty() ? BareMetafile(picture.placeholder) : preview;
   if (drawing.empty()) return std::nullopt;
-  const std::optional<ByteBuffer> storage = platform::StorePackage(file, object.prog_id);
-  if (!storage) return std::nullopt;
-  return platform::StoreOlePreview(*storage, {drawing, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),
-                                              object.aspect == OleAspect::kIcon});
+  return platform::StorePackage(file, object.prog_id, AsPresentation(drawing, object, picture));
 }
 
 }  // namespace
@@ -90,8 +93,7 @@ std::optional<ByteBuffer> ReadOleObject(const ZipPackage& package, const OleEmbe
       if ((file.empty() || ShowsAsItIs(file)) && !platform::ReadOleStorage(storage)) return std::nullopt;
       return storage;
     }
-    return platform::StoreOlePreview(storage, {preview, TwipsToHimetric(picture.width), TwipsToHimetric(picture.height),
-                                               object.aspect == OleAspect::kIcon});
+    return platform::StoreOlePreview(storage, AsPresentation(preview, object, picture));
   } catch (const CFError& error) {
     if (error.code() == FilterErrorCode::kOutOfMemory) throw;
     return std::nullopt;  // the picture stands in for the object

@@ -1,6 +1,7 @@
 // The data of the host object that a picture record becomes.
 #include "hostdoc/picture_record.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/allowance.h"
@@ -127,11 +128,18 @@ void PictureRecord::MakePlaceholder() {
   content_type = ContentType::kWmf;
 }
 
+void PictureRecord::Fade(uint32_t opacity) {
+  constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
+  const auto kept = static_cast<int32_t>(std::min(opacity, kVmlFractionOne));
+  transparency = static_cast<uint16_t>(kFullyTransparent - MulDiv(kFullyTransparent - transparency, kept, kWhole));
+}
+
 InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const ZipPackage& package,
                                              const OleEmbedding& ole) {
   InlineObject object;
   object.head.width = Saturate<int16_t>(picture.width);
   object.head.height = Saturate<int16_t>(picture.height);
+  object.entry.transparency = picture.transparency;
   if (const std::optional<ByteBuffer> storage = ReadOleObject(package, ole, picture, allowance_)) {
     object.head.kind = ObjectKind::kOleObject;
     object.head.flags = ObjectFlag::kOleItem;
@@ -157,6 +165,7 @@ FloatingObject HostObjectEncoder::EncodeFloating(PictureRecord picture, const Zi
   object.placement.scale_x = encoded.head.scale_x;
   object.placement.scale_y = encoded.head.scale_y;
   object.placement.flags.Set(encoded.head.flags);
+  object.placement.transparency = encoded.entry.transparency;
   return object;
 }
 

@@ -37,6 +37,7 @@ struct PictureRecord {
   std::optional<uint32_t> color;  // fills the placeholder, which otherwise is a frame
   bool no_move = false;
   bool no_resize = false;
+  uint16_t transparency = 0;  // how much of the page behind it shows through, 0 (none) to kFullyTransparent
 
   uint32_t name_id = 0;  // in the import's pool of names
   uint32_t shape_id = 0;
@@ -46,6 +47,9 @@ struct PictureRecord {
   void Reset() { *this = {}; }
   bool CheckUnknownFormat() const { return caption == kUnknownFormatCaption; }
 
+  // Keeps `opacity` (16.16, at most 1) of what shows of the picture: a picture faded toward white looks like one
+  // that lets that much less of a white page through.
+  void Fade(uint32_t opacity);
   // Gives a record without bytes, caption and OLE object something to show.
   void MakePlaceholder();
 };

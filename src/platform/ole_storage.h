@@ -32,8 +32,9 @@ struct OleStorageSummary {
 // Nothing when the storage cannot be opened.
 std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage);
 
-// A storage that holds `file` as older documents hold an embedded package, and names its ProgID. Nothing when it
-// cannot be made.
-std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id);
+// A storage that holds `file` as older documents hold an embedded package, names its ProgID and presents `preview`.
+// Nothing when it cannot be made.
+std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id,
+                                                 const OlePreview& preview);
 
 }  // namespace vzdocx::platform

@@ -496,6 +496,7 @@ class CFImport final : private platform::SaxHandler {
   bool BeginPicture();
   void OnPicElement();
   void OnBlipFillElement();
+  void OnBlipEffectElement();
   void OnNvPicPrElement();
   void OnPicPrElement();
   void OnExtElement();

@@ -7,14 +7,14 @@
 #define VZDOCX_ELEMENT_NAMES                                                                                           \
   AlternateContent, Application, Choice, Default, Fallback, HyperlinkBase, NetControl, OLEObject, Override,            \
       Properties, Relationship, Relationships, Types, abstractNum, abstractNumId, accent1, accent2, accent3, accent4,  \
-      accent5, accent6, alias, align, alpha, alphaMod, alphaOff, altChunk, anchor, anchorlock, appearance, arc, avLst, \
-      b, bCs, background, bar, basedOn, bdo, bdr, between, bibliography, bidi, bidiVisual, blip, blipFill, blue,       \
-      blueMod, blueOff, body, bodyPr, bookmarkEnd, bookmarkStart, borderbottom, borderleft, borderright,               \
-      bordersDoNotSurroundFooter, bordersDoNotSurroundHeader, bordertop, bottom, br, cNvGraphicFramePr, cNvPicPr,      \
-      cNvPr, cNvSpPr, calcOnExit, calendar, cantSplit, caps, cellDel, cellIns, chExt, chOff, charset, checkBox,        \
-      checkbox, checked, checkedState, citation, clrScheme, clrSchemeMapping, cnfStyle, col, color, cols, comboBox,    \
-      commentRangeEnd, commentRangeStart, comp, compat, contextualSpacing, coreProperties, cr, cs, curve, customXml,   \
-      customXmlDelRangeEnd, customXmlDelRangeStart, customXmlInsRangeEnd, customXmlInsRangeStart,                      \
+      accent5, accent6, alias, align, alpha, alphaMod, alphaModFix, alphaOff, altChunk, anchor, anchorlock,            \
+      appearance, arc, avLst, b, bCs, background, bar, basedOn, bdo, bdr, between, bibliography, bidi, bidiVisual,     \
+      blip, blipFill, blue, blueMod, blueOff, body, bodyPr, bookmarkEnd, bookmarkStart, borderbottom, borderleft,      \
+      borderright, bordersDoNotSurroundFooter, bordersDoNotSurroundHeader, bordertop, bottom, br, cNvGraphicFramePr,   \
+      cNvPicPr, cNvPr, cNvSpPr, calcOnExit, calendar, cantSplit, caps, cellDel, cellIns, chExt, chOff, charset,        \
+      checkBox, checkbox, checked, checkedState, citation, clrScheme, clrSchemeMapping, cnfStyle, col, color, cols,    \
+      comboBox, commentRangeEnd, commentRangeStart, comp, compat, contextualSpacing, coreProperties, cr, cs, curve,    \
+      customXml, customXmlDelRangeEnd, customXmlDelRangeStart, customXmlInsRangeEnd, customXmlInsRangeStart,           \
       customXmlMoveFromRangeEnd, customXmlMoveFromRangeStart, customXmlMoveToRangeEnd, customXmlMoveToRangeStart,      \
       customXmlPr, dataBinding, date, dateFormat, ddList, default_, defaultTabStop, del, diagram, dir,                 \
       displayBackgroundShape, dk1, dk2, doNotAllowInsertDeleteSection, doNotUseHTMLParagraphAutoSpacing, docDefaults,  \

@@ -91,10 +91,13 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
   return summary;
 }
 
-std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id) {
+std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id,
+                                                 const OlePreview& preview) {
   CompoundStorage root;
-  root.streams.push_back({std::string(kClassStream), ClassStreamOf(prog_id)});
+  // The file's bytes come first in the storage, ahead of the small streams.
   root.streams.push_back({std::string(kPackageStream), {file.begin(), file.end()}});
+  root.streams.push_back({std::string(kClassStream), ClassStreamOf(prog_id)});
+  root.streams.push_back({std::string(kFirstPresentation), PresentationOf(preview)});
   return WriteCompoundFile(root);
 }
 

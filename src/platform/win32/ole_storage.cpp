@@ -216,7 +216,8 @@ std::optional<OleStorageSummary> ReadOleStorage(std::span<const uint8_t> storage
   return summary;
 }
 
-std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id) {
+std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, std::u16string_view prog_id,
+                                                 const OlePreview& preview) {
   // A host loads the object by the class that the system registers for its ProgID; without one it has none.
   CLSID class_id = CLSID_NULL;
   const std::wstring wide_prog_id(prog_id.begin(), prog_id.end());
@@ -234,9 +235,14 @@ std::optional<std::vector<uint8_t>> StorePackage(std::span<const uint8_t> file, 
   });
   if (!storage.root || FAILED(storage.root->SetClass(class_id)) ||
       !WriteStream(*storage.root, kClassStream, ClassStreamOf(prog_id, class_bytes)) ||
-      !WriteStream(*storage.root, kPackageStream, file) || FAILED(storage.root->Commit(STGC_DEFAULT))) {
+      !WriteStream(*storage.root, kPackageStream, file)) {
     return std::nullopt;
   }
+  // A metafile that GDI refuses leaves the storage without a presentation, as it leaves any other storage.
+  Medium medium;
+  const bool saved = FillMedium(medium, preview) ? SavePreview(*storage.root, medium, preview.is_icon)
+                                                 : Succeeded(storage.root->Commit(STGC_DEFAULT));
+  if (!saved) return std::nullopt;
   return ContentOf(*storage.bytes);
 }
 

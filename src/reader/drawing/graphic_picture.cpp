@@ -1,7 +1,9 @@
 // A DrawingML picture, and the extension that makes one a barcode or a chart.
 #include <utility>
 
+#include "core/numeric.h"
 #include "core/strings.h"
+#include "core/units.h"
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
 
@@ -61,6 +63,27 @@ void CFImport::OnBlipFillElement() {
       shape->type = ShapeType::kPictureFrame;
     }
   }
+  PushHandler(&CFImport::OnBlipEffectElement);
+}
+
+// Of a picture's effects the host shows its transparency, and a washout as the transparency that it resembles: the
+// same share of contrast taken and of brightness given.
+void CFImport::OnBlipEffectElement() {
+  const Element element = dispatch_.ElementIn(Namespace::kDrawingMain);
+  if (element != Element::alphaModFix && element != Element::lum) return;
+  int32_t amount = kHundredPercent;
+  int32_t bright = 0;
+  int32_t contrast = 0;
+  while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    const Attribute name = attribute->NameIn(Namespace::kDrawingMain);
+    if (name == Attribute::amt) amount = ParsePositiveFixedPercentage(attribute->value, false).value_or(amount);
+    if (name == Attribute::bright) bright = ParseFixedPercentage(attribute->value, false).value_or(bright);
+    if (name == Attribute::contrast) contrast = ParseFixedPercentage(attribute->value, false).value_or(contrast);
+  }
+  int32_t opacity = kHundredPercent;
+  if (element == Element::alphaModFix) opacity = amount;
+  if (element == Element::lum && contrast < 0 && bright == -contrast) opacity = kHundredPercent + contrast;
+  drawing_.picture.Fade(static_cast<uint32_t>(MulDiv(opacity, static_cast<int32_t>(kVmlFractionOne), kHundredPercent)));
 }
 
 // The picture's own name counts only where its frame has no id.

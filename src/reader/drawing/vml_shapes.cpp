@@ -1,5 +1,8 @@
 // VML shapes, shape types and groups, and what they hold.
+#include <optional>
+
 #include "core/numeric.h"
+#include "core/units.h"
 #include "core/xml/color_parsers.h"
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
@@ -24,6 +27,16 @@ void ReadWrap(Dispatcher& dispatch, ShapeProps& shape) {
     case VmlWrap::topAndBottom: shape.wrap = Wrap::kTopAndBottom; return;
     case VmlWrap::kUnknown: return;
   }
+}
+
+// A washout keeps `gain` of a picture's contrast and raises its black level by half of the rest, which fades it
+// toward white as far as a picture that lets the rest of a white page through. Other corrections have no such
+// likeness.
+std::optional<uint32_t> WashoutOpacity(std::optional<uint32_t> gain, std::optional<uint32_t> black_level) {
+  if (!gain || !black_level || *gain >= kVmlFractionOne) return std::nullopt;
+  constexpr int64_t kRounding = 2;  // both values are rounded to 16.16
+  const int64_t excess = 2 * int64_t{*black_level} - (kVmlFractionOne - *gain);
+  return excess >= -kRounding && excess <= kRounding ? gain : std::nullopt;
 }
 
 void ReadFill(Dispatcher& dispatch, ShapeProps& shape) {
@@ -196,7 +209,12 @@ void CFImport::ReadVmlImageData() {
   picture.Reset();
   std::u16string link;
   bool names_a_part = false;  // which a placeholder stands for if it cannot be found
+  std::optional<uint32_t> gain;
+  std::optional<uint32_t> black_level;
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
+    const Attribute vml = attribute->NameIn(Namespace::kVml);
+    if (vml == Attribute::gain) gain = ParseVmlFraction(attribute->value);
+    if (vml == Attribute::blacklevel) black_level = ParseVmlFraction(attribute->value);
     const Attribute office = attribute->NameIn(Namespace::kLegacyOffice);
     if (office == Attribute::href) link = attribute->value;
     // Some producers name the picture by o:relid alone; where r:id names one too, r:id wins.
@@ -215,6 +233,7 @@ void CFImport::ReadVmlImageData() {
       return;
     }
   }
+  if (const std::optional<uint32_t> opacity = WashoutOpacity(gain, black_level)) picture.Fade(*opacity);
   shape.SetPicture(TakePicture());
 }
 

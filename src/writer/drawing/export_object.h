@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "core/vocabulary/vml.h"
 #include "hostdoc/document_records.h"
 #include "hostdoc/text_block_cursor.h"
 #include "writer/package/relationships.h"
@@ -91,13 +93,23 @@ struct ObjectStacking {
   int32_t next_shape_number = 1;
 };
 
+// A shape may name only a shape type that its own part declares, so each part declares a type once, where it
+// first needs it.
+class ShapeTypeDeclarations {
+ public:
+  // True the first time that the part needs the type: the caller then writes the declaration.
+  bool IsFirstInPart(const std::u16string& part, ShapeType type) { return declared_.emplace(part, type).second; }
+
+ private:
+  std::set<std::pair<std::u16string, ShapeType>> declared_;  // by part name
+};
+
 struct DocumentObjects {
   StoryObjects body;
   std::vector<PerHeaderFooter<StoryObjects>> sections;
   std::optional<ExportObject> page_frame;  // until it has been written
   ObjectStacking stacking;
-  bool picture_shape_type_written = false;
-  std::unordered_set<std::u16string> parts_with_text_box_type;  // by name
+  ShapeTypeDeclarations shape_types;
 };
 
 }  // namespace vzdocx::writer

@@ -47,8 +47,8 @@ void CFExport::NextObjectIndex() { objects_.NextInText(at_); }
 void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
   DocumentObjects& objects = document_.objects;
   RelationshipList& relationships = story_.part->relationships();
-  const auto declare_text_box_type = [&] {
-    return objects.parts_with_text_box_type.insert(story_.part->name()).second;
+  const auto declare_type = [&](ShapeType type) {
+    return objects.shape_types.IsFirstInPart(story_.part->name(), type);
   };
   if (const auto* picture = std::get_if<PictureObject>(&object.content)) {
     WritePictureDrawing(parent, object, *picture, relationships, objects.stacking);
@@ -56,11 +56,12 @@ void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
     const HostDocHeader& header = frame->header;
     const FrameLook look = {header.frame_border_width, header.page_color, header.margins,
                             header.frame_grows_with_text != 0};
-    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_text_box_type()), *frame);
+    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_type(ShapeType::kTextBox)),
+                     *frame);
   } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
-    WriteOleObject(parent, object, *ole, relationships, objects);
+    WriteOleObject(parent, object, *ole, relationships, objects.stacking, declare_type(ShapeType::kPictureFrame));
   } else if (std::holds_alternative<BrokenOleObject>(object.content)) {
-    WriteOleNotice(parent, object, objects.stacking, declare_text_box_type());
+    WriteOleNotice(parent, object, objects.stacking, declare_type(ShapeType::kTextBox));
   }
 }
 

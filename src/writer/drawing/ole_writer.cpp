@@ -2,10 +2,10 @@
 #include "writer/drawing/ole_writer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/color.h"
 #include "core/numeric.h"
+#include "core/strings.h"
 #include "core/units.h"
 #include "core/vocabulary/vml.h"
 #include "writer/drawing/vml_shape.h"
@@ -69,16 +69,24 @@ void WritePreviewShape(XmlNode& parent, const ExportObject& object, const std::u
     shape.SetAttr(Namespace::kLegacyOffice, Attribute::allowoverlap, u"f");
   }
   WriteShapeFill(shape, object);
-  shape.AddElement(Element::imagedata)
-      .SetAttr(Namespace::kRelationships, Attribute::id, image_id)
-      .SetAttr(Namespace::kLegacyOffice, Attribute::title, u"");
+  XmlNode& image = shape.AddElement(Element::imagedata)
+                       .SetAttr(Namespace::kRelationships, Attribute::id, image_id)
+                       .SetAttr(Namespace::kLegacyOffice, Attribute::title, u"");
+  // A picture that lets the page through looks like one washed out toward white: with the contrast that it keeps,
+  // its black level rises by half of the rest.
+  if (const int32_t transparency = std::min(+placement.transparency, +kFullyTransparent); transparency != 0) {
+    constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
+    const int32_t gain = MulDiv(kFullyTransparent - transparency, kWhole, kFullyTransparent);
+    image.SetAttr(Attribute::gain, FormatInt(gain) + u"f")
+        .SetAttr(Attribute::blacklevel, FormatInt((kWhole - gain) / 2) + u"f");
+  }
   if (object.anchored) WriteShapeWrap(shape, object);
 }
 
 }  // namespace
 
 void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject& ole, RelationshipList& relationships,
-                    DocumentObjects& objects) {
+                    ObjectStacking& stacking, bool declare_type) {
   const std::u16string embedding_id = ole.embedding.RelateFrom(relationships);
   const std::u16string image_id = ole.preview.RelateFrom(relationships);
 
@@ -87,8 +95,8 @@ void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject
     holder.SetAttr(Attribute::dxaOrig, std::max(+object.placement.width, 0));
     holder.SetAttr(Attribute::dyaOrig, std::max(+object.placement.height, 0));
   }
-  if (!std::exchange(objects.picture_shape_type_written, true)) WritePictureShapeType(holder);
-  WritePreviewShape(holder, object, image_id, objects.stacking);
+  if (declare_type) WritePictureShapeType(holder);
+  WritePreviewShape(holder, object, image_id, stacking);
 
   XmlNode& element = holder.AddElement(Namespace::kLegacyOffice, Element::OLEObject).SetAttr(Attribute::Type, u"Embed");
   // An empty ProgID names no server; a reader would look for one of that name.

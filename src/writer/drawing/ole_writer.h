@@ -6,9 +6,10 @@
 
 namespace vzdocx::writer {
 
-// Both append a run to `parent`. `relationships` are those of the part that holds it.
+// Both append a run to `parent`. `relationships` are those of the part that holds it; `declare_type` asks for the
+// declaration of the shape type, which the part has not yet written.
 void WriteOleObject(XmlNode& parent, const ExportObject& object, const OleObject& ole, RelationshipList& relationships,
-                    DocumentObjects& objects);
+                    ObjectStacking& stacking, bool declare_type);
 // A grey box that tells the reader of an object that was lost.
 void WriteOleNotice(XmlNode& parent, const ExportObject& object, ObjectStacking& stacking, bool declare_type);
 

@@ -94,9 +94,15 @@ void WriteGraphic(XmlNode& frame, const ExportObject& object, const PictureObjec
   WriteNonVisualProperties(pic, object, picture, relationships);
 
   XmlNode& fill = pic.AddElement(Element::blipFill);
-  fill.AddElement(Namespace::kDrawingMain, Element::blip)
-      .SetAttr(Namespace::kRelationships, picture.is_linked() ? Attribute::link : Attribute::embed,
-               picture.image.RelateFrom(relationships));
+  XmlNode& blip = fill.AddElement(Namespace::kDrawingMain, Element::blip)
+                      .SetAttr(Namespace::kRelationships, picture.is_linked() ? Attribute::link : Attribute::embed,
+                               picture.image.RelateFrom(relationships));
+  // On a white page a picture that lets the page through looks washed out: it loses as much of its contrast as it
+  // gains in brightness. Readers that show no transparency of a picture show that.
+  if (const int32_t transparency = std::min(+object.placement.transparency, +kFullyTransparent); transparency != 0) {
+    const int32_t share = MulDiv(transparency, kDrawingHundredPercent, kFullyTransparent);
+    blip.AddElement(Element::lum).SetAttr(Attribute::bright, share).SetAttr(Attribute::contrast, -share);
+  }
   fill.AddElement(Namespace::kDrawingMain, Element::stretch).AddElement(Element::fillRect);
 
   XmlNode& shape = pic.AddElement(Element::spPr);

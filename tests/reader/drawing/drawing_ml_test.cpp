@@ -131,6 +131,31 @@ TEST(InlinePicture, BecomesABarcodeOrChartThroughItsExtension) {
   }
 }
 
+// A washout takes as much of the contrast as it gives in brightness: the picture fades toward white as far as one
+// that lets that much of a white page through. No transparency resembles other corrections.
+TEST(InlinePicture, ShowsItsTransparencyAndAWashoutAsOne) {
+  const std::pair<std::string, int> kEffects[] = {
+      {"", 0},
+      {"<a:alphaModFix amt='50000'/>", 127},
+      {"<a:alphaModFix/>", 0},
+      {"<a:lum bright='70000' contrast='-70000'/>", 178},
+      {"<a:lum bright='70%' contrast='-70%'/>", 178},
+      {"<a:lum bright='70000'/>", 0},
+      {"<a:lum contrast='-70000'/>", 0},
+      {"<a:lum bright='-70000' contrast='70000'/>", 0},
+      {"<a:alphaModFix amt='50000'/><a:lum bright='70000' contrast='-70000'/>", 217}};
+  for (const auto& [effects, transparency] : kEffects) {
+    const std::string picture =
+        Graphic("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                "<pic:pic><pic:blipFill><a:blip r:embed='png'>" + effects + "</a:blip></pic:blipFill></pic:pic>");
+    const BlockView in_line = Import(RunPackage(Inline(Extent() + picture)));
+    EXPECT_EQ(+in_line.object().placement().transparency, transparency) << effects;
+    EXPECT_EQ(in_line.object().picture_file(), kPngBytes) << effects;
+    const BlockView anchored = Import(RunPackage(Anchor(Extent() + picture, "behindDoc='1'")));
+    EXPECT_EQ(+anchored.floating().placement().transparency, transparency) << effects;
+  }
+}
+
 TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
   const std::tuple<std::string, std::string, int32_t, uint16_t> kCases[] = {
       {"column", Offset(300), 300, 0},

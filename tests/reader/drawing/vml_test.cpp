@@ -41,6 +41,30 @@ TEST(VmlShape, ImageDataNamesItsPictureByEitherRelationshipId) {
   }
 }
 
+// A washout keeps a share of the contrast and raises the black level by half of the rest, which is how a picture
+// looks that lets the rest of a white page through: a picture watermark in a header, as here, is one.
+TEST(VmlShape, ImageDataShowsAWashoutAsTheTransparencyThatItResembles) {
+  const std::pair<std::string, int> kCorrections[] = {{"gain='19661f' blacklevel='22938f'", 178},
+                                                      {"gain='.3' blacklevel='.35'", 178},
+                                                      {"gain='0.5' blacklevel='0.25'", 127},
+                                                      {"gain='19661f'", 0},
+                                                      {"blacklevel='22938f'", 0},
+                                                      {"gain='19661f' blacklevel='0.1'", 0},
+                                                      {"gain='2' blacklevel='0'", 0}};
+  for (const auto& [corrections, transparency] : kCorrections) {
+    const std::string image = "<v:imagedata r:id='png' o:title='Flowers' " + corrections + "/>";
+    const BlockView in_line = ImportPict(Shape(kSize, image));
+    EXPECT_EQ(+in_line.object().placement().transparency, transparency) << corrections;
+    const std::string watermark = Shape("position:absolute;z-index:-1;" + kSize, image);
+    const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                                .Header("h", "<w:p><w:r><w:pict>" + watermark + "</w:pict></w:r></w:p>")
+                                .Image("png", "media/a.png", kPngBytes, "h");
+    const ObjectView picture = Import(package).header().floating();
+    EXPECT_EQ(+picture.placement().transparency, transparency) << corrections;
+    EXPECT_EQ(picture.picture_file(), kPngBytes) << corrections;
+  }
+}
+
 TEST(VmlShape, FloatsWhereItsStyleSays) {
   const ObjectPlacement placement =
       ImportPict(Shape("margin-left:100pt;margin-top:5pt;z-index:-1;mso-wrap-distance-left:6350;"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "object_builder.h"
 
@@ -56,6 +57,41 @@ TEST(ExportedOle, InTheTextIsAnObjectWithItsStorageUnchanged) {
   EXPECT_EQ(package.Target(preview), "word/media/OLEImage0001.wmf");
   EXPECT_EQ(package.Target(storage), "word/embeddings/OLEObject0001.bin");
   EXPECT_EQ(package.Content("word/embeddings/OLEObject0002.bin"), AsString(kStorage));
+}
+
+// A shape may name only a type that its own part declares: each part declares the preview's type once, ahead of
+// the first preview, beside the type of its text boxes.
+TEST(ExportedOle, NamesThePictureTypeThatItsPartDeclares) {
+  Block block = {.story = {TextWith({Ole(), Ole()})}, .sections = {HostSectionInfo()}};
+  block.story[0].sections = {{.section = 1, .first = 1, .last = 3}};
+  const ByteBuffer header = TextWith({Ole(Item({})), Ole()}, {Floating(ObjectKind::kOleObject, Item())}).Serialize();
+  const ByteBuffer footer = TextWith({}, {Floating(ObjectKind::kOleObject, Item())}).Serialize();
+  block.sections[0].stories[HeaderFooterKind::kHeader].text_block = header;
+  block.sections[0].stories[HeaderFooterKind::kFooter].text_block = footer;
+  const WrittenPackage package = Export(block);
+  const std::tuple<const char*, size_t, size_t> kParts[] = {
+      {"word/document.xml", 2, 0}, {"word/header1.xml", 2, 1}, {"word/footer1.xml", 1, 0}};
+  for (const auto& [name, previews, notices] : kParts) {
+    const XmlView part = package.Xml(name);
+    EXPECT_EQ(part.Count("//v:shapetype[@id='_x0000_t75']"), 1U) << name;
+    const std::vector<XmlView> holders = part.FindAll("//w:r/*");
+    const auto first = std::ranges::find_if(holders, [](const XmlView& holder) { return holder.Has("o:OLEObject"); });
+    ASSERT_NE(first, holders.end()) << name;
+    EXPECT_TRUE(first->Children().starts_with("v:shapetype v:shape")) << name;
+    EXPECT_EQ(part.Count("//v:shape[@type='#_x0000_t75']"), previews) << name;
+    EXPECT_EQ(part.Count("//v:shapetype[@id='_x0000_t202']"), notices) << name;
+    EXPECT_EQ(part.Count("//v:shape[@type='#_x0000_t202']"), notices) << name;
+  }
+}
+
+// VML gives a picture no transparency, but a washout that looks like one on a white page.
+TEST(ExportedOle, WashesOutAPreviewThatLetsThePageThrough) {
+  InlineObject transparent = Ole();
+  transparent.entry.transparency = 178;
+  const XmlView image = Export(TextWith({transparent, Ole()})).body().Find("//v:imagedata");
+  EXPECT_EQ(image.Text("@gain"), "19789f");
+  EXPECT_EQ(image.Text("@blacklevel"), "22873f");
+  EXPECT_EQ(Export(TextWith({Ole()})).body().Count("//v:imagedata/@gain"), 0U);
 }
 
 TEST(ExportedOle, ShowsAnIconWhereTheItemSaysSo) {

@@ -41,6 +41,22 @@ TEST(ExportedPicture, InTheTextHasItsFileSizeNameAndLocks) {
   EXPECT_EQ(FilesAt(package, "//a:blip/@r:embed"), Texts{"file"});
 }
 
+// The host's transparency shows a white page through the picture, in the text or floating, as a washout does.
+TEST(ExportedPicture, IsWashedOutAsFarAsItsTransparencySays) {
+  const std::pair<uint16_t, std::string> kCases[] = {{0, ""},
+                                                     {178, "<a:lum bright='69804' contrast='-69804'/>"},
+                                                     {255, "<a:lum bright='100000' contrast='-100000'/>"},
+                                                     {300, "<a:lum bright='100000' contrast='-100000'/>"}};
+  for (const auto& [transparency, effects] : kCases) {
+    InlineObject picture = Picture();
+    picture.entry.transparency = transparency;
+    EXPECT_EQ(Export(TextWith({picture})).body().InnerMarkup("//a:blip"), effects) << transparency;
+    FloatingObject floating = Floating();
+    floating.placement.transparency = transparency;
+    EXPECT_EQ(BodyWith(floating).InnerMarkup("//a:blip"), effects) << transparency;
+  }
+}
+
 TEST(ExportedPicture, PartsAreNumberedFromTheHeadersOn) {
   Block block = {.story = {TextWith({Picture(Embedded("a", "JPEG")), Picture(Embedded("b", "Tiff"))})}};
   const ByteBuffer header = TextWith({Picture(Embedded("h", "bmp"))}).Serialize();
