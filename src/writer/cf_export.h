@@ -19,7 +19,6 @@
 #include "writer/story/field_state.h"
 #include "writer/story/paragraph_state.h"
 #include "writer/story/story_position.h"
-#include "writer/tables/table_properties.h"
 #include "writer/tables/table_tree.h"
 
 namespace vzdocx::writer {
@@ -122,9 +121,8 @@ class CFExport {
   ObjectCursor objects_;
   SdtState sdt_;
   OpenField field_;
-  // The outermost table that ended the block before and goes on in this one, and where it put its rows.
+  // The element of the outermost table that ended the block before, in which this one's first rows go on.
   XmlNode* carried_table_ = nullptr;
-  TablePlacement carried_placement_;
 
   // The text block
   RunCursor runs_;

@@ -260,5 +260,41 @@ void FE_TABLE::ComputeTableBorders() {
   for (const Side side : kSides) cell_margins.Set(side, typical.Margin(side));
 }
 
+FE_TABLE FE_TABLE::Frame() const {
+  FE_TABLE frame;
+  frame.cells.assign(Row(0).begin(), Row(0).end());
+  for (ExportTableCell& cell : frame.cells) cell.borders = cell.own_borders = nullptr;  // the block may be gone
+  frame.row_starts.push_back(frame.cells.size());
+  frame.follows_table = follows_table;
+  frame.grid = grid;
+  frame.rows_differ = rows_differ;
+  frame.outer_lines = outer_lines;
+  frame.inside_horizontal = inside_horizontal;
+  frame.inside_vertical = inside_vertical;
+  frame.cell_margins = cell_margins;
+  return frame;
+}
+
+// The table's bottom line is then the line between its rows, whether the next rows join the element or not.
+void FE_TABLE::GoOnBelow() {
+  if (rows() == 1 && !goes_on_above) inside_horizontal = cells.front().Line(Side::kBottom);
+  outer_lines.bottom = inside_horizontal;
+  goes_on_below = true;
+}
+
+// The lines and margins are those that the table's element states. A table that follows another one stays in the form
+// of tables that touch. The rows must be divided like the table's first for its inside lines.
+void FE_TABLE::GoOnFrom(const FE_TABLE& frame) {
+  RequireConsistent(AdoptGrid(frame.grid));
+  rows_differ = rows_differ || frame.rows_differ || !AreDividedAlike(Row(0), frame.Row(0));
+  follows_table = frame.follows_table;
+  outer_lines = frame.outer_lines;
+  inside_horizontal = frame.inside_horizontal;
+  inside_vertical = frame.inside_vertical;
+  cell_margins = frame.cell_margins;
+  outer_lines.top = inside_horizontal;
+  goes_on_above = true;
+}
+
 }  // namespace fltexp
 }  // namespace vzdocx::writer

@@ -85,6 +85,15 @@ struct FE_TABLE {
   bool AdoptGrid(std::span<const int32_t> wider);
   void ComputeTableBorders();
 
+  // What rows written in a later block into this table's element take from it: its grid, its first row, and what its
+  // cells leave to it.
+  FE_TABLE Frame() const;
+  // The next block's rows go on in this table: its last row is not the table's.
+  void GoOnBelow();
+  // The rows go on with the table of a frame, whose grid holds all their columns: they are placed on it and leave to it
+  // what it gives them. Their first row is not the table's.
+  void GoOnFrom(const FE_TABLE& frame);
+
   uint32_t first = 0;
   uint32_t last = 0;
   std::vector<ExportTableCell> cells;    // row by row
@@ -94,7 +103,10 @@ struct FE_TABLE {
   // Word joins tables that touch, so the borders between them must stand on the cells.
   bool follows_table = false;
   bool precedes_table = false;
-  bool goes_on_in_next_block = false;  // an outermost table that ends its block, whose rows the next one continues
+  // An outermost table that ends its block, whose element the next block's first rows go on in; and the first
+  // outermost table of a block, whose rows go on in the element of the last one of the block before.
+  bool goes_on_below = false;
+  bool goes_on_above = false;
 
   std::vector<int32_t> grid;  // the column edges, ascending; columns without width repeat theirs
   bool rows_differ = false;   // some row's cells begin or end at other columns than those of the first

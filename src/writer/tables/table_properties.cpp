@@ -82,11 +82,12 @@ TablePlacement PlacementOf(const FE_TABLE& table) {
 
 // A table aligned left puts its columns where their edges say, as its indent counts from the edge of its first cell;
 // one that is centred or aligned right, where its width puts them.
-bool KeepsItsRowsIn(const FE_TABLE& table, const TablePlacement& placement) {
+bool GoOnIn(const TablePlacement& rows, const FE_TABLE& table) {
   const Jc justification = JustificationOf(table);
-  if (!TouchesAnotherTable(table) || justification != placement.justification) return false;
-  return justification == Jc::left ||
-         (table.grid.front() == placement.grid.front() && table.grid.back() == placement.grid.back());
+  if (justification != rows.justification) return false;
+  const bool keeps_place =
+      justification == Jc::left || (rows.grid.front() == table.grid.front() && rows.grid.back() == table.grid.back());
+  return keeps_place && std::ranges::includes(table.grid, rows.grid);
 }
 
 void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost) {

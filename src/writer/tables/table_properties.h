@@ -16,9 +16,8 @@ struct TablePlacement {
   std::vector<int32_t> grid;
 };
 TablePlacement PlacementOf(const fltexp::FE_TABLE& table);
-// Whether the rows of an outermost table stay where they are in a table of that placement, given a grid that holds
-// their columns. Only the cells of a table that touches another may go: they state all their lines and margins.
-bool KeepsItsRowsIn(const fltexp::FE_TABLE& table, const TablePlacement& placement);
+// Whether rows of that placement keep their place in the element of an outermost table, on its grid.
+bool GoOnIn(const TablePlacement& rows, const fltexp::FE_TABLE& table);
 
 void WriteTableProps(XmlNode& element, const fltexp::FE_TABLE& table, bool is_outermost);
 void WriteTableGrid(XmlNode& element, const fltexp::FE_TABLE& table);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/error.h"
 
@@ -48,6 +49,41 @@ std::optional<size_t> RowBehind(const FE_TABLE& table, uint32_t position) {
   return begins_there ? std::optional(row) : std::nullopt;
 }
 
+// The breaks of sections from the last to the first, so that no row is moved twice.
+std::vector<uint32_t> BreaksFromLast(const std::vector<HostSectionEntry>& sections) {
+  std::vector<uint32_t> breaks;
+  breaks.reserve(sections.size());
+  for (const HostSectionEntry& section : sections) breaks.push_back(section.last);
+  std::ranges::sort(breaks, std::greater());
+  return breaks;
+}
+
+// The row of a table from which a section's break moves the rest into a table of its own.
+std::optional<size_t> RowToSplitAt(const FE_TABLE& table, uint32_t position) {
+  if (position < table.first || table.last <= position) return std::nullopt;
+  return RowBehind(table, position);
+}
+
+// Where the first outermost table of a block puts its rows, as the block's tables will hold it, where the block begins
+// with rows that go on from the block before. The tables nested in it are left out.
+std::optional<TablePlacement> PlacementOfContinuedRows(const TextBlockContent* block) {
+  if (block == nullptr || !BeginsWithContinuedRows(*block)) return std::nullopt;
+  FE_TABLE lead(block->row_groups.front(), *block);
+  for (size_t next = 1; next < block->row_groups.size(); ++next) {
+    const TextRowGroup& group = block->row_groups[next];
+    if (group.cells.empty()) break;
+    const uint32_t first = group.cells.front().first;
+    if (first <= lead.last) continue;
+    if (!group.continues_table || first != lead.last + 1) break;
+    lead.AppendRows(group, *block);
+  }
+  for (const uint32_t position : BreaksFromLast(block->sections)) {
+    if (const std::optional<size_t> row = RowToSplitAt(lead, position)) lead.SplitOff(*row);
+  }
+  lead.BuildTableGrid();
+  return PlacementOf(lead);
+}
+
 // The table must lie within its parent and before the sibling that follows it.
 void RequireRoom(const FE_TABLE& table, const FE_TABLE& parent, size_t next, const FE_TABLE& root) {
   const bool fits_parent = &parent == &root || table.last <= parent.last;
@@ -66,6 +102,8 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
   Require(depth() == 0, FilterErrorCode::kInternalError);
   Clear();
   if (block.row_groups.empty()) return;
+  // Before this block's tables are built, so that only one block's rows are held at a time.
+  const std::optional<TablePlacement> next_rows = PlacementOfContinuedRows(next_block);
   for (const TextRowGroup& group : block.row_groups) {
     if (!Continue(group, block)) Place(tables_.emplace_back(group, block));
   }
@@ -75,21 +113,33 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
     table->BuildTableGrid();
     table->ComputeTableBorders();
   }
-  JoinAcrossBlocks(block, next_block);
+  JoinAcrossBlocks(block, next_rows);
 }
 
-// A table that the host cut between blocks is written as two that touch, which the writer joins where the rows of the
-// next block fit the first. Only the paragraph that closes the block lies between them.
-void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block) {
+// A table that the host cut between blocks is written as one where the rows of the next block keep their place in it,
+// and as two that touch where they do not. Only the paragraph that closes the block lies between them. Which it is is
+// settled before the first piece is written, as that decides what its cells state.
+void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const std::optional<TablePlacement>& next_rows) {
+  std::optional<FE_TABLE> frame = std::exchange(carried_, std::nullopt);
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
   JoinIfTouching(outermost, block.sections);
   if (outermost.empty()) return;
-  if (outermost.front()->first == 1 && BeginsWithContinuedRows(block)) outermost.front()->follows_table = true;
+  FE_TABLE& front = *outermost.front();
+  if (front.first == 1 && BeginsWithContinuedRows(block)) {
+    if (frame.has_value()) {
+      front.GoOnFrom(*frame);
+    } else {
+      front.follows_table = true;
+    }
+  }
   FE_TABLE& last = *outermost.back();
   const bool ends_block = last.last + 1 == block.paragraphs.back().first;
-  if (ends_block && next_block != nullptr && BeginsWithContinuedRows(*next_block) &&
-      !EndsSection(last, block.sections)) {
-    last.precedes_table = last.goes_on_in_next_block = true;
+  if (!ends_block || !next_rows.has_value() || EndsSection(last, block.sections)) return;
+  if (GoOnIn(*next_rows, last)) {
+    last.GoOnBelow();
+    carried_ = last.Frame();
+  } else {
+    last.precedes_table = true;
   }
 }
 
@@ -125,19 +175,13 @@ bool TableTree::Continue(const TextRowGroup& group, const TextBlockContent& bloc
   return true;
 }
 
-// From the last break to the first, so that no row is moved twice.
 void TableTree::SplitAtSections(const std::vector<HostSectionEntry>& sections) {
-  std::vector<uint32_t> breaks;
-  breaks.reserve(sections.size());
-  for (const HostSectionEntry& section : sections) breaks.push_back(section.last);
-  std::ranges::sort(breaks, std::greater());
-
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
-  for (const uint32_t position : breaks) {
+  for (const uint32_t position : BreaksFromLast(sections)) {
     const auto found = std::ranges::upper_bound(outermost, position, {}, &FE_TABLE::last);
-    if (found == outermost.end() || (*found)->first > position) continue;
+    if (found == outermost.end()) continue;
     FE_TABLE& table = **found;
-    if (const std::optional<size_t> row = RowBehind(table, position)) {
+    if (const std::optional<size_t> row = RowToSplitAt(table, position)) {
       outermost.insert(std::next(found), &tables_.emplace_back(table.SplitOff(*row)));
     }
   }
@@ -154,12 +198,6 @@ const FE_TABLE* TableTree::NextTable() const {
   if (outer.next_child == outer.table->children.size()) return nullptr;
   const FE_TABLE* next = outer.table->children[outer.next_child];
   return depth() == 0 || next->first <= outer.cell().last ? next : nullptr;
-}
-
-bool TableTree::PlaceNextTableOn(std::span<const int32_t> grid) {
-  const OpenTable& outer = open_.back();
-  Require(outer.next_child < outer.table->children.size(), FilterErrorCode::kInternalError);
-  return outer.table->children[outer.next_child]->AdoptGrid(grid);
 }
 
 OpenTable& TableTree::Enter() {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "core/xml/xml_writer.h"
 #include "writer/tables/export_table.h"
+#include "writer/tables/table_properties.h"
 
 namespace vzdocx::writer {
 
@@ -30,7 +30,8 @@ class TableTree {
   TableTree& operator=(const TableTree&) = delete;
 
   // Describes the tables of a block, which must last until the next call; the next block, if there is one, tells
-  // whether the last table goes on in it. Tables that contradict each other, the text or the sections, and one that
+  // whether the last table goes on in it, and whether the rows that go on in the next block join its element. Blocks
+  // are given in order. Tables that contradict each other, the text or the sections, and one that
   // the block before has left open, give kInternalError.
   void BuildTables(const TextBlockContent& block, const TextBlockContent* next_block);
 
@@ -46,8 +47,6 @@ class TableTree {
 
   // The next table to begin in the open cell, or outside all tables; null when there is none.
   const fltexp::FE_TABLE* NextTable() const;
-  // Puts that table on a grid that holds its columns; see FE_TABLE::AdoptGrid.
-  bool PlaceNextTableOn(std::span<const int32_t> grid);
   // Opens that table.
   OpenTable& Enter();
   void Leave() { open_.pop_back(); }
@@ -65,10 +64,12 @@ class TableTree {
   // The rows of a group that the import marked go on with the table that ends just before them, if there is one.
   bool Continue(const TextRowGroup& group, const TextBlockContent& block);
   void SplitAtSections(const std::vector<HostSectionEntry>& sections);
-  void JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block);
+  void JoinAcrossBlocks(const TextBlockContent& block, const std::optional<TablePlacement>& next_rows);
 
   std::deque<fltexp::FE_TABLE> tables_;
   std::vector<OpenTable> open_;  // the root comes first
+  // Of the table whose element the next block's first rows go on in.
+  std::optional<fltexp::FE_TABLE> carried_;
 };
 
 }  // namespace vzdocx::writer

@@ -32,25 +32,20 @@ void CFExport::WriteTableRow() {
     }
     const OpenTable& ended = tables_.current();
     at_.paragraph_parent = ended.table_element->parent();
-    if (tables_.depth() == 1 && ended.table->goes_on_in_next_block) {
-      carried_table_ = ended.table_element;
-      carried_placement_ = PlacementOf(*ended.table);
-    }
+    if (tables_.depth() == 1 && ended.table->goes_on_below) carried_table_ = ended.table_element;
     tables_.Leave();
     CloseFinishedBlockSdt();
     if (cell_is_finished()) at_.paragraph_parent->AddElement(Element::p);  // a cell may not end with a table
   }
 }
 
-// Rows that go on with the table that ended the block before join it where nothing stands between them and they keep
-// their place in it; else they make a table of their own, which touches it.
+// Rows that go on with the table that ended the block before join its element where nothing stands between them;
+// the tree has made their cells state what that element does not give them.
 void CFExport::WriteTableStart() {
   OpenSdtAround(FieldKind::kSdtBlock);
   XmlNode* const carried = std::exchange(carried_table_, nullptr);
-  const fltexp::FE_TABLE& next = *tables_.NextTable();
-  const bool goes_on = carried != nullptr && tables_.depth() == 0 && next.first == 1 && next.follows_table &&
-                       at_.paragraph_parent->last_child() == carried && KeepsItsRowsIn(next, carried_placement_) &&
-                       tables_.PlaceNextTableOn(carried_placement_.grid);
+  const bool goes_on = carried != nullptr && tables_.depth() == 0 && tables_.NextTable()->goes_on_above &&
+                       at_.paragraph_parent->last_child() == carried;
   OpenTable& open = tables_.Enter();
   if (goes_on) {
     open.table_element = carried;

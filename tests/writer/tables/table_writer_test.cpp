@@ -237,6 +237,36 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
   EXPECT_EQ(whole.Children("w:tbl"), "w:tblPr w:tblGrid w:tr w:tr w:tr w:tr w:tr w:tr");
   EXPECT_EQ(whole.Texts("w:tbl/w:tr"), (Texts{"a", "b", "c", "d", "e", "f"}));
 
+  // Its cells state no more than those of the same table in one block: the element gives them its lines and margins,
+  // and the line between the pieces is one between rows. One cell has lines of its own.
+  const auto two_columns = [](uint16_t first, uint16_t rows, bool goes_on) {
+    TextRowGroup group = {rows, 2, {}, goes_on};
+    for (uint16_t cell = 0; cell < 2 * rows; ++cell) {
+      const auto from = static_cast<uint16_t>(first + 2 * cell);
+      group.cells.push_back(CellAt(cell % 2, from, from + 1));
+    }
+    return group;
+  };
+  HostTextBlock one_block = BlockWith(u"a\nb\nc\nd\ne\nf\ng\nh\n", {two_columns(1, 4, false)});
+  Block pieces = {.story = {BlockWith(u"a\nb\n", {two_columns(1, 1, false)}),
+                            BlockWith(u"c\nd\ne\nf\n", {two_columns(1, 2, true)}),
+                            BlockWith(u"g\nh\n", {two_columns(1, 1, true)})}};
+  for (HostTextBlock* block : {&one_block, &pieces.story[1]}) {
+    CellBorders own = block->cell_borders[0];
+    own.widths.top = 0;
+    block->cell_borders.push_back(own);
+  }
+  one_block.row_groups[0].cells[5].borders = 2;
+  pieces.story[1].row_groups[0].cells[3].borders = 2;
+  const XmlView single = Export(one_block).body();
+  const XmlView joined = Export(pieces).body();
+  ASSERT_EQ(joined.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(joined.Texts("w:tbl/w:tr"), (Texts{"ab", "cd", "ef", "gh"}));
+  EXPECT_FALSE(joined.Has("w:tbl/w:tr/w:tc/w:tcPr/w:tcMar"));
+  EXPECT_EQ(joined.Count("w:tbl/w:tr/w:tc/w:tcPr/w:tcBorders"), 1U);
+  EXPECT_EQ(joined.InnerMarkup("w:tbl/w:tr[3]/w:tc[2]/w:tcPr/w:tcBorders"), "<w:top w:val='nil'/>");
+  EXPECT_EQ(joined.InnerMarkup("w:tbl"), single.InnerMarkup("w:tbl"));
+
   // Rows that use some of the table's columns take their place on its grid.
   const TextRowGroup three_columns = {1, 3, {CellAt(0, 1, 2), CellAt(1, 3, 4), CellAt(2, 5, 6)}};
   TextRowGroup wide_first = {1, 2, {CellAt(0, 1, 2), CellAt(2, 3, 4)}, true};
@@ -253,7 +283,7 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
             "<w:gridBefore w:val='2'/><w:wBefore w:w='2000' w:type='dxa'/>");
 
   // Rows that the import did not mark, or that other column edges or another alignment would move, make a table of
-  // their own. Where they go on with the table, the lines of both stand on their cells.
+  // their own. Where they go on with the table, the lines and margins of both stand on their cells.
   Block unmarked = three;
   unmarked.story[1].row_groups = {rows_of(false)};
   Block wider = three;
@@ -272,7 +302,10 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
     EXPECT_EQ(body.Texts("w:tbl[1]/w:tr"), (Texts{"a", "b"}));
     EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
     EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcBorders/*"), goes_on ? 4U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[1]//w:tcBorders/*"), 4U);
+    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcMar/*"), goes_on ? 4U : 0U);
+    // Unmarked, the last two blocks hold one table, whose rows join.
+    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[1]//w:tcBorders/*"), goes_on ? 4U : 0U);
+    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[3]//w:tcMar/*"), goes_on ? 4U : 0U);
   }
 }
 
@@ -290,6 +323,8 @@ TEST(TableWriter, ATableComesBackWholeAndTablesThatTouchComeBackApart) {
   const XmlView whole = Convert(long_table + "</w:tbl><w:p/>").body();
   EXPECT_EQ(whole.Children(), "w:tbl w:p w:sectPr");
   EXPECT_EQ(whole.Count("w:tbl/w:tr"), 3000U);
+  EXPECT_FALSE(whole.Has("w:tbl/w:tr/w:tc/w:tcPr/w:tcMar"));
+  EXPECT_FALSE(whole.Has("w:tbl/w:tr/w:tc/w:tcPr/w:tcBorders"));
 }
 
 TEST(TableWriter, ASectionEndsBetweenRowsOrAfterTheLast) {
