@@ -188,7 +188,8 @@ TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
       {"page", Offset(2000), 560, 0},
       {"unknown", Align("right"), 9800, 0},
       {"margin", Align("center"), 4180, 0},
-      {"character", Offset(300), 0, 0},
+      {"character", Offset(300), 300, 0},
+      {"character", Align("center"), 0, 0},
       // The strip of page beside the text, not the text's edge.
       {"rightMargin", "", 9360, 0},
       {"rightMargin", Offset(300), 9660, 0},
@@ -274,6 +275,19 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
                    .Image("png", "media/a.png", kPngBytes, "h"))
             .header();
     EXPECT_EQ(+header.floating().placement().y, y + 1440 - 600) << "header " << from << child;
+  }
+}
+
+// An offset from the line counts from the paragraph, which begins with that line when it holds the anchor.
+TEST(AnchoredPicture, PlacedFromItsLineKeepsItsOffset) {
+  const std::tuple<std::string, std::string, int32_t> kCases[] = {{"line", Offset(400), 400},
+                                                                  {"line", Offset(1200), 1200},
+                                                                  {"paragraph", Offset(400), 400},
+                                                                  {"line", Align("top"), 0}};
+  for (const auto& [from, child, y] : kCases) {
+    const BlockView view =
+        Import(RunPackage("<w:t>text</w:t>" + Anchor(Position("V", from, child) + Extent() + Picture())));
+    EXPECT_EQ(+view.floating().placement().y, y) << from << child;
   }
 }
 
