@@ -172,9 +172,14 @@ void CFImport::OnLineElement() {
   drawing_.line_given = true;
 }
 
+// A drawing's own picture or shape is as large as wp:extent says, and where its anchor puts it: its a:xfrm counts only
+// where the extent gives no area. A member of a group is laid out by its a:xfrm alone, and a group's a:xfrm spans the
+// space of its members.
 void CFImport::OnXfrmElement() {
   ShapeProps* shape = shapes_.current();
   Rect& rect = shape != nullptr ? shape->rect : drawing_.inline_rect;
+  const bool laid_out_by_xfrm = shape != nullptr && (shape->is_member() || shape->is_group);
+  if (!laid_out_by_xfrm && rect.HasArea()) return;
   const Element element = dispatch_.ElementIn(Namespace::kDrawingMain);
   if (element == Element::ext) {
     const CoordinatePair size = ReadExtent(dispatch_);

@@ -103,8 +103,10 @@ class Placer {
   std::optional<int64_t> PlaceVertically(ShapePosition& position) const {
     const auto [relative_to, alignment] = shape_.vertical;
     position.y = extent_.dy;
-    if (relative_to == RelativeTo::kText && alignment == Alignment::kNone) position.y = shape_.rect.top;
-    if (relative_to == RelativeTo::kText || relative_to == RelativeTo::kCharacter) return std::nullopt;
+    // The host places from the paragraph, whose first line is where an offset from the line counts from.
+    const bool in_text = relative_to == RelativeTo::kText || relative_to == RelativeTo::kCharacter;
+    if (in_text && alignment == Alignment::kNone) position.y = shape_.rect.top;
+    if (in_text) return std::nullopt;
 
     const bool from_page = relative_to == RelativeTo::kPage;
     const bool from_top =
@@ -146,7 +148,10 @@ class Placer {
 
   int64_t LeftInText() const {
     const int64_t at_indent = extent_.dx + paragraph_.left_indent;
-    if (shape_.horizontal.relative_to == RelativeTo::kCharacter) return at_indent;
+    // Where the character stands in its line is not known here: its offset counts from the paragraph's indent.
+    if (shape_.horizontal.relative_to == RelativeTo::kCharacter) {
+      return shape_.horizontal.alignment == Alignment::kNone ? at_indent + shape_.rect.left : at_indent;
+    }
     const int64_t room = TextRight() - TextLeft() - extent_.width - paragraph_.right_indent;
     return Aligned(shape_.horizontal.alignment, shape_.rect.left, at_indent,
                    extent_.dx + (room - paragraph_.right_indent) / 2, extent_.dx + room);

@@ -41,10 +41,33 @@ TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
 
 TEST(InlinePicture, IsLeftOutWhenHiddenReservedOrEmpty) {
   for (const std::string& children :
-       {"<wp:docPr id='1' hidden='1'/>" + Picture(), "<wp:docPr id='1' name='_vz_ignore1'/>" + Picture(),
-        Picture("r:embed='png'", "<pic:spPr><a:xfrm><a:ext cx='0' cy='6350'/></a:xfrm></pic:spPr>")}) {
-    const BlockView view = Import(RunPackage(Inline(Extent() + children) + Anchor(Extent() + children)));
+       {Extent() + "<wp:docPr id='1' hidden='1'/>" + Picture(),
+        Extent() + "<wp:docPr id='1' name='_vz_ignore1'/>" + Picture(),
+        "<wp:extent cx='0' cy='6350'/>" +
+            Picture("r:embed='png'", "<pic:spPr><a:xfrm><a:ext cx='0' cy='6350'/></a:xfrm></pic:spPr>")}) {
+    const BlockView view = Import(RunPackage(Inline(children) + Anchor(children)));
     EXPECT_EQ(view.object_count() + view.floating_count(), 0U) << children;
+  }
+}
+
+// The picture's own a:xfrm may disagree with the drawing's extent, which is what a reader shows.
+TEST(InlinePicture, TakesItsSizeFromTheDrawingNotFromThePicturesFrame) {
+  const std::string frame = "<pic:spPr><a:xfrm><a:off x='" + Emu(400) + "' y='" + Emu(400) + "'/><a:ext cx='" +
+                            Emu(2000) + "' cy='" + Emu(1800) + "'/></a:xfrm></pic:spPr>";
+  const std::tuple<std::string, int32_t, int32_t> kCases[] = {
+      {Extent(1000, 500), 1000, 500}, {"<wp:extent cx='0' cy='0'/>", 2000, 1800}, {"", 2000, 1800}};
+  for (const auto& [extent, width, height] : kCases) {
+    const BlockView view =
+        Import(RunPackage(Inline(extent + Picture("r:embed='png'", frame)) +
+                          Anchor("<wp:positionH relativeFrom='column'><wp:posOffset>" + Emu(300) +
+                                 "</wp:posOffset></wp:positionH>" + extent + Picture("r:embed='png'", frame))));
+    const ObjectPlacement in_line = view.object().placement();
+    EXPECT_EQ(std::pair(+in_line.width, +in_line.height), std::pair(width, height)) << extent;
+    const ObjectPlacement floating = view.floating().placement();
+    EXPECT_EQ(std::pair(+floating.width, +floating.height), std::pair(width, height)) << extent;
+    if (extent == Extent(1000, 500)) {
+      EXPECT_EQ(+floating.x, 300);
+    }
   }
 }
 
@@ -165,7 +188,8 @@ TEST(AnchoredPicture, IsMeasuredFromTheLeftMargin) {
       {"page", Offset(2000), 560, 0},
       {"unknown", Align("right"), 9800, 0},
       {"margin", Align("center"), 4180, 0},
-      {"character", Offset(300), 0, 0},
+      {"character", Offset(300), 300, 0},
+      {"character", Align("center"), 0, 0},
       // The strip of page beside the text, not the text's edge.
       {"rightMargin", "", 9360, 0},
       {"rightMargin", Offset(300), 9660, 0},
@@ -251,6 +275,19 @@ TEST(AnchoredPicture, InTheFirstParagraphLiesWhereThePageSays) {
                    .Image("png", "media/a.png", kPngBytes, "h"))
             .header();
     EXPECT_EQ(+header.floating().placement().y, y + 1440 - 600) << "header " << from << child;
+  }
+}
+
+// An offset from the line counts from the paragraph, which begins with that line when it holds the anchor.
+TEST(AnchoredPicture, PlacedFromItsLineKeepsItsOffset) {
+  const std::tuple<std::string, std::string, int32_t> kCases[] = {{"line", Offset(400), 400},
+                                                                  {"line", Offset(1200), 1200},
+                                                                  {"paragraph", Offset(400), 400},
+                                                                  {"line", Align("top"), 0}};
+  for (const auto& [from, child, y] : kCases) {
+    const BlockView view =
+        Import(RunPackage("<w:t>text</w:t>" + Anchor(Position("V", from, child) + Extent() + Picture())));
+    EXPECT_EQ(+view.floating().placement().y, y) << from << child;
   }
 }
 
