@@ -25,8 +25,11 @@ inline constexpr int32_t kFullCircle = 360 * 60000;
 // VML fractions are in 16.16 fixed point.
 inline constexpr uint32_t kVmlFractionOne = 0x10000;
 
-// The quotient is truncated toward zero, so negative lengths round differently from positive ones.
-constexpr int64_t EmuToTwips(int64_t emu) { return (emu + kEmuPerTwip / 2) / kEmuPerTwip; }
+// To the nearest twip, halves away from zero, so that a length and its negative round alike and a whole number of
+// twips comes back as it went out.
+constexpr int64_t EmuToTwips(int64_t emu) {
+  return (emu < 0 ? emu - kEmuPerTwip / 2 : emu + kEmuPerTwip / 2) / kEmuPerTwip;
+}
 constexpr int64_t TwipsToEmu(int32_t twips) { return int64_t{twips} * kEmuPerTwip; }
 
 }  // namespace vzdocx

@@ -56,11 +56,13 @@ TEST(ValueParsers, MeasuresNeedAKnownUnit) {
   Check(ParseSignedHalfPointMeasure, {{"-15.4pt", -30}, {"4294967297", 1}});
 }
 
-TEST(ValueParsers, CoordinatesRoundTowardTheRight) {
+TEST(ValueParsers, CoordinatesRoundToTheNearestTwip) {
   Check(ParseCoordinate, {{"318", 1},
                           {"317", 0},
-                          {"-951", 0},
-                          {"-952", -1},
+                          {"-317", 0},
+                          {"-318", -1},
+                          {"-951", -1},
+                          {"-381000", -600},
                           {"-1in", -1440},
                           {"27273042316900", kRefused},
                           {"9223372036854775807", kRefused}});
