@@ -304,7 +304,7 @@ class CFImport final : private platform::SaxHandler {
   void ReadHeaderFooterReference(bool is_header);
   void BeginPgBorders();
   void EndPgBorders();
-  void EndSectPr() { sections_.current().Normalize(settings_); }
+  void EndSectPr() { sections_.NormalizeCurrent(settings_); }
 
   // story/content.cpp
   void OnBlockContentElement();

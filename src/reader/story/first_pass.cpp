@@ -127,7 +127,10 @@ void CFImport::ScanEnd() {
   paragraph_ = {};
   if (!story_.is_main()) return;
 
-  if (sections_.empty()) sections_.AddSection(story_.last_paragraph).Normalize(settings_);
+  if (sections_.empty()) {
+    sections_.AddSection(story_.last_paragraph);
+    sections_.NormalizeCurrent(settings_);
+  }
   // What follows the last section break belongs to the section that it ends.
   sections_.current().last_paragraph = story_.last_paragraph;
 

@@ -30,7 +30,13 @@ int32_t FitDistance(int32_t distance, int32_t page_height) {
   return half > SectionProps::kDefaultHeaderDistance ? SectionProps::kDefaultHeaderDistance : 0;
 }
 
-HostSectionRecord PackHead(const SectionProps& section) {
+// A break to the next column of a page that has only one column goes on to the next page.
+bool StartsOnSamePage(const SectionProps& section, const SectionProps* previous) {
+  if (section.type == SectionMark::continuous) return true;
+  return section.type == SectionMark::nextColumn && (previous == nullptr || previous->columns.count > 1);
+}
+
+HostSectionRecord PackHead(const SectionProps& section, const SectionProps* previous) {
   HostSectionRecord head;
   head.header_distance = HostLength(section.header_distance);
   head.first_header_distance = HostLength(section.header_distance);
@@ -41,9 +47,8 @@ HostSectionRecord PackHead(const SectionProps& section) {
   for (const Side side : kSides) head.margins.Set(side, HostLength(section.margins[side]));
 
   using enum SectionFlag;
-  const bool same_page = section.type == SectionMark::continuous || section.type == SectionMark::nextColumn;
   head.flags = {section.orientation == PageOrientation::portrait ? kPortrait : kLandscape,
-                same_page ? kContinuous : kNewPage,
+                StartsOnSamePage(section, previous) ? kContinuous : kNewPage,
                 section.restarts_page_numbers ? kRestartPageNumbers : kContinuePageNumbers};
   // The page numbers in the headers and footers tell the numbering only of a section that shows some.
   if (section.states_page_numbering) {
@@ -85,7 +90,7 @@ HostPageBorders PackPageBorders(const PageBorders& borders, const DocumentSettin
 
 }  // namespace
 
-void SectionProps::Normalize(const DocumentSettings& settings) {
+void SectionProps::Normalize(const DocumentSettings& settings, const SectionProps* previous) {
   for (const Side side : {Side::kTop, Side::kBottom}) KeepDistanceFromEdge(margins, side);
   // The host has no gutter; it widens the margin at the side of the binding.
   const Side binding = settings.gutter_at_top ? Side::kTop : rtl_gutter ? Side::kRight : Side::kLeft;
@@ -96,7 +101,7 @@ void SectionProps::Normalize(const DocumentSettings& settings) {
   footer_distance = FitDistance(footer_distance, page_height);
   if (!columns.equal_width) columns.count = std::max(static_cast<int32_t>(columns.widths.size()), 1);
 
-  host.head = PackHead(*this);
+  host.head = PackHead(*this, previous);
   PackColumns(columns, host);
   host.page_borders = PackPageBorders(page_borders, settings);
 }
@@ -129,6 +134,10 @@ SectionProps& SectionList::AddSection(uint32_t last_paragraph) {
   section.first_page_number = running;
   section.last_paragraph = last_paragraph;
   return section;
+}
+
+void SectionList::NormalizeCurrent(const DocumentSettings& settings) {
+  current().Normalize(settings, current_ == 0 ? nullptr : &sections_[current_ - 1]);
 }
 
 void SectionList::BeginRanges() {

@@ -69,8 +69,8 @@ struct SectionProps {
   PerHeaderFooter<std::optional<TextBlockRecord>> stories;  // its own
   Flags<SectionPart> referenced;                            // the stories that it has or takes from another section
 
-  // Replaces values that leave no room for text, and packs `host`.
-  void Normalize(const DocumentSettings& settings);
+  // Replaces values that leave no room for text, and packs `host`. `previous` is the section before, if any.
+  void Normalize(const DocumentSettings& settings, const SectionProps* previous);
   // Of its page numbers where a field does not choose one.
   HostNumberStyle PageNumberStyle() const;
   // Between the margins.
@@ -95,6 +95,8 @@ class SectionList {
 
   // Appends a section with the defaults and makes it current.
   SectionProps& AddSection(uint32_t last_paragraph);
+  // Normalizes the current section, which may start in the page of the one before.
+  void NormalizeCurrent(const DocumentSettings& settings);
 
   // The ranges, which the main pass lays out. `length` is that of the story's text so far.
   void BeginRanges();

@@ -88,6 +88,7 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     if (before != 0 && before > grid.WidthOf(0, column)) grid.Reserve(0, column, before, limit);
   }
 
+  const int32_t unsized_width = UnsizedColumnWidth(column, reference);
   for (size_t i = 0; i < row.cells.size(); ++i) {
     TableCell& cell = row.cells[i];
     const CellProps& props = row_cells_[i];
@@ -95,11 +96,35 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     cell.grid_end = column += static_cast<size_t>(props.grid_span);
     if (column <= grid.size()) continue;
     const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
-    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : kDefaultColumnWidth);
+    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : unsized_width);
   }
   // A span makes thousands of columns out of a few bytes, and each row goes over them all.
   context_.allowance.Spend(sizeof(int32_t) * grid.size());
   WidenGrid(row, limit, reference);
+}
+
+// The columns that a row adds to the grid without a width share the room that the grid and the widths of the other
+// new columns leave, as a table without a grid spreads over the text. None becomes narrower than a default column.
+int32_t TableBuilder::UnsizedColumnWidth(size_t first_column, int32_t reference) const {
+  size_t grid_end = table_.grid.size();
+  int64_t taken = table_.grid.WidthOf(0, grid_end);
+  uint64_t unsized = 0;
+  uint64_t column = first_column;
+  for (const CellProps& props : row_cells_) {
+    const uint64_t start = column;
+    column += static_cast<uint64_t>(props.grid_span);
+    if (column <= grid_end) continue;
+    const int32_t wanted = start == grid_end ? PreferredWidthToTwips(props.width, reference) : 0;
+    if (wanted != 0) {
+      taken += wanted;
+    } else {
+      unsized += column - grid_end;
+    }
+    grid_end = static_cast<size_t>(column);
+  }
+  if (unsized == 0) return kDefaultColumnWidth;
+  const int64_t share = (int64_t{reference} - taken) / static_cast<int64_t>(unsized);
+  return Saturate<int32_t>(std::max<int64_t>(share, kDefaultColumnWidth));
 }
 
 bool TableBuilder::FillsDeclaredGrid(size_t grid_before) const {

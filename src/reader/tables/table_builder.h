@@ -83,6 +83,7 @@ class TableBuilder {
   void LayoutRow(bool is_last);
   void PlaceOnGrid(TableRow& row);
   bool FillsDeclaredGrid(size_t grid_before) const;
+  int32_t UnsizedColumnWidth(size_t first_column, int32_t reference) const;
   void PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference);
   void WidenGrid(const TableRow& row, int32_t limit, int32_t reference);
   void IndentRow(TableRow& row);

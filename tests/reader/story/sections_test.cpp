@@ -295,6 +295,28 @@ TEST(StorySections, ThePageSetupIsPutInTheHostsTerms) {
   EXPECT_EQ(borders.flags.bits(), 0xEU);
 }
 
+// A page of one column has no next column on it: such a break starts a new page, as the other breaks of pages do.
+TEST(StorySections, ABreakToTheNextColumnOfASingleColumnGoesToTheNextPage) {
+  struct Case {
+    const char* columns_before;
+    const char* type;
+    uint32_t start;
+  };
+  const Case cases[] = {{"", "nextColumn", 0x200},
+                        {"<w:cols w:num='2'/>", "nextColumn", 0x100},
+                        {"", "continuous", 0x100},
+                        {"", "oddPage", 0x200},
+                        {"", "evenPage", 0x200}};
+  for (const auto& [columns_before, type, start] : cases) {
+    const std::string body =
+        Paragraph("a", SectPr(columns_before)) + Paragraph("b") + SectPr("<w:type w:val='" + std::string(type) + "'/>");
+    const BlockView view = ImportBody(body);
+    EXPECT_EQ(view.section(1).head.flags.bits() & 0x300U, start) << type << columns_before;
+    EXPECT_EQ(Convert(body).body().Texts("w:sectPr/w:type/@w:val"), start == 0x100 ? Texts{"continuous"} : Texts{})
+        << type << columns_before;
+  }
+}
+
 // The host draws one plain line, as wide as all the strokes of the line that it stands for.
 TEST(StorySections, APageBorderIsNoHeavierThanItsLines) {
   const std::pair<const char*, int> cases[] = {{"w:val='single' w:sz='8'", 20},

@@ -15,7 +15,7 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)) + Cell("b"))), "[a.0+1500 b.1500+1000]"},
       {Table({1000, 1000, 1000}, Row(kTwoCells + Cell("c")), Width("tblW", 2000)), "[a.0+667 b.667+667 c.1334+666]"},
       {Table({9000}, Row(Cell("a")), Width("tblW", 2500, "pct")), "[a.0+4500]"},
-      {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.0+1800 b.1800+283]"},
+      {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.0+1800 b.1800+7200]"},
       {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
@@ -30,6 +30,26 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+}
+
+// Columns that neither the grid nor a cell gives a width share the room that is left, as Word spreads such a table.
+TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({}, Row(kTwoCells + Cell("c") + Cell("d"))), "[a.0+2250 b.2250+2250 c.4500+2250 d.6750+2250]"},
+      {Table({}, Row(kTwoCells), Width("tblW", 2000)), "[a.0+1000 b.1000+1000]"},
+      {Table({}, Row(Cell("a") + Cell("b", Width("tcW", 3000) + Span(2)) + Cell("c"))),
+       "[a.0+3000 b.3000+3000 c.6000+3000]"},
+      {Table({}, Row(kTwoCells) + Row(kTwoCells + Cell("c"))),
+       "[a.0+4500 b.4500+4500][a.0+4500 b.4500+4500 c.9000+283]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.0+8900 b.8900+283]"},
+      {Table({1000}, Row(CellOf(Table({}, Row(kTwoCells))))), "[a.b.0+1000][a.0+392 b.392+392]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  // The page of 12240 twips has margins of 1440.
+  const XmlView table = Convert(Table({}, Row(kTwoCells + Cell("c")))).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"3120", "3120", "3120"}));
+  EXPECT_EQ(table.Texts("w:tr/w:tc/w:tcPr/w:tcW/@w:w"), (std::vector<std::string>{"3120", "3120", "3120"}));
 }
 
 // Such a row is fitted by its cells' own widths, and leaves the grid to the rows that fill it.
@@ -133,9 +153,9 @@ TEST(TableLayout, AShapeOrABookmarkKeepsTheParagraphAfterANestedTable) {
 
   const BlockView marked =
       import_after_nested("<w:p><w:bookmarkStart w:id='1' w:name='here'/><w:bookmarkEnd w:id='1'/></w:p>");
-  EXPECT_EQ(Layout(marked), "[a..0+3000][a.0+283]");
+  EXPECT_EQ(Layout(marked), "[a..0+3000][a.0+2784]");
   EXPECT_EQ(marked.marked(), (std::vector<MarkedText>{{PropertyKind::kBookmark, u"here", u""}}));
-  EXPECT_EQ(Layout(import_after_nested("<w:p/>")), "[a.0+3000][a.0+283]");
+  EXPECT_EQ(Layout(import_after_nested("<w:p/>")), "[a.0+3000][a.0+2784]");
 }
 
 TEST(TableLayout, Limits) {
