@@ -84,6 +84,7 @@ class TableBuilder {
   void PlaceOnGrid(TableRow& row);
   bool FillsDeclaredGrid(size_t grid_before) const;
   void PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference);
+  int32_t RoomForText(const TableCell& cell, int32_t columns) const;
   void WidenGrid(const TableRow& row, int32_t limit, int32_t reference);
   void IndentRow(TableRow& row);
   CellBorders BuildCellBorders(const CellProps& cell, Sides<bool> outer) const;
