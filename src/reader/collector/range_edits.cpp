@@ -121,6 +121,31 @@ bool ParagraphCollector::HasTextIn(TextRange range) const {
   return text.find_first_not_of(kParagraphMark) != std::u16string_view::npos;
 }
 
+int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
+  if (range.empty()) return 0;
+  Require(range.last <= length(), FilterErrorCode::kInternalError);
+  // A word that breaks costs more than a little room to spare, so letters count somewhat wider than the half of
+  // their height that most of them take.
+  constexpr int64_t kLetterWidth = 3;
+  constexpr int64_t kLetterHeight = 5;
+  int64_t widest = 0;
+  int64_t word = 0;
+  auto run = std::ranges::partition_point(story_.runs, [&](const CharRun& r) { return r.end() <= range.first; });
+  for (uint32_t position = range.first; position <= range.last; ++position) {
+    for (; run != story_.runs.end() && run->end() <= position; ++run) {
+    }
+    // Spaces, tabs, breaks and marks end a word.
+    if (story_.text[position - 1] <= u' ') {
+      word = 0;
+      continue;
+    }
+    const uint32_t font = run != story_.runs.end() && run->first <= position ? run->attributes.font : 0;
+    if (font != 0) word += std::max(-int64_t{story_.fonts.Get(font).height}, int64_t{0}) * kLetterWidth / kLetterHeight;
+    widest = std::max(widest, word);
+  }
+  return static_cast<int32_t>(std::min<int64_t>(widest, INT32_MAX));
+}
+
 bool ParagraphCollector::HasPointMarkIn(TextRange range) const {
   const auto start = std::ranges::lower_bound(story_.runs, range.first, {}, &CharRun::first);
   return std::any_of(start, story_.runs.end(), [range](const CharRun& run) {

@@ -67,6 +67,10 @@ int64_t Aligned(Alignment alignment, int64_t offset, int64_t start, int64_t cent
   return end;
 }
 
+bool IsFromTop(Alignment alignment) {
+  return alignment == Alignment::kNone || alignment == Alignment::kStart || alignment == Alignment::kInside;
+}
+
 Flags<ObjectFlag> AlignmentFlags(Alignment alignment) {
   if (alignment == Alignment::kNone) return {};
   if (alignment == Alignment::kCenter) return ObjectFlag::kAlignCenter;
@@ -109,9 +113,7 @@ class Placer {
     if (in_text) return std::nullopt;
 
     const bool from_page = relative_to == RelativeTo::kPage;
-    const bool from_top =
-        alignment == Alignment::kNone || alignment == Alignment::kStart || alignment == Alignment::kInside;
-    if (from_top && IsLaidOutInCell() && position.anchor == cell_->first) {
+    if (IsFromTop(alignment) && IsLaidOutInCell() && position.anchor == cell_->first) {
       position.y += shape_.rect.top - (from_page ? NotNegative(cell_->borders.margins.top) : 0);
       return std::nullopt;
     }
@@ -242,14 +244,24 @@ std::vector<ShapePosition> PositionAnchoredShapes(ShapeList& shapes, const TextB
     const HostParaFormat format =
         paragraph != nullptr ? record.block.formats.at(paragraph->format - 1).format : HostParaFormat();
 
+    // A shape placed from the page or down from its cell's top lies where it does whichever of the cell's
+    // paragraphs holds it, and so it hangs from the cell's first, which begins where the cell does.
+    const auto [vertical, alignment] = shape.vertical;
+    const bool from_text = vertical == RelativeTo::kText || vertical == RelativeTo::kCharacter;
+    const bool placed_from_page = !from_text && (!shape.layout_in_cell || IsFromTop(alignment));
+    const TextParagraph* hanger = paragraph;
+    if (cells[i] && placed_from_page && !shape.is_inline_frame()) hanger = record.block.ParagraphAt(cells[i]->first);
+    if (hanger == nullptr) hanger = paragraph;
+
     ShapeExtent extent = ComputeExtent(shapes, anchor.shape);
     const PageGeometry page = page_of(anchor.section);
     std::optional<int64_t> paragraph_top;
-    const size_t index = paragraph != nullptr ? static_cast<size_t>(paragraph - record.block.paragraphs.data()) : 0;
-    if (paragraph != nullptr && !cells[i] && index < paragraph_tops.size()) paragraph_top = paragraph_tops[index];
+    const size_t index = hanger != nullptr ? static_cast<size_t>(hanger - record.block.paragraphs.data()) : 0;
+    const bool from_cell = cells[i] && shape.layout_in_cell;
+    if (hanger != nullptr && !from_cell && index < paragraph_tops.size()) paragraph_top = paragraph_tops[index];
     const Placer placer(shape, extent, page, format, cells[i], paragraph_top);
     PlacedShape& result = placed.emplace_back();
-    result.position.anchor = shape.is_inline_frame() || paragraph == nullptr ? anchor.position : paragraph->first;
+    result.position.anchor = shape.is_inline_frame() || hanger == nullptr ? anchor.position : hanger->first;
     placer.PlaceHorizontally(result.position);
     result.page_top = placer.PlaceVertically(result.position);
     result.contents = std::move(extent.contents);

@@ -68,6 +68,8 @@ void CFImport::OnScanParagraphElement() {
   // The paragraph that ends a section needs to know whether it has text, wherever the main pass will find some.
   if (!paragraph_.has_section_break) return OnScanReferenceElement();
   if (element == Element::r) return PushHandler(&CFImport::OnScanRunElement);
+  // A field is content even while its result is empty.
+  if (element == Element::fldSimple) sections_.current().last_paragraph_has_content = true;
   if (ScanReference()) {
     PushHandler(HoldsParagraphContent(element) ? &CFImport::OnScanParagraphElement : &CFImport::OnScanReferenceElement);
   }
@@ -105,6 +107,8 @@ void CFImport::OnScanRunElement() {
     case Element::cr:
     case Element::noBreakHyphen:
     case Element::softHyphen: sections_.current().last_paragraph_has_content = true; return;
+    case Element::fldChar:
+    case Element::instrText: sections_.current().last_paragraph_has_content = true; return OnScanReferenceElement();
     case Element::sym:
     case Element::drawing:
     case Element::object:

@@ -95,8 +95,11 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
     cell.grid_start = column;
     cell.grid_end = column += static_cast<size_t>(props.grid_span);
     if (column <= grid.size()) continue;
-    const int32_t wanted = cell.grid_start == grid.size() ? PreferredWidthToTwips(props.width, reference) : 0;
-    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : unsized_width);
+    const bool starts_beyond = cell.grid_start == grid.size();
+    const int32_t wanted = starts_beyond ? PreferredWidthToTwips(props.width, reference) : 0;
+    const bool has_text = starts_beyond && context_.collector.HasTextIn(cell.text);
+    const int32_t fallback = has_text ? std::max(unsized_width, RoomForText(cell, props.grid_span)) : unsized_width;
+    grid.AddColumns(column - grid.size(), wanted != 0 ? wanted / props.grid_span : fallback);
   }
   // A span makes thousands of columns out of a few bytes, and each row goes over them all.
   context_.allowance.Spend(sizeof(int32_t) * grid.size());
@@ -157,7 +160,7 @@ void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t 
     const int32_t declared = declared_width(column, end);
     int32_t width = states_width ? PreferredWidthToTwips(props.width, reference) : declared;
     if (width == 0 && context_.collector.HasTextIn(row.cells[i].text)) {
-      width = declared != 0 ? declared : kDefaultColumnWidth;
+      width = declared != 0 ? declared : RoomForText(row.cells[i], 1);
     }
     row.cells[i].grid_start = own.size();
     own.AddColumns(1, width);
@@ -165,6 +168,17 @@ void TableBuilder::PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t 
     column = end;
   }
   own.ScaleColumns(limit);
+}
+
+// Readers fit a cell without a width to its content: it is not squeezed below its longest word and its margins. The
+// room for each of the cell's `columns`.
+int32_t TableBuilder::RoomForText(const TableCell& cell, int32_t columns) const {
+  const CellBorders& borders = cell.borders;
+  int32_t room = context_.collector.WidestWordIn(cell.text);
+  for (const int16_t side : {borders.margins.left, borders.margins.right, borders.widths.left, borders.widths.right}) {
+    room = SaturatingAdd(room, std::max<int32_t>(side, 0));
+  }
+  return std::max(room / std::max(columns, 1), kDefaultColumnWidth);
 }
 
 // The grid columns the cell spans, widened to its preferred width as the row will be.

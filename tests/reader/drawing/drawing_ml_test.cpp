@@ -232,6 +232,32 @@ TEST(AnchoredPicture, InACellIsMeasuredFromTheCellsText) {
             600);
 }
 
+// A shape placed from the page in any paragraph of a cell hangs from the cell's first, at the top margin of 1440:
+// laid out in the cell, the cell's top stands for the page's; else it lies where the page says.
+TEST(AnchoredPicture, InACellsLaterParagraphKeepsItsPlace) {
+  const auto in_cell = [](const std::string& layout, int paragraphs_above) {
+    std::string cell = "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr>";
+    for (int i = 0; i < paragraphs_above; ++i) cell += Paragraph("r" + std::to_string(i + 1));
+    cell += "<w:p><w:r>" +
+            Anchor(Position("V", "page", Offset(8640)) + Extent() + Picture(), "layoutInCell='" + layout + "'") +
+            "</w:r></w:p></w:tc>";
+    const std::string first = "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr><w:p/></w:tc>";
+    return Import(Package("<w:tbl><w:tblGrid><w:gridCol w:w='3000'/><w:gridCol w:w='3000'/></w:tblGrid><w:tr>" + first +
+                          cell + "</w:tr></w:tbl><w:p/><w:sectPr/>")
+                      .Image("png", "media/a.png", kPngBytes))
+        .floating()
+        .placement();
+  };
+  // The second cell begins after the first cell's paragraph mark.
+  const std::tuple<std::string, int, int32_t> kCases[] = {
+      {"1", 0, 8640}, {"1", 2, 8640}, {"0", 0, 8640 - 1440}, {"0", 2, 8640 - 1440}};
+  for (const auto& [layout, above, y] : kCases) {
+    const ObjectPlacement placement = in_cell(layout, above);
+    EXPECT_EQ(+placement.y, y) << layout << " " << above;
+    EXPECT_EQ(+placement.anchor, 2) << layout << " " << above;
+  }
+}
+
 TEST(AnchoredPicture, AlignedToAnEdgeTouchesItWhateverItsDistances) {
   const std::tuple<std::string, std::string, bool, int32_t> kCases[] = {
       {"margin", "right", false, 8360}, {"margin", "outside", false, 8360}, {"page", "right", false, 9800},

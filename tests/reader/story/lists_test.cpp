@@ -77,8 +77,8 @@ TEST(Lists, StartAfreshInAHeader) {
   EXPECT_EQ(Starts(block.header()), "!5");
 }
 
-// Readers give a paragraph that is there for a section break alone no number, but one with text, a symbol or a
-// picture keeps its number wherever in the paragraph that is.
+// Readers give a paragraph that is there for a section break alone no number, but one with text, a symbol, a
+// picture or a field keeps its number wherever in the paragraph that is.
 TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
   const std::string run = "<w:r><w:t>x</w:t></w:r>";
   const std::string ruby = "<w:ruby><w:rt>" + run + "</w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby>";
@@ -97,6 +97,11 @@ TEST(Lists, TheParagraphOfASectionBreakIsNumberedIfItHasText) {
       {"a smart tag", "<w:smartTag w:element='e'>" + run + "</w:smartTag>", true},
       {"a content control", "<w:sdt><w:sdtPr/><w:sdtContent>" + run + "</w:sdtContent></w:sdt>", true},
       {"a simple field", "<w:fldSimple w:instr=' DATE '>" + run + "</w:fldSimple>", true},
+      {"a simple field with an empty result", "<w:fldSimple w:instr=' DOCPROPERTY Title '/>", true},
+      {"a field with an empty result",
+       "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> DOCPROPERTY Title </w:instrText></w:r>"
+       "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>",
+       true},
       {"an embedding", "<w:dir w:val='rtl'><w:bdo w:val='ltr'>" + run + "</w:bdo></w:dir>", true},
       {"a ruby's base", "<w:r>" + ruby + "</w:r>", true},
       {"a ruby's reading", "<w:r><w:ruby><w:rt>" + run + "</w:rt><w:rubyBase/></w:ruby></w:r>", false},

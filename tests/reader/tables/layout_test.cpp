@@ -20,8 +20,8 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
       {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
-       "[a.0+2000 .2000+0 c.2000+283]"},
-      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.0+1000 b.1000+600 c.1600+283]"},
+       "[a.0+2000 .2000+0 c.2000+336]"},
+      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.0+1000 b.1000+600 c.1600+336]"},
       {Table({1, 1, 1, 0}, Row(Cell("a") + Cell("b") + Cell("c") + Cell("d")), Width("tblW", 2)),
        "[a.0+1 b.1+1 c.2+0 d.2+0]"},
       {Table({500}, ""), ""},
@@ -32,7 +32,8 @@ TEST(TableLayout, CellsStandOnTheGrid) {
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 }
 
-// Columns that neither the grid nor a cell gives a width share the room that is left, as Word spreads such a table.
+// Columns that neither the grid nor a cell gives a width share the room that is left, as Word spreads such a table,
+// but none is narrower than the longest word of its cell.
 TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
   const std::pair<std::string, std::string> cases[] = {
       {Table({}, Row(kTwoCells + Cell("c") + Cell("d"))), "[a.0+2250 b.2250+2250 c.4500+2250 d.6750+2250]"},
@@ -40,8 +41,9 @@ TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
       {Table({}, Row(Cell("a") + Cell("b", Width("tcW", 3000) + Span(2)) + Cell("c"))),
        "[a.0+3000 b.3000+3000 c.6000+3000]"},
       {Table({}, Row(kTwoCells) + Row(kTwoCells + Cell("c"))),
-       "[a.0+4500 b.4500+4500][a.0+4500 b.4500+4500 c.9000+283]"},
-      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.0+8900 b.8900+283]"},
+       "[a.0+4500 b.4500+4500][a.0+4500 b.4500+4500 c.9000+336]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.0+8900 b.8900+336]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("extra", Span(2)))), "[a.0+8900 extra.8900+816]"},
       {Table({1000}, Row(CellOf(Table({}, Row(kTwoCells))))), "[a.b.0+1000][a.0+392 b.392+392]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
@@ -55,6 +57,7 @@ TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
 // Such a row is fitted by its cells' own widths, and leaves the grid to the rows that fill it.
 TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
   const std::string w1000 = Width("tcW", 1000);
+  const std::string w3000 = Width("tcW", 3000);
   const std::string four = Cell("a", w1000) + Cell("b", w1000) + Cell("c", w1000) + Cell("d", w1000);
   const std::string six = Cell("p") + Cell("q") + Cell("r") + Cell("s") + Cell("t") + Cell("u");
   const std::string no_width = Width("tcW", 0);
@@ -66,9 +69,14 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
       {Table({1500, 1500}, Row(four), Width("tblW", 2000)), "[a.0+500 b.500+500 c.1000+500 d.1500+500]"},
       {Table({1500, 1500}, Row(Cell("a", Span(3)) + Cell("") + Cell("", Width("tcW", 700, "auto")))),
        "[a.0+3000 .3000+0 .3000+0]"},
-      // A cell with text keeps room for it, all the same.
+      // A cell with text keeps room for its longest word of 10 pt letters, each 120 twips wide, and its margins of 108,
+      // all the same.
       {Table({1500, 1500}, Row(Cell("a", Width("tcW", 0)) + Cell("b") + Cell("c", Width("tcW", 0)))),
-       "[a.0+1500 b.1500+1500 c.3000+283]"},
+       "[a.0+1500 b.1500+1500 c.3000+336]"},
+      {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("an extra"))),
+       "[a.0+3000 b.3000+3000 c.6000+3000 an extra.9000+816]"},
+      {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("extra", no_width))),
+       "[a.0+3000 b.3000+3000 c.6000+3000 extra.9000+816]"},
       {Table({500, 500}, Row(Cell("a", Width("tcW", 300)) + Cell("b", Width("tcW", 300)), "<w:gridBefore w:val='1'/>")),
        "[a.500+300 b.800+300]"},
       {Table({1500, 1500, 1500, 1500, 1500, 1500}, Row(six, "") + Row(heading)),

@@ -82,7 +82,7 @@ TEST(TableMerge, PaddingThatCannotHelpEnds) {
   EXPECT_EQ(LayoutOf(Table({500, 0, 500, 500},
                            Row(Cell("a", kRestart) + Cell("b") + Cell("c", kRestart) + Cell("d")) +
                                Row(Cell("x", kContinue + Span(2)) + Cell("e", kContinue) + Cell("f") + Cell("g")))),
-            "[a.0+500 b.500+0 c.500+500 d.1000+500 / 0+500^ e.500+500 f.1000+500 g.1500+283]");
+            "[a.0+500 b.500+0 c.500+500 d.1000+500 / 0+500^ e.500+500 f.1000+500 g.1500+336]");
 }
 
 TEST(TableMerge, APartOfAHorizontalGroupIsNotJoinedAlone) {
