@@ -6,9 +6,9 @@
 namespace vzdocx::reader {
 
 void CFImport::BeginTbl() {
-  tables_.BeginTable(
-      {collector_, formats_, theme_, package_.allowance(), story_.text_width, settings_.half_border_inset},
-      outlines_.Take(dispatch_.start_tag_number()));
+  tables_.BeginTable({collector_, formats_, theme_, package_.allowance(), story_.text_width,
+                      settings_.half_border_inset, settings_.table_indent_to_cell_edge},
+                     outlines_.Take(dispatch_.start_tag_number()));
   PushHandlers(&CFImport::OnTblElement, &CFImport::EndTbl);
 }
 

@@ -144,7 +144,7 @@ TEST(TableStyle, AlignmentMeansTheSameAsInTheDocument) {
   for (const std::string value : {"center", "end", "left", "right", "start", "both", "unknown"}) {
     const std::string jc = "<w:jc w:val='" + value + "'/>";
     const int32_t direct = ImportBody(Table({1500}, Row(Cell("a")), jc)).cell(0, 0).left;
-    EXPECT_EQ(direct != 0, value == "center" || value == "end" || value == "right") << value;
+    EXPECT_EQ(direct > 0, value == "center" || value == "end" || value == "right") << value;
     EXPECT_EQ(+ImportStyled("<w:tblPr>" + jc + "</w:tblPr>", "0000").cell(0, 0).left, direct) << value;
     EXPECT_EQ(+ImportStyled("<w:trPr>" + jc + "</w:trPr>", "0000").cell(0, 0).left, direct) << value;
   }
