@@ -33,7 +33,7 @@ enum class HostCellFlag : uint16_t {
 struct HostCell {
   uint16_t first = 0;
   uint16_t last = 0;  // below `first` in a cell without text
-  int32_t left = 0;
+  int32_t left = 0;   // the cell's edge, from the left of the text column or cell that holds it
   int32_t width = 0;
   uint16_t borders = 0;  // 1-based
   Flags<HostCellFlag> flags = {};

@@ -21,7 +21,7 @@ TEST(Vocabulary, EveryNameIsFoundAtItsRow) {
   for (int row = 0; row <= static_cast<int>(Attribute::zOrder); ++row) {
     EXPECT_EQ(FindAttribute(AttributeName(static_cast<Attribute>(row))), static_cast<Attribute>(row));
   }
-  EXPECT_EQ(static_cast<int>(FindElement(u"p")), 273);
+  EXPECT_EQ(static_cast<int>(FindElement(u"p")), 274);
   EXPECT_EQ(static_cast<int>(FindAttribute(u"val")), 287);
   EXPECT_EQ(FindElement(u"inline"), Element::inline_);
 }

@@ -13,16 +13,16 @@
       borderright, bordersDoNotSurroundFooter, bordersDoNotSurroundHeader, bordertop, bottom, br, cNvGraphicFramePr,   \
       cNvPicPr, cNvPr, cNvSpPr, calcOnExit, calendar, cantSplit, caps, cellDel, cellIns, chExt, chOff, charset,        \
       checkBox, checkbox, checked, checkedState, citation, clrScheme, clrSchemeMapping, cnfStyle, col, color, cols,    \
-      comboBox, commentRangeEnd, commentRangeStart, comp, compat, contextualSpacing, coreProperties, cr, cs, curve,    \
-      customXml, customXmlDelRangeEnd, customXmlDelRangeStart, customXmlInsRangeEnd, customXmlInsRangeStart,           \
-      customXmlMoveFromRangeEnd, customXmlMoveFromRangeStart, customXmlMoveToRangeEnd, customXmlMoveToRangeStart,      \
-      customXmlPr, dataBinding, date, dateFormat, ddList, default_, defaultTabStop, del, diagram, dir,                 \
-      displayBackgroundShape, dk1, dk2, doNotAllowInsertDeleteSection, doNotUseHTMLParagraphAutoSpacing, docDefaults,  \
-      docPart, docPartBody, docPartCategory, docPartGallery, docPartList, docPartObj, docPartUnique, docPr, document,  \
-      drawing, dropDownList, dstrike, ea, eastAsianLayout, effect, effectExtent, em, emboss, enabled, end,             \
-      entityPicker, entryMacro, equation, evenAndOddHeaders, exitMacro, ext, extLst, extent, f, family, ffData, fill,  \
-      fillRect, fitText, fldChar, fldData, fldSimple, folHlink, font, fontScheme, fonts, footerReference, format,      \
-      formulas, framePr, ftr, gamma, gradFill, graphic, graphicData, graphicFrameLocks, gray, green, greenMod,         \
+      comboBox, commentRangeEnd, commentRangeStart, comp, compat, compatSetting, contextualSpacing, coreProperties,    \
+      cr, cs, curve, customXml, customXmlDelRangeEnd, customXmlDelRangeStart, customXmlInsRangeEnd,                    \
+      customXmlInsRangeStart, customXmlMoveFromRangeEnd, customXmlMoveFromRangeStart, customXmlMoveToRangeEnd,         \
+      customXmlMoveToRangeStart, customXmlPr, dataBinding, date, dateFormat, ddList, default_, defaultTabStop, del,    \
+      diagram, dir, displayBackgroundShape, dk1, dk2, doNotAllowInsertDeleteSection, doNotUseHTMLParagraphAutoSpacing, \
+      docDefaults, docPart, docPartBody, docPartCategory, docPartGallery, docPartList, docPartObj, docPartUnique,      \
+      docPr, document, drawing, dropDownList, dstrike, ea, eastAsianLayout, effect, effectExtent, em, emboss, enabled, \
+      end, entityPicker, entryMacro, equation, evenAndOddHeaders, exitMacro, ext, extLst, extent, f, family, ffData,   \
+      fill, fillRect, fitText, fldChar, fldData, fldSimple, folHlink, font, fontScheme, fonts, footerReference,        \
+      format, formulas, framePr, ftr, gamma, gradFill, graphic, graphicData, graphicFrameLocks, gray, green, greenMod, \
       greenOff, gridAfter, gridBefore, gridCol, gridSpan, group, grpSp, grpSpPr, gutterAtTop, hMerge, hdr,             \
       headerReference, helpText, highlight, hlink, hlinkClick, hslClr, hue, hueMod, hueOff, hyperlink, i, iCs, id,     \
       ilvl, image, imagedata, imprint, ind, inline_, ins, insideH, insideV, instrText, inv, invGamma, isLgl, jc,       \

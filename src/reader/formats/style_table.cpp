@@ -61,6 +61,7 @@ void StyleTable::EndStyle() {
   const bool is_paragraph = style.type == StyleType::paragraph;
   style.is_exported = is_paragraph || style.type == StyleType::character;
   if (is_paragraph && style.is_default) default_paragraph_style_ = last_style();
+  if (style.type == StyleType::table && style.is_default) default_table_style_ = last_style();
   if (style.is_custom) return;
 
   style.builtin_number = FindBuiltinStyle(style.id);

@@ -65,6 +65,7 @@ class StyleTable {
   // Of two styles with one id, the first counts.
   uint32_t FindStyleById(std::u16string_view id) const;
   uint32_t default_paragraph_style() const { return default_paragraph_style_; }
+  uint32_t default_table_style() const { return default_table_style_; }
   // The built-in character style that stands for having none.
   uint32_t default_paragraph_font() const { return default_paragraph_font_; }
   // 0 for no style.
@@ -91,6 +92,7 @@ class StyleTable {
   StringMap<uint32_t> by_id_;
   TblStyleOverride current_condition_ = TblStyleOverride::wholeTable;
   uint32_t default_paragraph_style_ = 0;
+  uint32_t default_table_style_ = 0;
   uint32_t normal_style_ = 0;
   uint32_t default_paragraph_font_ = 0;
 };

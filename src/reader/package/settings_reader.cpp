@@ -45,6 +45,20 @@ uint32_t UsableTabWidth(std::optional<int32_t> width) {
   return static_cast<uint32_t>(*width);
 }
 
+// The layout rules of the version of Word that the document was made for; only those of 15 and later change what the
+// filter shows.
+bool ReadsAsModeFifteen(Dispatcher& dispatch) {
+  std::u16string_view name;
+  std::u16string_view uri;
+  std::u16string_view value;
+  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
+    if (attribute->WordName() == Attribute::name) name = attribute->value;
+    if (attribute->WordName() == Attribute::uri) uri = attribute->value;
+    if (attribute->WordName() == Attribute::val) value = attribute->value;
+  }
+  return name == u"compatibilityMode" && uri == u"http://schemas.microsoft.com/office/word" && ParseInt(value) >= 15;
+}
+
 }  // namespace
 
 void CFImport::ReadSettingsPart() {
@@ -84,6 +98,10 @@ void CFImport::OnSettingsElement() {
 }
 
 void CFImport::OnCompatElement() {
+  if (dispatch_.WordElement() == Element::compatSetting) {
+    if (ReadsAsModeFifteen(dispatch_)) settings_.table_indent_to_cell_edge = true;
+    return;
+  }
   if (dispatch_.IsStrict() || !dispatch_.ReadValBool()) return;
   switch (dispatch_.WordElement()) {
     case Element::doNotUseHTMLParagraphAutoSpacing: settings_.html_auto_spacing = false; break;

@@ -27,9 +27,17 @@ TableBuilder::TableBuilder(const TableContext& context, TableOutline outline, bo
   style_cell_borders_.fill(BorderSet(kBorderNotGiven));
 }
 
+// A name that finds no table style leaves the default one in force; a style named in its place replaces it whole.
 void TableBuilder::SetTableStyle(const StyleRecord* style) {
-  style_ = style != nullptr && style->type == StyleType::table ? style : nullptr;
-  if (style_ == nullptr) return;
+  if (style == nullptr || style->type != StyleType::table || style == style_) return;
+  if (style_ != nullptr) {
+    props_ = {};
+    row_ = {};
+    cell_ = {};
+    style_borders_ = BorderSet(kBorderNotGiven);
+    style_cell_borders_.fill(BorderSet(kBorderNotGiven));
+  }
+  style_ = style;
   context_.formats.LoadStyleFormats(*style_);
   ApplyWholeTable(style_->own);
   ApplyWholeTable(style_->conditional(TblStyleOverride::wholeTable));

@@ -25,6 +25,7 @@ struct TableContext {
   Allowance& allowance;
   int32_t text_width = 0;  // what percentages refer to
   bool half_border_inset = false;
+  bool indent_to_cell_edge = false;  // w:tblInd of an outermost table measures to its first cell's edge, not its text
 };
 
 class TableBuilder {

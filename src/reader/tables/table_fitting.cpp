@@ -153,13 +153,11 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
 
 void FitToTextWidth(CTbl& table, int32_t text_width) {
   const std::vector<int32_t> edges = table.grid.Edges();
-  int32_t leftmost = 0;
+  // A cell's left edge counts from the left of the text column, and may lie in the margin.
   for (TableRow& row : table.rows) {
     row.indent = OuterRowOffset(row, SaturatingSub(text_width, PlaceCells(row, edges)));
-    leftmost = std::min(leftmost, row.indent);
+    MoveCells(row, row.indent);
   }
-  // The host has no cells in the left margin.
-  for (TableRow& row : table.rows) MoveCells(row, SaturatingSub(row.indent, leftmost));
   FinishCells(table);
 }
 

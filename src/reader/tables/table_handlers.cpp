@@ -6,9 +6,12 @@
 namespace vzdocx::reader {
 
 void CFImport::BeginTbl() {
-  tables_.BeginTable(
-      {collector_, formats_, theme_, package_.allowance(), story_.text_width, settings_.half_border_inset},
-      outlines_.Take(dispatch_.start_tag_number()));
+  tables_.BeginTable({collector_, formats_, theme_, package_.allowance(), story_.text_width,
+                      settings_.half_border_inset, settings_.table_indent_to_cell_edge},
+                     outlines_.Take(dispatch_.start_tag_number()));
+  // A table that names no style takes the document's default one.
+  if (const uint32_t style = styles_.default_table_style(); style != 0)
+    tables_.current().SetTableStyle(&styles_[style]);
   PushHandlers(&CFImport::OnTblElement, &CFImport::EndTbl);
 }
 

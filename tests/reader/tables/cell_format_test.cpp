@@ -144,10 +144,38 @@ TEST(TableStyle, AlignmentMeansTheSameAsInTheDocument) {
   for (const std::string value : {"center", "end", "left", "right", "start", "both", "unknown"}) {
     const std::string jc = "<w:jc w:val='" + value + "'/>";
     const int32_t direct = ImportBody(Table({1500}, Row(Cell("a")), jc)).cell(0, 0).left;
-    EXPECT_EQ(direct != 0, value == "center" || value == "end" || value == "right") << value;
+    EXPECT_EQ(direct > 0, value == "center" || value == "end" || value == "right") << value;
     EXPECT_EQ(+ImportStyled("<w:tblPr>" + jc + "</w:tblPr>", "0000").cell(0, 0).left, direct) << value;
     EXPECT_EQ(+ImportStyled("<w:trPr>" + jc + "</w:trPr>", "0000").cell(0, 0).left, direct) << value;
   }
+}
+
+TEST(TableStyle, ATableThatNamesNoneTakesTheDefaultOne) {
+  const std::string own = "<w:jc w:val='right'/><w:tblBorders>" + Line("top", 8) + "</w:tblBorders><w:tblCellMar>" +
+                          Width("left", 300) + Width("right", 300) + "</w:tblCellMar>";
+  const std::string styles = "<w:style w:type='table' w:default='1' w:styleId='D'><w:name w:val='Plain'/><w:tblPr>" +
+                             own + "</w:tblPr></w:style><w:style w:type='table' w:styleId='T'><w:name w:val='T'/>" +
+                             "<w:rPr><w:i/></w:rPr></w:style>";
+  const auto styled = [&styles](const std::string& properties) {
+    return Package(Table({1500}, Row(Cell("a")), properties)).Styles(styles);
+  };
+  const HostCell direct = ImportBody(Table({1500}, Row(Cell("a")), own)).cell(0, 0);
+  for (const std::string properties : {"", "<w:tblStyle w:val='D'/>", "<w:tblStyle w:val='missing'/>"}) {
+    const BlockView view = Import(styled(properties));
+    EXPECT_EQ(+view.cell(0, 0).left, +direct.left) << properties;
+    EXPECT_EQ(view.borders(0, 0).margins, (Lengths{300, 0, 300, 0})) << properties;
+    EXPECT_EQ(view.borders(0, 0).widths.top, 20) << properties;
+  }
+  const XmlView written = Convert(styled("")).body().Find("w:tbl/w:tblPr");
+  EXPECT_EQ(written.Text("w:jc/@w:val"), "right");
+  EXPECT_EQ(written.Texts("w:tblCellMar/*/@w:w"), (std::vector<std::string>{"0", "300", "0", "300"}));
+
+  // A style named in its place replaces it whole.
+  const BlockView other = Import(styled("<w:tblStyle w:val='T'/>"));
+  EXPECT_EQ(+other.cell(0, 0).left, -108);
+  EXPECT_EQ(other.borders(0, 0).margins, (Lengths{108, 0, 108, 0}));
+  EXPECT_EQ(other.borders(0, 0).widths.top, 0);
+  EXPECT_GT(+other.font(1).italic, +Import(styled("")).font(1).italic);
 }
 
 TEST(TableStyle, AWideBandHasInsideLines) {

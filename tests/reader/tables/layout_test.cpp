@@ -11,23 +11,23 @@ const std::string kTwoCells = Cell("a") + Cell("b");
 TEST(TableLayout, CellsStandOnTheGrid) {
   const std::string before = "<w:gridBefore w:val='2'/>";
   const std::pair<std::string, std::string> cases[] = {
-      {Table({1000, 2000, 500}, Row(Cell("a", Span(2)) + Cell("b", Span(0)))), "[a.0+3000 b.3000+500]"},
-      {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)) + Cell("b"))), "[a.0+1500 b.1500+1000]"},
-      {Table({1000, 1000, 1000}, Row(kTwoCells + Cell("c")), Width("tblW", 2000)), "[a.0+667 b.667+667 c.1334+666]"},
-      {Table({9000}, Row(Cell("a")), Width("tblW", 2500, "pct")), "[a.0+4500]"},
-      {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.0+1800 b.1800+7200]"},
-      {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1440+700]"},
-      {Table({500}, Row(Cell("a"), before)), "[a.0+500]"},
-      {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.0+4000 b.4000+4000]"},
+      {Table({1000, 2000, 500}, Row(Cell("a", Span(2)) + Cell("b", Span(0)))), "[a.-108+3000 b.2892+500]"},
+      {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)) + Cell("b"))), "[a.-108+1500 b.1392+1000]"},
+      {Table({1000, 1000, 1000}, Row(kTwoCells + Cell("c")), Width("tblW", 2000)), "[a.-108+667 b.559+667 c.1226+666]"},
+      {Table({9000}, Row(Cell("a")), Width("tblW", 2500, "pct")), "[a.-108+4500]"},
+      {Table({}, Row(Cell("a", Width("tcW", 1000, "pct")) + Cell("b"))), "[a.-108+1800 b.1692+7200]"},
+      {Table({500, 500, 700}, Row(Cell("a"), before + Width("wBefore", 1440))), "[a.1332+700]"},
+      {Table({500}, Row(Cell("a"), before)), "[a.-108+500]"},
+      {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.-108+4000 b.3892+4000]"},
       {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
-       "[a.0+2000 .2000+0 c.2000+336]"},
-      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.0+1000 b.1000+600 c.1600+336]"},
+       "[a.-108+2000 .1892+0 c.1892+336]"},
+      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.-108+1000 b.892+600 c.1492+336]"},
       {Table({1, 1, 1, 0}, Row(Cell("a") + Cell("b") + Cell("c") + Cell("d")), Width("tblW", 2)),
-       "[a.0+1 b.1+1 c.2+0 d.2+0]"},
+       "[a.-108+1 b.-107+1 c.-106+0 d.-106+0]"},
       {Table({500}, ""), ""},
       {Table({500}, Row("")), ""},
-      {Table({500}, Row(CellOf("<w:tbl>" + Row("") + "</w:tbl><w:p/>"))), "[.0+500]"},
-      {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.0+500][b.0+500]"},
+      {Table({500}, Row(CellOf("<w:tbl>" + Row("") + "</w:tbl><w:p/>"))), "[.-108+500]"},
+      {Table({500}, Row("") + Row(Cell("a")) + Row("") + Row(Cell("b")) + Row("")), "[a.-108+500][b.-108+500]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 }
@@ -36,15 +36,15 @@ TEST(TableLayout, CellsStandOnTheGrid) {
 // but none is narrower than the longest word of its cell.
 TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
   const std::pair<std::string, std::string> cases[] = {
-      {Table({}, Row(kTwoCells + Cell("c") + Cell("d"))), "[a.0+2250 b.2250+2250 c.4500+2250 d.6750+2250]"},
-      {Table({}, Row(kTwoCells), Width("tblW", 2000)), "[a.0+1000 b.1000+1000]"},
+      {Table({}, Row(kTwoCells + Cell("c") + Cell("d"))), "[a.-108+2250 b.2142+2250 c.4392+2250 d.6642+2250]"},
+      {Table({}, Row(kTwoCells), Width("tblW", 2000)), "[a.-108+1000 b.892+1000]"},
       {Table({}, Row(Cell("a") + Cell("b", Width("tcW", 3000) + Span(2)) + Cell("c"))),
-       "[a.0+3000 b.3000+3000 c.6000+3000]"},
+       "[a.-108+3000 b.2892+3000 c.5892+3000]"},
       {Table({}, Row(kTwoCells) + Row(kTwoCells + Cell("c"))),
-       "[a.0+4500 b.4500+4500][a.0+4500 b.4500+4500 c.9000+336]"},
-      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.0+8900 b.8900+336]"},
-      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("extra", Span(2)))), "[a.0+8900 extra.8900+816]"},
-      {Table({1000}, Row(CellOf(Table({}, Row(kTwoCells))))), "[a.b.0+1000][a.0+392 b.392+392]"},
+       "[a.-108+4500 b.4392+4500][a.-108+4500 b.4392+4500 c.8892+336]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.-108+8900 b.8792+336]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("extra", Span(2)))), "[a.-108+8900 extra.8792+816]"},
+      {Table({1000}, Row(CellOf(Table({}, Row(kTwoCells))))), "[a.b.-108+1000][a.0+392 b.392+392]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 
@@ -65,33 +65,33 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
   const std::string deleted_cells =
       Row(Cell("d", Width("tcW", 3005)) + Cell("e", Width("tcW", 3005)) + Cell("f", Width("tcW", 3006)));
   const std::pair<std::string, std::string> cases[] = {
-      {Table({1500, 1500}, Row(four)), "[a.0+1000 b.1000+1000 c.2000+1000 d.3000+1000]"},
-      {Table({1500, 1500}, Row(four), Width("tblW", 2000)), "[a.0+500 b.500+500 c.1000+500 d.1500+500]"},
+      {Table({1500, 1500}, Row(four)), "[a.-108+1000 b.892+1000 c.1892+1000 d.2892+1000]"},
+      {Table({1500, 1500}, Row(four), Width("tblW", 2000)), "[a.-108+500 b.392+500 c.892+500 d.1392+500]"},
       {Table({1500, 1500}, Row(Cell("a", Span(3)) + Cell("") + Cell("", Width("tcW", 700, "auto")))),
-       "[a.0+3000 .3000+0 .3000+0]"},
+       "[a.-108+3000 .2892+0 .2892+0]"},
       // A cell with text keeps room for its longest word of 10 pt letters, each 120 twips wide, and its margins of 108,
       // all the same.
       {Table({1500, 1500}, Row(Cell("a", Width("tcW", 0)) + Cell("b") + Cell("c", Width("tcW", 0)))),
-       "[a.0+1500 b.1500+1500 c.3000+336]"},
+       "[a.-108+1500 b.1392+1500 c.2892+336]"},
       {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("an extra"))),
-       "[a.0+3000 b.3000+3000 c.6000+3000 an extra.9000+816]"},
+       "[a.-108+3000 b.2892+3000 c.5892+3000 an extra.8892+816]"},
       {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("extra", no_width))),
-       "[a.0+3000 b.3000+3000 c.6000+3000 extra.9000+816]"},
+       "[a.-108+3000 b.2892+3000 c.5892+3000 extra.8892+816]"},
       {Table({500, 500}, Row(Cell("a", Width("tcW", 300)) + Cell("b", Width("tcW", 300)), "<w:gridBefore w:val='1'/>")),
-       "[a.500+300 b.800+300]"},
+       "[a.392+300 b.692+300]"},
       {Table({1500, 1500, 1500, 1500, 1500, 1500}, Row(six, "") + Row(heading)),
-       "[p.0+1500 q.1500+1500 r.3000+1500 s.4500+1500 t.6000+1500 u.7500+1500][h.0+9000" + Repeat(" .9000+0", 13) +
-           "]"},
+       "[p.-108+1500 q.1392+1500 r.2892+1500 s.4392+1500 t.5892+1500 u.7392+1500][h.-108+9000" +
+           Repeat(" .8892+0", 13) + "]"},
       {Table({3005, 2291, 714, 1146, 1860},
              Row(Cell("a", Width("tcW", 3005)) + Cell("b", Width("tcW", 3005) + Span(2)) +
                  Cell("c", Width("tcW", 3006) + Span(2))) +
                  deleted_cells),
-       "[a.0+3005 b.3005+3005 c.6010+3006][d.0+3005 e.3005+3005 f.6010+3006]"},
+       "[a.-108+3005 b.2897+3005 c.5902+3006][d.-108+3005 e.2897+3005 f.5902+3006]"},
       // A row that ends before the grid does and says so fills it.
       {Table({1000, 1000}, Row(Cell("a", Width("tcW", 1500)), "<w:gridAfter w:val='1'/>") + Row(kTwoCells)),
-       "[a.0+1500][a.0+1500 b.1500+1000]"},
+       "[a.-108+1500][a.-108+1500 b.1392+1000]"},
       {Table({1000}, Row(CellOf(Table({500}, Row(Cell("a", w1000) + Cell("b", w1000)))))),
-       "[a.b.0+1000][a.0+392 b.392+392]"},
+       "[a.b.-108+1000][a.0+392 b.392+392]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 
@@ -120,19 +120,49 @@ TEST(TableLayout, RowsAreAlignedInTheTextWidth) {
       {"<w:jc w:val='end'/>", "[a.3000+6000]"},
       {"<w:bidiVisual/>" + Width("tblInd", 200), "[a.2800+6000]"},
       {Width("tblInd", 500), "[a.392+6000]"},
-      {Width("tblInd", 500, "pct"), "[a.0+6000]"},
+      {Width("tblInd", 500, "pct"), "[a.-108+6000]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(Table({6000}, Row(Cell("a")), xml)), layout) << xml;
-  // A row that reaches into the margin pushes all rows to the right.
+  // A row whose cell edge lies in the margin leaves the others where they are.
   EXPECT_EQ(LayoutOf(Table({6000}, Row(Cell("a")) + Row(Cell("b"), "<w:jc w:val='center'/>"))),
-            "[a.0+6000][b.1608+6000]");
+            "[a.-108+6000][b.1500+6000]");
+}
+
+// Documents made for Word 2013 and later measure the indent of an outermost table to its first cell's edge, older
+// ones to the cell's text. Written tables follow the older rule, so that the text stays where it was.
+TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
+  const auto mode = [](const std::string& uri, const std::string& value) {
+    return "<w:compat><w:compatSetting w:name='compatibilityMode' w:uri='" + uri + "' w:val='" + value +
+           "'/></w:compat>";
+  };
+  const std::string word = "http://schemas.microsoft.com/office/word";
+  const std::pair<std::string, int> cases[] = {
+      {"", 392}, {mode(word, "14"), 392}, {mode(word, "15"), 500}, {mode(word, "16"), 500}, {mode("urn:x", "15"), 392},
+  };
+  const std::string nested = Table({500}, Row(Cell("b")), Width("tblInd", 100));
+  const std::string table = Table({2000, 1000}, Row(Cell("a") + CellOf(nested)), Width("tblInd", 500));
+  for (const auto& [settings, left] : cases) {
+    const BlockView view = Import(Package(table).Settings(settings));
+    EXPECT_EQ(+view.cell(0, 0).left, left) << settings;
+    EXPECT_EQ(+view.cell(0, 0, 1).left, 100) << settings;
+
+    const WrittenPackage written = Convert(Package(table).Settings(settings));
+    const std::string indent = written.body().Text("w:tbl/w:tblPr/w:tblInd/@w:w");
+    EXPECT_EQ(indent, std::to_string(left + 108)) << settings;
+    EXPECT_EQ(written.settings().Count("//w:compatSetting"), 0U);
+    EXPECT_EQ(+ImportBody(Table({2000}, Row(Cell("a")), Width("tblInd", std::stoi(indent)))).cell(0, 0).left, left)
+        << settings;
+  }
+  // Without an indent, the cell's edge stands in the margin and its text at the margin.
+  EXPECT_EQ(+ImportBody(Table({2000}, Row(Cell("a")))).cell(0, 0).left, -108);
+  EXPECT_EQ(Convert(Table({2000}, Row(Cell("a")))).body().Text("w:tbl/w:tblPr/w:tblInd/@w:w"), "0");
 }
 
 TEST(TableLayout, NestedTableIsFittedIntoItsCell) {
   const std::string inner = Table({2500, 2500}, Row(kTwoCells));
   EXPECT_EQ(LayoutOf(Table({3000}, Row(CellOf(inner)) + Row(Cell("c")))),
-            "[a.b.0+3000][a.0+1392 b.1392+1392][c.0+3000]");
-  EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(inner)))), "[a.b.0+100][a.0+0 b.0+0]");
+            "[a.b.-108+3000][a.0+1392 b.1392+1392][c.-108+3000]");
+  EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(inner)))), "[a.b.-108+100][a.0+0 b.0+0]");
 }
 
 TEST(TableLayout, NestedRowThatScalingCannotFitIsNarrowed) {
@@ -140,14 +170,14 @@ TEST(TableLayout, NestedRowThatScalingCannotFitIsNarrowed) {
   const std::string thick = "<w:tcBorders>" + Line("left", 400) + "</w:tcBorders>";
   const std::string no_margins = "<w:tblCellMar>" + Width("left", 0) + Width("right", 0) + "</w:tblCellMar>";
   const std::pair<std::string, std::string> cases[] = {
-      {Table({600, 600}, Row(kTwoCells), indent), "[a.b.0+1216][a.0+499 b.499+499]"},
-      {Table({10, 1002}, Row(kTwoCells), indent), "[a.b.0+1216][a.0+3 b.3+995]"},
-      {Table({1500}, Row(Cell("a", thick)), indent + no_margins), "[a.0+1216][a.0+1000]"},
+      {Table({600, 600}, Row(kTwoCells), indent), "[a.b.-108+1216][a.0+499 b.499+499]"},
+      {Table({10, 1002}, Row(kTwoCells), indent), "[a.b.-108+1216][a.0+3 b.3+995]"},
+      {Table({1500}, Row(Cell("a", thick)), indent + no_margins), "[a.-108+1216][a.0+1000]"},
   };
   for (const auto& [inner, layout] : cases) EXPECT_EQ(LayoutOf(Table({1216}, Row(CellOf(inner)))), layout) << inner;
   // Where no share fits, the cells give up what they have.
   EXPECT_EQ(LayoutOf(Table({100}, Row(CellOf(Table({600, 600}, Row(kTwoCells), Width("tblInd", 10)))))),
-            "[a.b.0+100][a.0+0 b.0+0]");
+            "[a.b.-108+100][a.0+0 b.0+0]");
 }
 
 TEST(TableLayout, AShapeOrABookmarkKeepsTheParagraphAfterANestedTable) {
@@ -161,9 +191,9 @@ TEST(TableLayout, AShapeOrABookmarkKeepsTheParagraphAfterANestedTable) {
 
   const BlockView marked =
       import_after_nested("<w:p><w:bookmarkStart w:id='1' w:name='here'/><w:bookmarkEnd w:id='1'/></w:p>");
-  EXPECT_EQ(Layout(marked), "[a..0+3000][a.0+2784]");
+  EXPECT_EQ(Layout(marked), "[a..-108+3000][a.0+2784]");
   EXPECT_EQ(marked.marked(), (std::vector<MarkedText>{{PropertyKind::kBookmark, u"here", u""}}));
-  EXPECT_EQ(Layout(import_after_nested("<w:p/>")), "[a.0+3000][a.0+2784]");
+  EXPECT_EQ(Layout(import_after_nested("<w:p/>")), "[a.-108+3000][a.0+2784]");
 }
 
 TEST(TableLayout, Limits) {

@@ -12,8 +12,8 @@ const std::string kTail = "<w:hMerge/>";
 TEST(TableMerge, HeadOfAHorizontalGroupSpansIt) {
   EXPECT_EQ(
       LayoutOf(Table({100, 100, 100, 100}, Row(Cell("a", kHead) + Cell("b", kTail) + Cell("c", kTail) + Cell("d")))),
-      "[a.0+300> 100+100<> 200+100< d.300+100]");
-  EXPECT_EQ(LayoutOf(Table({100, 100}, Row(Cell("a", kTail + kContinue) + Cell("b", kHead)))), "[a.0+100 b.100+100]");
+      "[a.-108+300> -8+100<> 92+100< d.192+100]");
+  EXPECT_EQ(LayoutOf(Table({100, 100}, Row(Cell("a", kTail + kContinue) + Cell("b", kHead)))), "[a.-108+100 b.-8+100]");
 }
 
 TEST(TableMerge, ChainBecomesOneRowGroupWithTheLastBottomBorder) {
@@ -21,7 +21,7 @@ TEST(TableMerge, ChainBecomesOneRowGroupWithTheLastBottomBorder) {
   const std::string table =
       Table({500, 500}, Row(Cell("a", kRestart) + Cell("b")) + Row(Cell("x", kContinue) + Cell("c")) +
                             Row(Cell("y", kContinue + bottom) + Cell("d")) + Row(Cell("e")));
-  EXPECT_EQ(LayoutOf(table), "[a.0+500 b.500+500 / 0+500^ c.500+500 / 0+500^ d.500+500][e.0+500]");
+  EXPECT_EQ(LayoutOf(table), "[a.-108+500 b.392+500 / -108+500^ c.392+500 / -108+500^ d.392+500][e.-108+500]");
   EXPECT_EQ(ImportBody(table).borders(0, 0).widths.bottom, 20);
 }
 
@@ -29,23 +29,23 @@ TEST(TableMerge, RowWithoutTextOfItsOwnIsRemoved) {
   EXPECT_EQ(LayoutOf(Table({500, 500}, Row(Cell("a", kRestart) + Cell("b", kRestart)) +
                                            Row(Cell("x", kContinue) + Cell("y", kContinue)) +
                                            Row(Cell("z", kContinue) + Cell("c")))),
-            "[a.0+500 b.500+500 / 0+500^ c.500+500]");
+            "[a.-108+500 b.392+500 / -108+500^ c.392+500]");
 }
 
 TEST(TableMerge, NestedTablesGoOrMoveWithTheirCells) {
   const std::string inner = Table({100}, Row(Cell("n")));
   EXPECT_EQ(
       LayoutOf(Table({500, 500}, Row(Cell("a", kRestart) + Cell("b")) + Row(CellOf(inner, kContinue) + CellOf(inner)))),
-      "[a.0+500 b.500+500 / 0+500^ n.500+500][n.0+100]");
+      "[a.-108+500 b.392+500 / -108+500^ n.392+500][n.0+100]");
 }
 
 TEST(TableMerge, UnlikeRowsArePadded) {
   EXPECT_EQ(LayoutOf(Table({500, 500, 2000}, Row(Cell("a", Span(2)) + Cell("b", kRestart)) +
                                                  Row(Cell("c") + Cell("d") + Cell("x", kContinue)))),
-            "[a.0+1000> 608+392< b.1000+2000 / c.0+500 d.500+500 1000+2000^]");
+            "[a.-108+1000> 500+392< b.892+2000 / c.-108+500 d.392+500 892+2000^]");
   EXPECT_EQ(LayoutOf(Table({2000, 500, 500}, Row(Cell("a", kRestart) + Cell("b") + Cell("c")) +
                                                  Row(Cell("x", kContinue) + Cell("d", Span(2))))),
-            "[a.0+2000 b.2000+500 c.2500+500 / 0+2000^ d.2000+1000> 2608+392<]");
+            "[a.-108+2000 b.1892+500 c.2392+500 / -108+2000^ d.1892+1000> 2500+392<]");
 }
 
 TEST(TableMerge, CellThatIsPaddedTwiceSharesItsWidthOnce) {
@@ -54,14 +54,14 @@ TEST(TableMerge, CellThatIsPaddedTwiceSharesItsWidthOnce) {
       Table({500, 500, 500, 500, 1000},
             Row(Cell("a", Span(4) + kRestart) + Cell("b")) + Row(Cell("x", Span(4) + kContinue) + Cell("c", kRestart)) +
                 Row(Repeat(Cell("d", Span(2)), 2) + joined) + Row(Repeat(Cell("e"), 4) + joined)));
-  EXPECT_NE(layout.find("/ 0+662^> 662+446<^> 1108+446<^> 1554+446<^ c.2000+1000 /"), layout.npos) << layout;
+  EXPECT_NE(layout.find("/ -108+662^> 554+446<^> 1000+446<^> 1446+446<^ c.1892+1000 /"), layout.npos) << layout;
 }
 
 TEST(TableMerge, CellWithoutWidthIsContinuedOnlyOnce) {
   EXPECT_EQ(
       LayoutOf(Table({500, 0, 0, 500}, Row(Cell("a") + Cell("b", kRestart) + Cell("c") + Cell("d")) +
                                            Row(Cell("e") + Cell("x", kContinue) + Cell("f", kContinue) + Cell("g")))),
-      "[a.0+500 b.500+0 c.500+0 d.500+500 / e.0+500 500+0^ f.500+0 g.500+500]");
+      "[a.-108+500 b.392+0 c.392+0 d.392+500 / e.-108+500 392+0^ f.392+0 g.392+500]");
 }
 
 TEST(TableMerge, FailedJoinLeavesNoPaddingAndOpensTheBorder) {
@@ -70,7 +70,7 @@ TEST(TableMerge, FailedJoinLeavesNoPaddingAndOpensTheBorder) {
       {500, 500, 500, 500},
       Row(Cell("a") + Cell("b") + Cell("c", kRestart) + Cell("d")) + Row(Cell("e", Span(2)) + Cell("f", kContinue)),
       "<w:tblBorders>" + Line("insideH", 8) + "</w:tblBorders>");
-  EXPECT_EQ(LayoutOf(table), "[a.0+500 b.500+500 c.1000+500 d.1500+500][e.0+1000 f.1000+500]");
+  EXPECT_EQ(LayoutOf(table), "[a.-108+500 b.392+500 c.892+500 d.1392+500][e.-108+1000 f.892+500]");
   const BlockView view = ImportBody(table);
   EXPECT_EQ(view.borders(0, 1).widths.bottom, 20);
   EXPECT_EQ(view.borders(0, 2).widths.bottom, 0);
@@ -82,29 +82,29 @@ TEST(TableMerge, PaddingThatCannotHelpEnds) {
   EXPECT_EQ(LayoutOf(Table({500, 0, 500, 500},
                            Row(Cell("a", kRestart) + Cell("b") + Cell("c", kRestart) + Cell("d")) +
                                Row(Cell("x", kContinue + Span(2)) + Cell("e", kContinue) + Cell("f") + Cell("g")))),
-            "[a.0+500 b.500+0 c.500+500 d.1000+500 / 0+500^ e.500+500 f.1000+500 g.1500+336]");
+            "[a.-108+500 b.392+0 c.392+500 d.892+500 / -108+500^ e.392+500 f.892+500 g.1392+336]");
 }
 
 TEST(TableMerge, APartOfAHorizontalGroupIsNotJoinedAlone) {
   const std::string lower = Row(Cell("b") + Cell("c", kContinue) + Cell("d"));
   EXPECT_EQ(
       LayoutOf(Table({500, 500, 500}, Row(Cell("a", kHead) + Cell("x", kTail + kRestart) + Cell("y", kTail)) + lower)),
-      "[a.0+1500> 500+500<> 1000+500<][b.0+500 c.500+500 d.1000+500]");
+      "[a.-108+1500> 392+500<> 892+500<][b.-108+500 c.392+500 d.892+500]");
   EXPECT_EQ(LayoutOf(Table({500, 500, 500}, Row(Cell("a", Span(2) + kHead) + Cell("x", kTail + kRestart)) +
                                                 Row(Cell("b") + Cell("c") + Cell("d", kContinue)))),
-            "[a.0+1500> 1000+500<][b.0+500 c.500+500 d.1000+500]");
+            "[a.-108+1500> 892+500<][b.-108+500 c.392+500 d.892+500]");
 }
 
 TEST(TableMerge, CellsWithoutAParagraphOutlastTheTextBesideThem) {
   EXPECT_EQ(LayoutOf(Table({100, 100, 100, 100}, Row(Cell("a", kHead) + Cell("x", kTail) + CellOf("") + Cell("b")))),
-            "[a.0+200> 100+100< 200+100 b.300+100]");
+            "[a.-108+200> -8+100< 92+100 b.192+100]");
 }
 
 TEST(TableMerge, RowThatWouldHaveNoTextGetsEmptyParagraphs) {
   const std::pair<std::string, std::string> cases[] = {
-      {Row(CellOf("") + CellOf("")) + Row(Cell("a")), "[.0+500 .500+500][a.0+500]"},
-      {Row(CellOf("", kHead) + CellOf(Table({100}, Row(Cell("x"))), kTail)), "[.0+1000> 500+500<]"},
-      {Row(CellOf(Table({100}, Row(CellOf(""))))), "[.0+500][.0+100]"}};
+      {Row(CellOf("") + CellOf("")) + Row(Cell("a")), "[.-108+500 .392+500][a.-108+500]"},
+      {Row(CellOf("", kHead) + CellOf(Table({100}, Row(Cell("x"))), kTail)), "[.-108+1000> 392+500<]"},
+      {Row(CellOf(Table({100}, Row(CellOf(""))))), "[.-108+500][.0+100]"}};
   for (const auto& [rows, layout] : cases) {
     const std::string table = Table({500, 500}, rows);
     EXPECT_EQ(LayoutOf(table), layout);
