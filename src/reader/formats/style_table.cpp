@@ -35,9 +35,21 @@ void StyleRecord::SetBasedOn(std::u16string_view base_id) {
   if (!base_id.empty() && base_id != id) based_on = base_id;
 }
 
+// A style takes every property of its base that it does not set itself: those of a table, its rows and cells, and of
+// each of its conditions, as well as those of paragraphs and runs.
 void StyleRecord::MergeBase(const StyleRecord& base_style) {
-  own.paragraph.InsertBase(base_style.own.paragraph);
-  own.run.InsertBase(base_style.own.run);
+  const auto merge = [](PropLists& lists, const PropLists& from) {
+    lists.paragraph.InsertBase(from.paragraph);
+    lists.run.InsertBase(from.run);
+    lists.table.InsertBase(from.table);
+    lists.row.InsertBase(from.row);
+    lists.cell.InsertBase(from.cell);
+  };
+  merge(own, base_style.own);
+  if (!base_style.conditions.empty()) {
+    conditions.resize(kConditionCount);
+    for (size_t i = 0; i < kConditionCount; ++i) merge(conditions[i], base_style.conditions[i]);
+  }
   char_properties.Set(base_style.char_properties);
 }
 

@@ -39,7 +39,7 @@ struct StyleRecord {
   uint16_t host_number = 0;  // one that is not exported borrows that of the reference paragraph style
   uint32_t base = 0;
 
-  // Once the part is read, these four include what the style inherits; of the lists, only `paragraph` and `run` do.
+  // Once the part is read, these include what the style inherits.
   ParaFormat para_format;
   CharFormat char_format;
   Flags<CharProperty> char_properties;

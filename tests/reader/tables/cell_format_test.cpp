@@ -178,6 +178,28 @@ TEST(TableStyle, ATableThatNamesNoneTakesTheDefaultOne) {
   EXPECT_GT(+other.font(1).italic, +Import(styled("")).font(1).italic);
 }
 
+// A table style based on another takes what it does not set itself, for the whole table and for each condition.
+TEST(TableStyle, TakesFromItsBaseWhatItDoesNotSet) {
+  const std::string base = "<w:style w:type='table' w:styleId='G'><w:name w:val='Grid'/><w:tblPr><w:tblBorders>" +
+                           Line("top", 8) + Line("insideH", 4) + "</w:tblBorders><w:tblCellMar>" + Width("left", 300) +
+                           Width("right", 300) + "</w:tblCellMar></w:tblPr>" +
+                           Condition("firstRow", "<w:tcPr>" + Fill("00FF00") + "</w:tcPr>") +
+                           Condition("lastRow", "<w:tcPr>" + Fill("0000FF") + "</w:tcPr>") + "</w:style>";
+  const std::string derived =
+      "<w:style w:type='table' w:styleId='T'><w:name w:val='Other'/><w:basedOn w:val='G'/>"
+      "<w:tblPr><w:tblCellMar>" +
+      Width("left", 50) + "</w:tblCellMar></w:tblPr>" +
+      Condition("lastRow", "<w:tcPr>" + Fill("FF0000") + "</w:tcPr>") + "</w:style>";
+  const std::string rows = Repeat(Row(Cell("a")), 3);
+  const BlockView view =
+      Import(Package(Table({1500}, rows, "<w:tblStyle w:val='T'/><w:tblLook w:val='0060'/>")).Styles(base + derived));
+  EXPECT_EQ(view.borders(0, 0, 0).widths.top, 20);
+  EXPECT_EQ(view.borders(0, 0, 1).widths.top, 10);
+  EXPECT_EQ(view.borders(0, 0, 1).margins, (Lengths{50, 0, 300, 0}));
+  EXPECT_EQ(view.borders(0, 0, 0).background_color, 0x00FF00U);
+  EXPECT_EQ(view.borders(0, 0, 2).background_color, 0x0000FFU);  // its own red, not the base's blue
+}
+
 TEST(TableStyle, AWideBandHasInsideLines) {
   const std::string lines = "<w:tcPr><w:tcBorders>" + Line("left", 4) + Line("top", 8) + Line("right", 12) +
                             Line("bottom", 16) + Line("insideH", 20) + Line("insideV", 24) + "</w:tcBorders></w:tcPr>";
