@@ -153,9 +153,15 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
 
 void FitToTextWidth(CTbl& table, int32_t text_width) {
   const std::vector<int32_t> edges = table.grid.Edges();
+  // A centred or right-aligned table is placed as a whole, by its widest row; a row on the grid spans all of it.
+  int32_t table_width = 0;
+  for (TableRow& row : table.rows) {
+    const int32_t row_end = PlaceCells(row, edges);
+    table_width = std::max(table_width, row.own_grid.size() != 0 ? row_end : std::max(row_end, edges.back()));
+  }
   int32_t leftmost = 0;
   for (TableRow& row : table.rows) {
-    row.indent = OuterRowOffset(row, SaturatingSub(text_width, PlaceCells(row, edges)));
+    row.indent = OuterRowOffset(row, SaturatingSub(text_width, table_width));
     leftmost = std::min(leftmost, row.indent);
   }
   // The host has no cells in the left margin.
