@@ -23,6 +23,17 @@ int32_t PlaceCells(TableRow& row, const std::vector<int32_t>& table_edges) {
   return row.cells.back().right();
 }
 
+// Returns the width of the table. A centred or right-aligned table is placed as a whole, by its widest row, and a row
+// that stands on the table's grid spans all of it.
+int32_t PlaceRows(CTbl& table, const std::vector<int32_t>& edges) {
+  int32_t widest = 0;
+  for (TableRow& row : table.rows) {
+    const int32_t end = PlaceCells(row, edges);
+    widest = std::max(widest, row.own_grid.size() != 0 ? end : std::max(end, edges.back()));
+  }
+  return widest;
+}
+
 void MoveCells(TableRow& row, int32_t distance) {
   for (TableCell& cell : row.cells) cell.left = SaturatingAdd(cell.left, distance);
 }
@@ -135,6 +146,7 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
   const int32_t room = std::max(SaturatingSub(parent.width, parent.SideRoom()), 0);
   const bool is_scaled = ShrinkGrid(table, room);
   const std::vector<int32_t> edges = table.grid.Edges();
+  const int32_t table_width = std::min(PlaceRows(table, edges), room);
   for (TableRow& row : table.rows) {
     const int32_t width = PlaceCells(row, edges);
     for (TableCell& cell : row.cells) {
@@ -143,7 +155,8 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
     if (width > room) {
       NarrowRow(row, width - room);
     } else {
-      MoveCells(row, NestedRowOffset(row, SaturatingSub(room, width)));
+      const int32_t placed = row.alignment == RowAlignment::kLeft ? width : table_width;
+      MoveCells(row, NestedRowOffset(row, SaturatingSub(room, placed)));
     }
   }
   FinishCells(table);
@@ -153,9 +166,10 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
 
 void FitToTextWidth(CTbl& table, int32_t text_width) {
   const std::vector<int32_t> edges = table.grid.Edges();
+  const int32_t table_width = PlaceRows(table, edges);
   // A cell's left edge counts from the left of the text column, and may lie in the margin.
   for (TableRow& row : table.rows) {
-    row.indent = OuterRowOffset(row, SaturatingSub(text_width, PlaceCells(row, edges)));
+    row.indent = OuterRowOffset(row, SaturatingSub(text_width, table_width));
     MoveCells(row, row.indent);
   }
   FinishCells(table);

@@ -1,4 +1,5 @@
 // Merged cells. Every cell stays in its row; one that is merged away is marked as joined and loses its text.
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -16,6 +17,24 @@ uint32_t GiveUpText(TableCell& cell, std::vector<TextRange>& doomed) {
   cell.nested_count = 0;
   if (!cell.text.empty()) doomed.push_back(cell.text);
   return cell.text.length();
+}
+
+int16_t HeightOf(const TableRow& row) {
+  int16_t height = 0;
+  for (const TableCell& cell : row.cells) {
+    if (std::abs(cell.borders.row_height) > std::abs(height)) height = cell.borders.row_height;
+  }
+  return height;
+}
+
+// Both heights together, exact only where both are; a negative height is exact.
+void AddHeight(TableRow& row, const TableRow& below) {
+  const int16_t lower = HeightOf(below);
+  if (lower == 0) return;
+  const int16_t upper = HeightOf(row);
+  const auto sum = Saturate<int16_t>(std::abs(int32_t{upper}) + std::abs(int32_t{lower}));
+  const int16_t height = upper < 0 && lower < 0 ? static_cast<int16_t>(-sum) : sum;
+  for (TableCell& cell : row.cells) cell.borders.row_height = height;
 }
 
 void ClearSide(TableRow& row, const MergeCell& merge, Side side) {
@@ -51,8 +70,11 @@ class VerticalMerger {
       }
       const uint32_t lost = Join(current().merges[record]);
       length -= lost;
-      // A row that has lost all its text is no more than a part of the row above.
-      if (lost != 0 && length == 0) return rows_.pop_back();
+      // A row that has lost all its text is no more than a part of the row above, which takes over its height.
+      if (lost != 0 && length == 0) {
+        AddHeight(previous(), current());
+        return rows_.pop_back();
+      }
     }
     group_length_ = current().joined_above ? group_length_ + length : length;
   }

@@ -158,6 +158,37 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   EXPECT_EQ(Convert(Table({2000}, Row(Cell("a")))).body().Text("w:tbl/w:tblPr/w:tblInd/@w:w"), "0");
 }
 
+// A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its
+// place on the grid, and the table comes back with its own grid.
+TEST(TableLayout, ShortRowsKeepTheirPlaceInAnAlignedTable) {
+  const std::string w2000 = Width("tcW", 2000);
+  const std::string rows = Row(Cell("a", w2000) + Cell("b", w2000) + Cell("c", w2000)) +
+                           Row(Cell("d", w2000) + Cell("e", w2000)) +
+                           Row(Cell("f", w2000), "<w:gridBefore w:val='1'/><w:gridAfter w:val='1'/>");
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:jc w:val='center'/>", "[a.1500+2000 b.3500+2000 c.5500+2000][d.1500+2000 e.3500+2000][f.3500+2000]"},
+      {"<w:jc w:val='end'/>", "[a.3000+2000 b.5000+2000 c.7000+2000][d.3000+2000 e.5000+2000][f.5000+2000]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(Table({2000, 2000, 2000}, rows, xml)), layout) << xml;
+  // The same in a cell, whose room is 5784 wide.
+  const std::string w1000 = Width("tcW", 1000);
+  const std::string nested =
+      Table({1000, 1000, 1000},
+            Row(Cell("a", w1000) + Cell("b", w1000) + Cell("c", w1000)) + Row(Cell("d", w1000) + Cell("e", w1000)) +
+                Row(Cell("f", w1000) + Cell("g", w1000), "<w:gridBefore w:val='1'/>"),
+            "<w:jc w:val='center'/>");
+  EXPECT_EQ(LayoutOf(Table({6000}, Row(CellOf(nested)))),
+            "[a.b.c.d.e.f.g.-108+6000][a.1392+1000 b.2392+1000 c.3392+1000][d.1392+1000 e.2392+1000][f.2392+1000 "
+            "g.3392+1000]");
+
+  const XmlView table = Convert(Table({2000, 2000, 2000}, rows, "<w:jc w:val='center'/>")).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblPr/w:jc/@w:val"), (std::vector<std::string>{"center"}));
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"2000", "2000", "2000"}));
+  EXPECT_EQ(table.Texts("w:tr/w:trPr/w:gridBefore/@w:val"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(table.Texts("w:tr/w:trPr/w:gridAfter/@w:val"), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(table.Count("w:tr/w:tc/w:tcPr/w:gridSpan"), 0U);
+}
+
 TEST(TableLayout, NestedTableIsFittedIntoItsCell) {
   const std::string inner = Table({2500, 2500}, Row(kTwoCells));
   EXPECT_EQ(LayoutOf(Table({3000}, Row(CellOf(inner)) + Row(Cell("c")))),

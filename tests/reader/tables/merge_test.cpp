@@ -1,6 +1,8 @@
 // Horizontal and vertical merges of imported cells.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "table_markup.h"
 
 namespace vzdocx::test::tables {
@@ -25,11 +27,34 @@ TEST(TableMerge, ChainBecomesOneRowGroupWithTheLastBottomBorder) {
   EXPECT_EQ(ImportBody(table).borders(0, 0).widths.bottom, 20);
 }
 
-TEST(TableMerge, RowWithoutTextOfItsOwnIsRemoved) {
-  EXPECT_EQ(LayoutOf(Table({500, 500}, Row(Cell("a", kRestart) + Cell("b", kRestart)) +
-                                           Row(Cell("x", kContinue) + Cell("y", kContinue)) +
-                                           Row(Cell("z", kContinue) + Cell("c")))),
-            "[a.-108+500 b.392+500 / -108+500^ c.392+500]");
+// The row above takes over its height, so that the table keeps its length on the page.
+TEST(TableMerge, RowWithoutTextOfItsOwnIsRemovedAndLeavesItsHeight) {
+  const auto height = [](const std::string& value, const std::string& rule = "") {
+    return value.empty() ? ""
+                         : "<w:trHeight w:val='" + value + "'" + (rule.empty() ? "" : " w:hRule='" + rule + "'") + "/>";
+  };
+  const auto table = [](const std::string& upper, const std::string& lower) {
+    return Table({500, 500}, Row(Cell("a", kRestart) + Cell("b", kRestart), upper) +
+                                 Row(Cell("x", kContinue) + Cell("y", kContinue), lower) +
+                                 Row(Cell("z", kContinue) + Cell("c"), "<w:trHeight w:val='225'/>"));
+  };
+  EXPECT_EQ(LayoutOf(table("", "")), "[a.-108+500 b.392+500 / -108+500^ c.392+500]");
+  const std::tuple<std::string, std::string, int16_t> cases[] = {
+      {height("300"), height("1545"), 1845},
+      {height("300", "exact"), height("1545", "exact"), -1845},
+      {height("300", "exact"), height("1545"), 1845},
+      {"", height("1545", "exact"), 1545},
+      {height("300"), "", 300},
+      {height("30000"), height("30000"), 32767},
+  };
+  for (const auto& [upper, lower, expected] : cases) {
+    const BlockView view = ImportBody(table(upper, lower));
+    EXPECT_EQ(view.borders(0, 0).row_height, expected) << upper << lower;
+    EXPECT_EQ(view.borders(0, 1).row_height, expected) << upper << lower;
+    EXPECT_EQ(view.borders(1, 1).row_height, 225) << upper << lower;
+  }
+  const XmlView written = Convert(table(height("300"), height("1545"))).body().Find("w:tbl");
+  EXPECT_EQ(written.Texts("w:tr/w:trPr/w:trHeight/@w:val"), (std::vector<std::string>{"1845", "225"}));
 }
 
 TEST(TableMerge, NestedTablesGoOrMoveWithTheirCells) {
