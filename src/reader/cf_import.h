@@ -43,6 +43,7 @@
 #include "reader/story/bookmark_list.h"
 #include "reader/story/content_control.h"
 #include "reader/story/field_stack.h"
+#include "reader/story/framed_paragraphs.h"
 #include "reader/story/host_para_format.h"
 #include "reader/story/list_counters.h"
 #include "reader/story/run_marker.h"
@@ -320,6 +321,13 @@ class CFImport final : private platform::SaxHandler {
   void OnBreakElement();
   void OnPtabElement();
   void OnSymElement();
+
+  // story/paragraph_frames.cpp
+  void OnScanParagraphFrame();
+  void OnScanFramedParagraphProps();
+  // False where the paragraph stays in the story.
+  bool BeginFramedParagraph();
+  void KeepFramedParagraph(std::u16string_view xml);
 
   // story/paragraphs.cpp
   void StartParagraph();
@@ -622,6 +630,7 @@ class CFImport final : private platform::SaxHandler {
   ParagraphState paragraph_;
   SectionList sections_;
   TableOutlineList outlines_;
+  FramedParagraphs framed_;
   FieldStack fields_;
   RunMarker marker_;
   BookmarkList bookmarks_;

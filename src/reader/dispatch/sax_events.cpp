@@ -111,6 +111,8 @@ void CFImport::EndCapture() {
   package_.allowance().SpendOnText(xml.size());  // every capture repeats the declarations in scope
   if (capture_.IsContentControl()) {
     BuildSdtField(xml);
+  } else if (capture_.IsParagraph()) {
+    KeepFramedParagraph(xml);
   } else {
     KeepTextBoxContent(std::move(xml));
   }

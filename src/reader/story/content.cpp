@@ -18,7 +18,10 @@ VZDOCX_KEYWORDS(PTabBase, 2, indent, margin);
 
 void CFImport::OnBlockContentElement() {
   switch (dispatch_.WordElement()) {
-    case Element::p: StartParagraph(); return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
+    case Element::p:
+      if (BeginFramedParagraph()) return;
+      StartParagraph();
+      return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
     case Element::tbl:
       // One that follows the last paragraph has no text, and there is no place left for it.
       if (!story_.closed) BeginTbl();

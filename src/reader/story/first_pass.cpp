@@ -33,7 +33,8 @@ void CFImport::OnScanBlockElement() {
   switch (dispatch_.WordElement()) {
     case Element::p:
       paragraph_.Begin(dispatch_.start_tag_number());
-      if (story_.is_main()) PushHandler(&CFImport::OnScanParagraphElement);
+      if (story_.is_main()) return PushHandler(&CFImport::OnScanParagraphElement);
+      if (story_.is_header_footer()) PushHandler(&CFImport::OnScanFramedParagraphProps);
       return;
     case Element::tbl:
       outlines_.PushTableOutline(dispatch_.start_tag_number());
@@ -97,7 +98,9 @@ bool CFImport::ScanReference() {
 }
 
 void CFImport::OnScanPPrElement() {
-  if (dispatch_.WordElement() == Element::sectPr) BeginSectPr();
+  const Element element = dispatch_.WordElement();
+  if (element == Element::framePr) return OnScanParagraphFrame();
+  if (element == Element::sectPr && story_.is_main()) BeginSectPr();
 }
 
 void CFImport::OnScanRunElement() {

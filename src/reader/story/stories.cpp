@@ -70,9 +70,11 @@ void CFImport::EnterStory() {
   story_.neighbour = {};
   if (phase_ == Phase::kFirstPass) {
     outlines_.Clear();
+    framed_.Clear();
     PushHandlers(story_.is_main() ? &CFImport::OnScanBodyElement : &CFImport::OnScanBlockElement, &CFImport::ScanEnd);
   } else {
     story_.closed = false;
+    framed_.Interrupt();
     PushHandlers(&CFImport::OnBlockContentElement, &CFImport::EndStory);
   }
 }
@@ -135,6 +137,7 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
     for (const TextBlockRecord& piece : pieces) ReadTextBoxesIn(piece, depth + 1);
   }
   shapes_[shape].SetStory(std::move(pieces));
+  if (shapes_[shape].width_from_text) FitFrameToText(shapes_[shape]);
 }
 
 void CFImport::ReadTextBoxesIn(const TextBlockRecord& piece, uint32_t depth) {

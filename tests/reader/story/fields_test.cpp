@@ -510,11 +510,14 @@ TEST(StoryFields, AFieldWithoutResultIsLeftForTheReaderToBuild) {
   }
 }
 
-TEST(StoryFields, AFramedPageNumberAlignsItsParagraphAndASwitchGivesItsStyle) {
+TEST(StoryFields, AFramedPageNumberIsAFrameOfTheHeaderAndASwitchGivesItsStyle) {
   const TextView header =
       ImportWithHeader("", "<w:pPr><w:framePr w:xAlign='center'/></w:pPr>" + Field("PAGE \\* roman"));
-  EXPECT_EQ(header.format().alignment(), HostAlignment::kCenter);
-  EXPECT_EQ(header.block().properties.at(0).value, 0x70001U);
+  EXPECT_EQ(header.text(), u"");
+  ASSERT_EQ(header.floating_count(), 1U);
+  const BlockView frame = header.floating().frame();
+  EXPECT_EQ(frame.format().alignment(), HostAlignment::kCenter);
+  EXPECT_EQ(frame.block().properties.at(0).value, 0x70001U);
 }
 
 TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {

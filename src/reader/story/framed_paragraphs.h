@@ -1,0 +1,83 @@
+// Paragraphs that w:framePr takes out of the flow of their story into a text frame of their own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/vocabulary/elements.h"
+#include "core/vocabulary/keywords.h"
+#include "reader/dispatch/dispatcher.h"
+#include "reader/drawing/shape_props.h"
+#include "reader/formats/para_format.h"
+
+namespace vzdocx::reader {
+
+VZDOCX_KEYWORDS(FrameVerticalAlignment, 6, bottom, center, inline_, inside, outside, top);
+VZDOCX_KEYWORDS(FrameWrap, 6, around, auto_, none, notBeside, through, tight);
+VZDOCX_KEYWORDS(DropCap, 3, drop, margin, none);
+
+// The attributes of one w:framePr. Lengths are twips; a size of 0 is one that the markup leaves to the text.
+struct FrameProps {
+  FrameAnchor horizontal_anchor = FrameAnchor::page;
+  FrameAnchor vertical_anchor = FrameAnchor::page;
+  std::optional<int32_t> x;
+  std::optional<int32_t> y;
+  FrameAlignment horizontal_alignment = FrameAlignment::kUnknown;
+  FrameVerticalAlignment vertical_alignment = FrameVerticalAlignment::kUnknown;
+  int32_t width = 0;
+  int32_t height = 0;
+  HeightRule height_rule = HeightRule::auto_;
+  FrameWrap wrap = FrameWrap::auto_;
+  int32_t horizontal_space = 0;
+  int32_t vertical_space = 0;
+  DropCap drop_cap = DropCap::none;
+
+  bool operator==(const FrameProps&) const = default;
+
+  // A frame in the line, and one that gives no place, stand where the paragraph stands: they stay in it.
+  bool MakesAFrame() const;
+  // The floating shape, without its story, that shows the paragraphs in their place.
+  ShapeProps Shape() const;
+};
+
+FrameProps ReadFrameProps(Dispatcher& dispatch);
+
+// The first pass finds them by the number of their w:p start tag; the main pass joins consecutive ones that have the
+// same properties into one frame.
+class FramedParagraphs {
+ public:
+  void Clear() { *this = {}; }
+  void Add(uint32_t paragraph, const FrameProps& frame) { frames_.insert_or_assign(paragraph, frame); }
+  const FrameProps* Find(uint32_t paragraph) const;
+
+  // The frame that a framed paragraph at that length of the story joins, if the last one ended there with the same
+  // properties.
+  std::optional<size_t> Joining(const FrameProps& frame, uint32_t story_length) const;
+  void Opened(size_t shape, const FrameProps& frame, uint32_t story_length);
+  std::optional<size_t> open_shape() const { return last_ ? std::optional(last_->shape) : std::nullopt; }
+  // Anything else that the story reads between them keeps them apart.
+  void Interrupt() { last_.reset(); }
+
+ private:
+  struct LastFrame {
+    size_t shape = 0;
+    FrameProps frame;
+    uint32_t story_length = 0;
+  };
+
+  std::unordered_map<uint32_t, FrameProps> frames_;
+  std::optional<LastFrame> last_;
+};
+
+// The host's frame has the width that it is given, where one that gives none is as wide as its longest line: it gets
+// the width, and the height if it has none, that the characters of its story take by their size.
+void FitFrameToText(ShapeProps& shape);
+
+// The story of a frame: the captured paragraphs, each added in turn.
+void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph);
+
+}  // namespace vzdocx::reader
