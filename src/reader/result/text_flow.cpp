@@ -59,7 +59,10 @@ class BlockMeasure {
     ParagraphHeight height;
     height.total = before + LinesFor(width, room) * line + picture_rise + after;
     height.first_line = before + line + picture_rise;
-    if (last_break != 0) {
+    // What follows the last break begins the next page; a break at the end of the paragraph leaves nothing there.
+    if (last_break != 0 && last_break == text.size()) {
+      height.after_break = 0;
+    } else if (last_break != 0) {
       const uint32_t rest_first = paragraph.first + static_cast<uint32_t>(last_break);
       height.after_break = LinesFor(Extent(rest_first, text.size() - last_break, letters).first, room) * line + after;
     }

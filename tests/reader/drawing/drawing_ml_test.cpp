@@ -346,7 +346,9 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   const std::tuple<std::string, std::string, std::string, int32_t> kCases[] = {
       {empty(15), "", "", 1440 + 15 * 230},
       {"<w:p><w:r><w:t>" + std::string(200, 'x') + "</w:t></w:r></w:p>", "", "", 1440 + 3 * 230},
-      {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/></w:r></w:p>", "", "", 1440 + 230},
+      {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/><w:t>b</w:t></w:r></w:p>", "", "", 1440 + 230},
+      {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/></w:r></w:p>", "", "", 1440},
+      {empty(15) + "<w:p><w:r><w:br w:type='page'/></w:r></w:p>", "", "", 1440},
       {empty(15), "<w:pPr><w:pageBreakBefore/></w:pPr>", "", 1440},
       {table, "", "", 1440 + 3 * 230},
       {"<w:p><w:r>" + Inline(Extent(1000, 2000) + Picture()) + "</w:r></w:p>", "", "", 1440 + 2000},
