@@ -64,6 +64,12 @@ std::optional<size_t> RowToSplitAt(const FE_TABLE& table, uint32_t position) {
   return RowBehind(table, position);
 }
 
+// Whether a block begins with a table, which then touches one that ends the block before.
+bool BeginsWithTable(const TextBlockContent* block) {
+  return block != nullptr && !block->row_groups.empty() && !block->row_groups.front().cells.empty() &&
+         block->row_groups.front().cells.front().first == 1;
+}
+
 // Where the first outermost table of a block puts its rows, as the block's tables will hold it, where the block begins
 // with rows that go on from the block before. The tables nested in it are left out.
 std::optional<TablePlacement> PlacementOfContinuedRows(const TextBlockContent* block) {
@@ -113,19 +119,21 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
     table->BuildTableGrid();
     table->ComputeTableBorders();
   }
-  JoinAcrossBlocks(block, next_rows);
+  JoinAcrossBlocks(block, next_block, next_rows);
 }
 
 // A table that the host cut between blocks is written as one where the rows of the next block keep their place in it,
 // and as two that touch where they do not. Only the paragraph that closes the block lies between them. Which it is is
 // settled before the first piece is written, as that decides what its cells state.
-void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const std::optional<TablePlacement>& next_rows) {
+void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block,
+                                 const std::optional<TablePlacement>& next_rows) {
   std::optional<FE_TABLE> frame = std::exchange(carried_, std::nullopt);
+  const bool follows_table = std::exchange(touches_next_block_, false);
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
   JoinIfTouching(outermost, block.sections);
   if (outermost.empty()) return;
   FE_TABLE& front = *outermost.front();
-  if (front.first == 1 && BeginsWithContinuedRows(block)) {
+  if (front.first == 1 && follows_table) {
     if (frame.has_value()) {
       front.GoOnFrom(*frame);
     } else {
@@ -134,8 +142,9 @@ void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const std::optio
   }
   FE_TABLE& last = *outermost.back();
   const bool ends_block = last.last + 1 == block.paragraphs.back().first;
-  if (!ends_block || !next_rows.has_value() || EndsSection(last, block.sections)) return;
-  if (GoOnIn(*next_rows, last)) {
+  if (!ends_block || !BeginsWithTable(next_block) || EndsSection(last, block.sections)) return;
+  touches_next_block_ = true;
+  if (next_rows.has_value() && GoOnIn(*next_rows, last)) {
     last.GoOnBelow();
     carried_ = last.Frame();
   } else {

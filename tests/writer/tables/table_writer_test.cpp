@@ -283,7 +283,7 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
             "<w:gridBefore w:val='2'/><w:wBefore w:w='2000' w:type='dxa'/>");
 
   // Rows that the import did not mark, or that other column edges or another alignment would move, make a table of
-  // their own. Where they go on with the table, the lines and margins of both stand on their cells.
+  // their own, which touches the first: the lines and margins of both stand on their cells.
   Block unmarked = three;
   unmarked.story[1].row_groups = {rows_of(false)};
   Block wider = three;
@@ -300,12 +300,12 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
     const XmlView body = Export(apart).body();
     ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << goes_on;
     EXPECT_EQ(body.Texts("w:tbl[1]/w:tr"), (Texts{"a", "b"}));
-    EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
-    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcBorders/*"), goes_on ? 4U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcMar/*"), goes_on ? 4U : 0U);
     // Unmarked, the last two blocks hold one table, whose rows join.
-    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[1]//w:tcBorders/*"), goes_on ? 4U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[3]//w:tcMar/*"), goes_on ? 4U : 0U);
+    EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
+    for (const char* row : {"w:tbl[1]/w:tr[2]", "w:tbl[2]/w:tr[1]", "w:tbl[2]/w:tr[3]"}) {
+      EXPECT_EQ(body.Count(std::string(row) + "//w:tcBorders/*"), 4U) << goes_on << row;
+      EXPECT_EQ(body.Count(std::string(row) + "//w:tcMar/*"), 4U) << goes_on << row;
+    }
   }
 }
 
