@@ -30,19 +30,18 @@ void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_
   WriteWidth(properties, width_name, SaturatingSub(table.grid[to], table.grid[from]));
 }
 
-// Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
-bool TouchesAnotherTable(const FE_TABLE& table) { return table.follows_table || table.precedes_table; }
-
-// The line that the table draws at that side of a cell. LibreOffice draws a table's inside lines only at the edges of
-// its first row, so the cells of rows that are divided otherwise state theirs.
+// Word joins tables that touch into one, with the borders and margins of the first; LibreOffice, with those of the
+// last. The element of a table that follows another one has the first one's, and its cells state all of their own.
+// Joined, the last row of a table that precedes another is no longer the last.
 std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
-  if (TouchesAnotherTable(table) || table.rows_differ) return std::nullopt;
+  if (table.follows_table || table.rows_differ) return std::nullopt;
   switch (side) {
     case Side::kTop:
       if (place.row != 0) return table.inside_horizontal;
       break;
     case Side::kBottom:
       if (place.row + 1 != table.rows()) return table.inside_horizontal;
+      if (table.precedes_table) return std::nullopt;
       break;
     case Side::kLeft:
       if (place.column != 0) return table.inside_vertical;
@@ -160,7 +159,7 @@ void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
 
   XmlNode& margins = properties.AddElement(Element::tcMar);
   for (const Side side : kSidesInSchemaOrder) {
-    if (TouchesAnotherTable(table) || cell.Margin(side) != table.cell_margins[side]) {
+    if (table.follows_table || cell.Margin(side) != table.cell_margins[side]) {
       WriteWidth(margins, ElementOf(side), cell.Margin(side));
     }
   }

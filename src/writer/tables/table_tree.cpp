@@ -22,13 +22,16 @@ bool EndsSection(const FE_TABLE& table, const std::vector<HostSectionEntry>& sec
   });
 }
 
-// Tables that follow each other touch unless a section's break stands between them.
+// Tables that follow each other touch unless a section's break stands between them. A program that joins them
+// applies the table lines and margins of one of them to all, the first or the last: every table of the run gives its
+// element those of the first.
 void JoinIfTouching(std::span<FE_TABLE* const> siblings, const std::vector<HostSectionEntry>& sections) {
   for (size_t next = 1; next < siblings.size(); ++next) {
     FE_TABLE& upper = *siblings[next - 1];
     FE_TABLE& lower = *siblings[next];
     if (upper.last + 1 == lower.first && !EndsSection(upper, sections)) {
       upper.precedes_table = lower.follows_table = true;
+      lower.TakeLookOf(upper);
     }
   }
 }
@@ -115,9 +118,11 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
   }
   SplitAtSections(block.sections);
   for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
-    JoinIfTouching(table->children, block.sections);
     table->BuildTableGrid();
     table->ComputeTableBorders();
+  }
+  for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
+    JoinIfTouching(table->children, block.sections);
   }
   JoinAcrossBlocks(block, next_block, next_rows);
 }
@@ -128,27 +133,26 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
 void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block,
                                  const std::optional<TablePlacement>& next_rows) {
   std::optional<FE_TABLE> frame = std::exchange(carried_, std::nullopt);
-  const bool follows_table = std::exchange(touches_next_block_, false);
+  std::optional<FE_TABLE> touched = std::exchange(touched_, std::nullopt);
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
-  JoinIfTouching(outermost, block.sections);
   if (outermost.empty()) return;
   FE_TABLE& front = *outermost.front();
-  if (front.first == 1 && follows_table) {
-    if (frame.has_value()) {
-      front.GoOnFrom(*frame);
-    } else {
-      front.follows_table = true;
-    }
+  if (front.first == 1 && frame.has_value()) {
+    front.GoOnFrom(*frame);
+  } else if (front.first == 1 && touched.has_value()) {
+    front.follows_table = true;
+    front.TakeLookOf(*touched);
   }
+  JoinIfTouching(outermost, block.sections);
   FE_TABLE& last = *outermost.back();
   const bool ends_block = last.last + 1 == block.paragraphs.back().first;
   if (!ends_block || !BeginsWithTable(next_block) || EndsSection(last, block.sections)) return;
-  touches_next_block_ = true;
   if (next_rows.has_value() && GoOnIn(*next_rows, last)) {
     last.GoOnBelow();
     carried_ = last.Frame();
   } else {
     last.precedes_table = true;
+    touched_ = last.Frame();
   }
 }
 

@@ -71,8 +71,8 @@ class TableTree {
   std::vector<OpenTable> open_;  // the root comes first
   // Of the table whose element the next block's first rows go on in.
   std::optional<fltexp::FE_TABLE> carried_;
-  // Whether the last table of the block before touches the first of this one.
-  bool touches_next_block_ = false;
+  // Of the table that ends the block before, where the first one of this block touches it.
+  std::optional<fltexp::FE_TABLE> touched_;
 };
 
 }  // namespace vzdocx::writer
