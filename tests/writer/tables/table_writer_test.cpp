@@ -191,6 +191,8 @@ TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
   EXPECT_FALSE(body.Has("w:tbl[1]//w:tcMar"));
   EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblBorders"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblBorders"));
   EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblCellMar"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblCellMar"));
+  // Its indent is measured with the margin that its element gives, as its edge is that of the first.
+  EXPECT_EQ(body.Text("w:tbl[2]/w:tblPr/w:tblInd/@w:w"), "120");
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(8, "nil"));
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcMar/*/@w:w"), (Texts{"0", "30", "0", "0", "0", "30", "0", "0"}));
 }
