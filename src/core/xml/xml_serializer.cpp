@@ -19,9 +19,12 @@ void XmlSerializer::WriteUpTo(const XmlNode* stop, const ByteSink& sink) {
 }
 
 void XmlSerializer::ReplaceOpen(const XmlNode& node) {
-  Require(open_ != nullptr && node.parent_ == open_->parent_, FilterErrorCode::kInternalError);
-  for (Declaration& declaration : in_scope_) {
-    if (declaration.element == open_) declaration.element = &node;
+  Require(open_ != nullptr, FilterErrorCode::kInternalError);
+  for (const XmlNode *old = open_, *now = &node; old != now; old = old->parent_, now = now->parent_) {
+    Require(old != nullptr && now != nullptr, FilterErrorCode::kInternalError);
+    for (Declaration& declaration : in_scope_) {
+      if (declaration.element == old) declaration.element = now;
+    }
   }
   open_ = &node;
 }

@@ -27,7 +27,8 @@ class XmlSerializer {
   // Writes up to the end tag of `stop`, which must have a child, or to the end of the document when that is null.
   // The next call goes on with whatever children `stop` has by then, from the first.
   void WriteUpTo(const XmlNode* stop, const ByteSink& sink);
-  // `node`, a sibling of the element that was left open, takes its place; its start tag counts as written.
+  // `node`, a sibling of the element that was left open, takes its place; its start tag counts as written. Where its
+  // parent is not that element's parent, the parents take each other's places in turn, up to one that they share.
   void ReplaceOpen(const XmlNode& node);
 
  private:

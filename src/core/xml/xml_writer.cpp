@@ -145,23 +145,32 @@ void XmlWriter::SaveChildren(XmlNode& parent, const ByteSink& sink) {
   children_arena_.Rewind();
 }
 
-XmlNode& XmlWriter::SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink) {
-  XmlNode* open = parent.last_child();
-  Require(open != nullptr && open->first_child_ != nullptr, FilterErrorCode::kInternalError);
-  serializer().WriteUpTo(open, sink);
+XmlNode& XmlWriter::SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink, size_t levels) {
+  std::vector<XmlNode*> open;
+  for (XmlNode* holder = &parent; open.size() < levels; holder = open.back()) {
+    open.push_back(holder->last_child());
+    Require(open.back() != nullptr && open.back()->first_child_ != nullptr, FilterErrorCode::kInternalError);
+  }
+  serializer().WriteUpTo(open.back(), sink);
   if (open != kept_open_) {
-    // The element lies in memory that is about to be reused: one that stays in place takes over its end tag.
-    kept_open_ = XmlNode::Create(arena_, &parent, open->namespace_, open->name_);
-    kept_open_->arena_ = &children_arena_;
-    serializer_->ReplaceOpen(*kept_open_);
+    // The elements lie in memory that is about to be reused: ones that stay in place take over their end tags.
+    kept_open_.clear();
+    for (XmlNode* holder = &parent; const XmlNode* element : open) {
+      holder = kept_open_.emplace_back(XmlNode::Create(arena_, holder, element->namespace_, element->name_));
+      holder->arena_ = &children_arena_;
+    }
+    serializer_->ReplaceOpen(*kept_open_.back());
     open = kept_open_;
   }
-  open->first_child_ = open->next_ = nullptr;
-  open->previous_ = open;
-  parent.first_child_ = open;
-  parent.arena_ = &children_arena_;
+  for (XmlNode* holder = &parent; XmlNode * element : open) {
+    element->first_child_ = element->next_ = nullptr;
+    element->previous_ = element;
+    holder->first_child_ = element;
+    holder->arena_ = &children_arena_;
+    holder = element;
+  }
   children_arena_.Rewind();
-  return *open;
+  return *open.front();
 }
 
 XmlSerializer& XmlWriter::serializer() {

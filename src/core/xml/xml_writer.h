@@ -139,15 +139,16 @@ class XmlWriter {
   void SaveChildren(XmlNode& parent, const ByteSink& sink);
   // The same, except that the last child, which must have a child of its own, stays open: what it holds so far is
   // saved and removed, and what is added to it later follows. Returns that child, which has moved: from here on only
-  // the returned element may be used.
-  XmlNode& SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink);
+  // the returned element may be used. With more `levels`, the last child of the open element stays open too, and so
+  // on; each of them is then the only child of the one around it.
+  XmlNode& SaveChildrenKeepingLastOpen(XmlNode& parent, const ByteSink& sink, size_t levels = 1);
 
  private:
   XmlSerializer& serializer();
 
   XmlArena arena_;
-  XmlArena children_arena_;       // for what the next SaveChildren removes
-  XmlNode* kept_open_ = nullptr;  // the last element that SaveChildrenKeepingLastOpen left open
+  XmlArena children_arena_;          // for what the next SaveChildren removes
+  std::vector<XmlNode*> kept_open_;  // the elements that SaveChildrenKeepingLastOpen left open last, outermost first
   XmlNode* root_ = nullptr;
   std::vector<Namespace> declared_;
   std::unique_ptr<XmlSerializer> serializer_;  // while the document is saved in part

@@ -62,8 +62,8 @@ void OutputPart::SaveChildren(XmlNode& parent) {
   xml_.SaveChildren(parent, std::bind_front(&PartBuilder::Add, &entry_));
 }
 
-XmlNode& OutputPart::SaveChildrenKeepingLastOpen(XmlNode& parent) {
-  return xml_.SaveChildrenKeepingLastOpen(parent, std::bind_front(&PartBuilder::Add, &entry_));
+XmlNode& OutputPart::SaveChildrenKeepingLastOpen(XmlNode& parent, size_t levels) {
+  return xml_.SaveChildrenKeepingLastOpen(parent, std::bind_front(&PartBuilder::Add, &entry_), levels);
 }
 
 // An entry is named like its part, less the leading '/'.

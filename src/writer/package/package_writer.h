@@ -34,7 +34,7 @@ class OutputPart {
   // Compresses the finished children of an element ahead of the rest; see XmlWriter::SaveChildren.
   void SaveChildren(XmlNode& parent);
   // The same, leaving the last child open; see XmlWriter::SaveChildrenKeepingLastOpen.
-  XmlNode& SaveChildrenKeepingLastOpen(XmlNode& parent);
+  XmlNode& SaveChildrenKeepingLastOpen(XmlNode& parent, size_t levels = 1);
   // Called once. A part without content gives kInternalError.
   Part TakeEntry();
 

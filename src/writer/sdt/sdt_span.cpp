@@ -126,9 +126,10 @@ size_t LevelRank(const SdtSpan& span) {
 
 }  // namespace
 
-std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE& tables, uint16_t carried_id) {
+std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE& tables, uint16_t carried_id,
+                                  FieldKind carried_kind) {
   std::unordered_map<uint16_t, SdtSpan> unplaced;
-  if (carried_id != 0) unplaced[carried_id] = {.field_id = carried_id, .kind = FieldKind::kSdtBlock};
+  if (carried_id != 0) unplaced[carried_id] = {.field_id = carried_id, .kind = carried_kind};
   for (const TextProperty& field : block.properties) {
     if (field.id == 0 || field.kind != PropertyKind::kField) continue;
     const FieldKind kind = FieldKindOfData(field.data);

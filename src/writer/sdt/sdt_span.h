@@ -24,7 +24,9 @@ struct SdtSpan {
   bool reaches_block_end = false;
 };
 
-// In the order of the text. The runs of `carried_id`, unless that is 0, belong to a control that is open already.
-std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const fltexp::FE_TABLE& tables, uint16_t carried_id);
+// In the order of the text. The runs of `carried_id`, unless that is 0, belong to a control of `carried_kind` that is
+// open already.
+std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const fltexp::FE_TABLE& tables, uint16_t carried_id,
+                                  FieldKind carried_kind);
 
 }  // namespace vzdocx::writer

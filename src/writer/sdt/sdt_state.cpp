@@ -8,22 +8,31 @@ namespace {
 
 constexpr uint32_t kEndsInLaterBlock = UINT32_MAX;
 
+// Only the outermost of the controls that reach the end of the block can go on, the others end inside it: one of
+// paragraphs, or one of the last rows of a table whose element the next block's rows go on in.
+bool CanGoOn(const SdtSpan& span, const fltexp::FE_TABLE& tables) {
+  if (span.is_outermost_block()) return true;
+  if (span.kind != FieldKind::kSdtRow || span.table_depth != 1 || tables.children.empty()) return false;
+  const fltexp::FE_TABLE& table = *tables.children.back();
+  return table.goes_on_below && span.end == table.last;
+}
+
 }  // namespace
 
 bool SdtState::BeginBlock(const StoryPosition& at, const fltexp::FE_TABLE& tables) {
   const bool is_carried = open_.size() == 1 && current().end == kEndsInLaterBlock;
-  spans_ = FindSdtSpans(*at.block, tables, is_carried ? current().field_id : uint16_t{0});
+  spans_ = is_carried ? FindSdtSpans(*at.block, tables, current().field_id, current().kind)
+                      : FindSdtSpans(*at.block, tables, 0, FieldKind::kUnknown);
   next_ = 0;
-  // Only the outermost of the controls that reach the end of the block can go on: the others end inside it.
   const auto last = std::ranges::find_if(spans_, &SdtSpan::reaches_block_end);
-  if (last != spans_.end() && last->is_outermost_block() && at.MatchesFirstRunId(last->field_id)) {
+  if (last != spans_.end() && CanGoOn(*last, tables) && at.MatchesFirstRunId(last->field_id)) {
     last->end = kEndsInLaterBlock;
   }
 
   if (!is_open()) return true;
   if (!is_carried || spans_.empty() || spans_.front().field_id != current().field_id) return false;
   const SdtSpan& rest = spans_[next_++];
-  if (!rest.is_outermost_block()) return false;
+  if (rest.kind != current().kind || rest.table_depth != current().table_depth) return false;
   open_.back().span = rest;
   return true;
 }
@@ -60,6 +69,11 @@ XmlNode& SdtState::ResetSdt() {
   XmlNode& holder = *open_.back().element->parent();
   open_.pop_back();
   return holder;
+}
+
+void SdtState::MoveOpen(XmlNode& element) {
+  open_.back().element = &element;
+  open_.back().content = element.last_child();
 }
 
 bool SdtState::Reaches(uint32_t position) const {

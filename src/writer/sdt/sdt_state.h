@@ -25,6 +25,8 @@ class SdtState {
   XmlNode& OpenSdtContent(XmlNode& parent);
   // Closes the innermost open control, and returns the element that holds it.
   XmlNode& ResetSdt();
+  // The innermost open control's w:sdt has moved there, with its w:sdtContent as its only child.
+  void MoveOpen(XmlNode& element);
 
   bool is_open() const { return !open_.empty(); }
   // The w:sdtContent of the innermost open control.

@@ -19,7 +19,10 @@ void CFExport::WriteStory(const Story& story) {
     const bool is_finished = story.kind == Story::Kind::kBody && at_.paragraph_parent == story.element;
     if (!is_finished || at_.next_block == nullptr) continue;
     if (carried_table_ != nullptr && carried_table_ == story.element->last_child()) {
-      carried_table_ = &story.part->SaveChildrenKeepingLastOpen(*story.element);
+      // A control of its rows that goes on stays open in it, with its content.
+      const bool holds_control = sdt_.IsOpen(FieldKind::kSdtRow) && sdt_.table_depth() == 1;
+      carried_table_ = &story.part->SaveChildrenKeepingLastOpen(*story.element, holds_control ? 3 : 1);
+      if (holds_control) sdt_.MoveOpen(*carried_table_->last_child());
     } else {
       carried_table_ = nullptr;
       story.part->SaveChildren(*story.element);

@@ -275,11 +275,13 @@ FE_TABLE FE_TABLE::Frame() const {
   return frame;
 }
 
-// The table's bottom line is then the line between its rows, whether the next rows join the element or not.
+// The table's bottom line is then the line between its rows, whether the next rows join the element or not. The
+// element of a table that follows another keeps the lines of the first, as its cells state their own.
 void FE_TABLE::GoOnBelow() {
+  goes_on_below = true;
+  if (follows_table) return;
   if (rows() == 1 && !goes_on_above) inside_horizontal = cells.front().Line(Side::kBottom);
   outer_lines.bottom = inside_horizontal;
-  goes_on_below = true;
 }
 
 // The lines and margins are those that the table's element states. A table that follows another one stays in the form
@@ -294,6 +296,13 @@ void FE_TABLE::GoOnFrom(const FE_TABLE& frame) {
   cell_margins = frame.cell_margins;
   outer_lines.top = inside_horizontal;
   goes_on_above = true;
+}
+
+void FE_TABLE::TakeLookOf(const FE_TABLE& upper) {
+  outer_lines = upper.outer_lines;
+  inside_horizontal = upper.inside_horizontal;
+  inside_vertical = upper.inside_vertical;
+  cell_margins = upper.cell_margins;
 }
 
 }  // namespace fltexp

@@ -93,6 +93,8 @@ struct FE_TABLE {
   // The rows go on with the table of a frame, whose grid holds all their columns: they are placed on it and leave to it
   // what it gives them. Their first row is not the table's.
   void GoOnFrom(const FE_TABLE& frame);
+  // The table follows another one, whose table lines and margins its element takes; its cells state their own.
+  void TakeLookOf(const FE_TABLE& upper);
 
   uint32_t first = 0;
   uint32_t last = 0;
@@ -100,7 +102,8 @@ struct FE_TABLE {
   std::vector<size_t> row_starts = {0};  // where each row's cells begin in `cells`, and where the last ends
   std::vector<FE_TABLE*> children;       // in the order of the text
 
-  // Word joins tables that touch, so the borders between them must stand on the cells.
+  // Word joins tables that touch, so the borders of all but the first, and the line between them, must stand on the
+  // cells.
   bool follows_table = false;
   bool precedes_table = false;
   // An outermost table that ends its block, whose element the next block's first rows go on in; and the first

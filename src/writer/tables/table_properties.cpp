@@ -30,19 +30,18 @@ void WriteSkippedColumns(XmlNode& properties, Element count_name, Element width_
   WriteWidth(properties, width_name, SaturatingSub(table.grid[to], table.grid[from]));
 }
 
-// Word joins tables that touch into one, with the borders and margins of the first. Their cells state all of theirs.
-bool TouchesAnotherTable(const FE_TABLE& table) { return table.follows_table || table.precedes_table; }
-
-// The line that the table draws at that side of a cell. LibreOffice draws a table's inside lines only at the edges of
-// its first row, so the cells of rows that are divided otherwise state theirs.
+// Word joins tables that touch into one, with the borders and margins of the first; LibreOffice, with those of the
+// last. The element of a table that follows another one has the first one's, and its cells state all of their own.
+// Joined, the last row of a table that precedes another is no longer the last.
 std::optional<TableLine> InheritedLine(const FE_TABLE& table, CellPlace place, Side side) {
-  if (TouchesAnotherTable(table) || table.rows_differ) return std::nullopt;
+  if (table.follows_table || table.rows_differ) return std::nullopt;
   switch (side) {
     case Side::kTop:
       if (place.row != 0) return table.inside_horizontal;
       break;
     case Side::kBottom:
       if (place.row + 1 != table.rows()) return table.inside_horizontal;
+      if (table.precedes_table) return std::nullopt;
       break;
     case Side::kLeft:
       if (place.column != 0) return table.inside_vertical;
@@ -96,8 +95,11 @@ void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost)
   const Jc justification = JustificationOf(table);
   properties.AddVal(Element::jc, KeywordText(justification));
   // Word measures the indent of an outermost table to the text of its first cell, and indents only a table that
-  // begins at the left.
-  const int32_t inset = is_outermost ? table.cells.front().Margin(Side::kLeft) : 0;
+  // begins at the left. A table that follows another one has the other's margins, which a program that joins them
+  // takes from it with its indent.
+  int32_t inset = 0;
+  if (is_outermost)
+    inset = table.follows_table ? table.cell_margins[Side::kLeft] : table.cells.front().Margin(Side::kLeft);
   if (justification == Jc::left) WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
 
   XmlNode& borders = properties.AddElement(Element::tblBorders);
@@ -160,7 +162,7 @@ void WriteCellProps(XmlNode& element, const FE_TABLE& table, CellPlace place) {
 
   XmlNode& margins = properties.AddElement(Element::tcMar);
   for (const Side side : kSidesInSchemaOrder) {
-    if (TouchesAnotherTable(table) || cell.Margin(side) != table.cell_margins[side]) {
+    if (table.follows_table || cell.Margin(side) != table.cell_margins[side]) {
       WriteWidth(margins, ElementOf(side), cell.Margin(side));
     }
   }

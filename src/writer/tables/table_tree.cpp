@@ -22,13 +22,16 @@ bool EndsSection(const FE_TABLE& table, const std::vector<HostSectionEntry>& sec
   });
 }
 
-// Tables that follow each other touch unless a section's break stands between them.
+// Tables that follow each other touch unless a section's break stands between them. A program that joins them
+// applies the table lines and margins of one of them to all, the first or the last: every table of the run gives its
+// element those of the first.
 void JoinIfTouching(std::span<FE_TABLE* const> siblings, const std::vector<HostSectionEntry>& sections) {
   for (size_t next = 1; next < siblings.size(); ++next) {
     FE_TABLE& upper = *siblings[next - 1];
     FE_TABLE& lower = *siblings[next];
     if (upper.last + 1 == lower.first && !EndsSection(upper, sections)) {
       upper.precedes_table = lower.follows_table = true;
+      lower.TakeLookOf(upper);
     }
   }
 }
@@ -62,6 +65,12 @@ std::vector<uint32_t> BreaksFromLast(const std::vector<HostSectionEntry>& sectio
 std::optional<size_t> RowToSplitAt(const FE_TABLE& table, uint32_t position) {
   if (position < table.first || table.last <= position) return std::nullopt;
   return RowBehind(table, position);
+}
+
+// Whether a block begins with a table, which then touches one that ends the block before.
+bool BeginsWithTable(const TextBlockContent* block) {
+  return block != nullptr && !block->row_groups.empty() && !block->row_groups.front().cells.empty() &&
+         block->row_groups.front().cells.front().first == 1;
 }
 
 // Where the first outermost table of a block puts its rows, as the block's tables will hold it, where the block begins
@@ -109,37 +118,41 @@ void TableTree::BuildTables(const TextBlockContent& block, const TextBlockConten
   }
   SplitAtSections(block.sections);
   for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
-    JoinIfTouching(table->children, block.sections);
     table->BuildTableGrid();
     table->ComputeTableBorders();
   }
-  JoinAcrossBlocks(block, next_rows);
+  for (auto table = std::next(tables_.begin()); table != tables_.end(); ++table) {
+    JoinIfTouching(table->children, block.sections);
+  }
+  JoinAcrossBlocks(block, next_block, next_rows);
 }
 
 // A table that the host cut between blocks is written as one where the rows of the next block keep their place in it,
 // and as two that touch where they do not. Only the paragraph that closes the block lies between them. Which it is is
 // settled before the first piece is written, as that decides what its cells state.
-void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const std::optional<TablePlacement>& next_rows) {
+void TableTree::JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block,
+                                 const std::optional<TablePlacement>& next_rows) {
   std::optional<FE_TABLE> frame = std::exchange(carried_, std::nullopt);
+  std::optional<FE_TABLE> touched = std::exchange(touched_, std::nullopt);
   std::vector<FE_TABLE*>& outermost = tables_.front().children;
-  JoinIfTouching(outermost, block.sections);
   if (outermost.empty()) return;
   FE_TABLE& front = *outermost.front();
-  if (front.first == 1 && BeginsWithContinuedRows(block)) {
-    if (frame.has_value()) {
-      front.GoOnFrom(*frame);
-    } else {
-      front.follows_table = true;
-    }
+  if (front.first == 1 && frame.has_value()) {
+    front.GoOnFrom(*frame);
+  } else if (front.first == 1 && touched.has_value()) {
+    front.follows_table = true;
+    front.TakeLookOf(*touched);
   }
+  JoinIfTouching(outermost, block.sections);
   FE_TABLE& last = *outermost.back();
   const bool ends_block = last.last + 1 == block.paragraphs.back().first;
-  if (!ends_block || !next_rows.has_value() || EndsSection(last, block.sections)) return;
-  if (GoOnIn(*next_rows, last)) {
+  if (!ends_block || !BeginsWithTable(next_block) || EndsSection(last, block.sections)) return;
+  if (next_rows.has_value() && GoOnIn(*next_rows, last)) {
     last.GoOnBelow();
     carried_ = last.Frame();
   } else {
     last.precedes_table = true;
+    touched_ = last.Frame();
   }
 }
 

@@ -64,12 +64,15 @@ class TableTree {
   // The rows of a group that the import marked go on with the table that ends just before them, if there is one.
   bool Continue(const TextRowGroup& group, const TextBlockContent& block);
   void SplitAtSections(const std::vector<HostSectionEntry>& sections);
-  void JoinAcrossBlocks(const TextBlockContent& block, const std::optional<TablePlacement>& next_rows);
+  void JoinAcrossBlocks(const TextBlockContent& block, const TextBlockContent* next_block,
+                        const std::optional<TablePlacement>& next_rows);
 
   std::deque<fltexp::FE_TABLE> tables_;
   std::vector<OpenTable> open_;  // the root comes first
   // Of the table whose element the next block's first rows go on in.
   std::optional<fltexp::FE_TABLE> carried_;
+  // Of the table that ends the block before, where the first one of this block touches it.
+  std::optional<fltexp::FE_TABLE> touched_;
 };
 
 }  // namespace vzdocx::writer

@@ -59,7 +59,8 @@ TEST_F(XmlWriterTest, WritesTheSameTextWhenChildrenAreSavedEarly) {
 }
 
 TEST_F(XmlWriterTest, KeepsTheLastChildOpenWhenChildrenAreSavedEarly) {
-  // A table whose rows come in three rounds, a paragraph, and a table whose rows come in two.
+  // A table whose rows come in three rounds, a paragraph, a table whose rows come in two, and one whose rows come in
+  // two into a control within it, which stays open with them.
   const auto write = [](bool saves_early) {
     std::string text;
     const ByteSink sink = [&](std::span<const uint8_t> piece) { text.append(piece.begin(), piece.end()); };
@@ -71,8 +72,8 @@ TEST_F(XmlWriterTest, KeepsTheLastChildOpenWhenChildrenAreSavedEarly) {
         table.AddElement(Element::tr).SetAttr(Namespace::kRelationships, Attribute::id, u"rId1");
       }
     };
-    const auto save = [&](XmlNode& table) {
-      return saves_early ? &writer.SaveChildrenKeepingLastOpen(body, sink) : &table;
+    const auto save = [&](XmlNode& table, size_t levels = 1) {
+      return saves_early ? &writer.SaveChildrenKeepingLastOpen(body, sink, levels) : &table;
     };
     // The prefix that the open element declares stays declared for its later children, and for them alone.
     XmlNode* table = &body.AddElement(Element::tbl).SetAttr(Namespace::kRelationships, Attribute::id, u"rId1");
@@ -86,6 +87,15 @@ TEST_F(XmlWriterTest, KeepsTheLastChildOpenWhenChildrenAreSavedEarly) {
     add_rows(*table, 2);
     table = save(*table);
     add_rows(*table, 2);
+    table = &body.AddElement(Element::tbl);
+    add_rows(*table, 1);
+    table->AddElement(Element::sdt)
+        .SetAttr(Namespace::kRelationships, Attribute::id, u"rId3")
+        .AddElement(Element::sdtContent)
+        .SetAttr(Namespace::kRelationships, Attribute::id, u"rId4");
+    add_rows(*table->last_child()->last_child(), 2);
+    table = save(*table, 3);
+    add_rows(*table->last_child()->last_child(), 2);
     if (saves_early) writer.SaveChildren(body, sink);
     body.AddElement(Element::p);
     writer.SaveToStream(sink);
@@ -93,7 +103,8 @@ TEST_F(XmlWriterTest, KeepsTheLastChildOpenWhenChildrenAreSavedEarly) {
   };
   const std::string whole = write(false);
   EXPECT_EQ(write(true), whole);
-  EXPECT_EQ(test::XmlView::Parse(whole).Count("w:tbl/w:tr"), 10U);
+  EXPECT_EQ(test::XmlView::Parse(whole).Count("w:tbl/w:tr"), 11U);
+  EXPECT_EQ(test::XmlView::Parse(whole).Count("w:tbl/w:sdt/w:sdtContent/w:tr"), 4U);
 }
 
 TEST_F(XmlWriterTest, DeclaresOnTheRootWhatItIsGiven) {

@@ -145,6 +145,16 @@ TEST(SdtWriter, ALongControlStaysOneAcrossTextBlocks) {
   EXPECT_EQ(body.Text("w:sdt[2]"), "next");
 }
 
+TEST(SdtWriter, AControlOfRowsStaysOneAcrossTextBlocks) {
+  const std::string row = RowOf(CellOf(Paragraph("a long row")) + CellOf(Paragraph("of the table")));
+  const std::string table = TableOf(Repeat(row, 500) + Control(Repeat(row, 2000)) + Repeat(row, 500));
+  const XmlView body = Convert(table + "<w:p/>").body();
+  ASSERT_EQ(body.Children(), "w:tbl w:p w:sectPr");
+  EXPECT_EQ(body.Count("w:tbl/w:sdt"), 1U);
+  EXPECT_EQ(body.Count("w:tbl/w:sdt/w:sdtContent/w:tr"), 2000U);
+  EXPECT_EQ(body.Count("w:tbl/w:tr"), 1000U);
+}
+
 TEST(SdtWriter, PropertiesAreFiltered) {
   const std::pair<std::string, std::string> cases[] = {
       {"<w:lock w:val='x'/> <w:unknown><w:tag w:val='t'/></w:unknown>", "<w:lock/>"},

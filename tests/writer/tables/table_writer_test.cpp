@@ -181,12 +181,50 @@ TEST(TableWriter, TablesThatTouchKeepTheirBordersOnTheCells) {
   block.cell_borders.emplace_back().margins.left = 30;
   for (HostCell& cell : block.row_groups[0].cells) cell.borders = 2;
 
+  // Joined, the first table's bottom line lies between rows; the second's element has the first one's lines and
+  // margins, whichever of the two a program applies.
   const XmlView body = Export(block).body();
   ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr");
-  EXPECT_EQ(body.Texts("w:tbl[1]//w:tcBorders/*/@w:sz"), Texts(8, "8"));
+  EXPECT_EQ(body.InnerMarkup("w:tbl[1]/w:tr/w:tc[1]/w:tcPr/w:tcBorders"),
+            "<w:bottom w:val='single' w:sz='8' w:space='0' w:color='auto'/>");
+  EXPECT_EQ(body.Count("w:tbl[1]//w:tcBorders/*"), 2U);
+  EXPECT_FALSE(body.Has("w:tbl[1]//w:tcMar"));
+  EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblBorders"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblBorders"));
+  EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblCellMar"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblCellMar"));
+  // Its indent is measured with the margin that its element gives, as its edge is that of the first.
+  EXPECT_EQ(body.Text("w:tbl[2]/w:tblPr/w:tblInd/@w:w"), "120");
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(8, "nil"));
-  EXPECT_EQ(body.Texts("w:tbl[1]//w:tcMar/*/@w:w"), (Texts{"0", "120", "0", "70", "0", "120", "0", "70"}));
   EXPECT_EQ(body.Texts("w:tbl[2]//w:tcMar/*/@w:w"), (Texts{"0", "30", "0", "0", "0", "30", "0", "0"}));
+}
+
+TEST(TableWriter, TablesThatTouchAcrossTextBlocksStateTheirLinesAlike) {
+  // The first table, with lines, goes on in the second block, where the second begins; or the second begins in the
+  // first block and goes on in the next.
+  const auto row = [](uint16_t first, uint16_t format, bool goes_on) {
+    TextRowGroup group = {1, 1, {CellAt(0, first, first + 1)}, goes_on};
+    group.cells[0].borders = format;
+    return group;
+  };
+  const auto with_plain_format = [](HostTextBlock block) {
+    block.cell_borders.emplace_back().margins.left = 30;
+    return block;
+  };
+  const Block first_goes_on = {.story = {with_plain_format(BlockWith(u"a\nb\n", {row(1, 1, false), row(3, 1, true)})),
+                                         with_plain_format(BlockWith(u"c\nd\n", {row(1, 1, true), row(3, 2, false)}))}};
+  const Block second_goes_on = {
+      .story = {with_plain_format(BlockWith(u"a\nb\nc\n", {row(1, 1, false), row(3, 1, true), row(5, 2, false)})),
+                with_plain_format(BlockWith(u"d\n", {row(1, 2, true)}))}};
+  for (const auto& [blocks, first_rows] : {std::pair(first_goes_on, 3U), std::pair(second_goes_on, 2U)}) {
+    const XmlView body = Export(blocks).body();
+    ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << first_rows;
+    ASSERT_EQ(body.Count("w:tbl[1]/w:tr"), first_rows);
+    EXPECT_EQ(body.Count("w:tbl[1]//w:tcBorders/*"), 1U);
+    EXPECT_TRUE(body.Has("w:tbl[1]/w:tr[" + std::to_string(first_rows) + "]/w:tc/w:tcPr/w:tcBorders/w:bottom"));
+    EXPECT_FALSE(body.Has("w:tbl[1]//w:tcMar"));
+    EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblBorders"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblBorders"));
+    EXPECT_EQ(body.InnerMarkup("w:tbl[2]/w:tblPr/w:tblCellMar"), body.InnerMarkup("w:tbl[1]/w:tblPr/w:tblCellMar"));
+    EXPECT_EQ(body.Texts("w:tbl[2]//w:tcBorders/*/@w:val"), Texts(4 * (4 - first_rows), "nil"));
+  }
 }
 
 TEST(TableWriter, RowsMarkedAsGoingOnJoinTheTableThatEndsBeforeThem) {
@@ -283,7 +321,7 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
             "<w:gridBefore w:val='2'/><w:wBefore w:w='2000' w:type='dxa'/>");
 
   // Rows that the import did not mark, or that other column edges or another alignment would move, make a table of
-  // their own. Where they go on with the table, the lines and margins of both stand on their cells.
+  // their own, which touches the first: its cells state their lines and margins, and the first's last row its bottom.
   Block unmarked = three;
   unmarked.story[1].row_groups = {rows_of(false)};
   Block wider = three;
@@ -300,12 +338,14 @@ TEST(TableWriter, ATableCutBetweenTextBlocksComesBackWholeWhereItsRowsFitIt) {
     const XmlView body = Export(apart).body();
     ASSERT_EQ(body.Children(), "w:tbl w:tbl w:p w:sectPr") << goes_on;
     EXPECT_EQ(body.Texts("w:tbl[1]/w:tr"), (Texts{"a", "b"}));
-    EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
-    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcBorders/*"), goes_on ? 4U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[1]/w:tr[2]//w:tcMar/*"), goes_on ? 4U : 0U);
     // Unmarked, the last two blocks hold one table, whose rows join.
-    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[1]//w:tcBorders/*"), goes_on ? 4U : 0U);
-    EXPECT_EQ(body.Count("w:tbl[2]/w:tr[3]//w:tcMar/*"), goes_on ? 4U : 0U);
+    EXPECT_EQ(body.Texts("w:tbl[2]/w:tr"), (Texts{"c", "d", "e", "f"}));
+    EXPECT_EQ(body.Children("w:tbl[1]/w:tr[2]/w:tc/w:tcPr/w:tcBorders"), "w:bottom") << goes_on;
+    EXPECT_FALSE(body.Has("w:tbl[1]//w:tcMar")) << goes_on;
+    for (const char* row : {"w:tbl[2]/w:tr[1]", "w:tbl[2]/w:tr[3]"}) {
+      EXPECT_EQ(body.Count(std::string(row) + "//w:tcBorders/*"), 4U) << goes_on << row;
+      EXPECT_EQ(body.Count(std::string(row) + "//w:tcMar/*"), 4U) << goes_on << row;
+    }
   }
 }
 
