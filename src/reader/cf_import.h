@@ -445,6 +445,7 @@ class CFImport final : private platform::SaxHandler {
 
   // tables/property_handlers.cpp
   void OnTblPrElement();
+  void EndHeldTblPr();
   void OnTblPrExElement();
   void OnTrPrElement();
   void OnTcPrElement();

@@ -17,10 +17,16 @@ void CFImport::BeginTbl() {
 
 void CFImport::OnTblElement() {
   switch (dispatch_.WordElement()) {
-    case Element::tblPr: return PushHandler(&CFImport::OnTblPrElement);
+    case Element::tblPr: held_.Begin(); return PushHandlers(&CFImport::OnTblPrElement, &CFImport::EndHeldTblPr);
     case Element::tblGrid: return PushHandler(&CFImport::OnTblGridElement);
     default: return OnTableContentElement();
   }
+}
+
+// The style applies first, and what the table says itself over it, in whatever order they are written.
+void CFImport::EndHeldTblPr() {
+  static constexpr Element kFirst[] = {Element::tblStyle};
+  held_.Play(*this, kFirst);
 }
 
 void CFImport::OnTblGridElement() {

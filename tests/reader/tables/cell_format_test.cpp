@@ -170,7 +170,10 @@ TEST(TableStyle, ATableThatNamesNoneTakesTheDefaultOne) {
   EXPECT_EQ(written.Text("w:jc/@w:val"), "right");
   EXPECT_EQ(written.Texts("w:tblCellMar/*/@w:w"), (std::vector<std::string>{"0", "300", "0", "300"}));
 
-  // A style named in its place replaces it whole.
+  // A style named in its place replaces it whole, but not what the table sets itself, wherever that is written.
+  const BlockView late = Import(styled(own + "<w:tblStyle w:val='T'/>"));
+  EXPECT_EQ(+late.cell(0, 0).left, +direct.left);
+  EXPECT_EQ(late.borders(0, 0).margins, (Lengths{300, 0, 300, 0}));
   const BlockView other = Import(styled("<w:tblStyle w:val='T'/>"));
   EXPECT_EQ(+other.cell(0, 0).left, -108);
   EXPECT_EQ(other.borders(0, 0).margins, (Lengths{108, 0, 108, 0}));
