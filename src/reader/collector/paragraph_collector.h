@@ -71,7 +71,8 @@ class ParagraphCollector {
   bool HasAnchorIn(TextRange range) const;
   // Whether the range holds anything but paragraph marks.
   bool HasTextIn(TextRange range) const;
-  // About how wide the range's longest word stands in twips, from the heights of its letters.
+  // About how wide the range's longest word stands in twips, from the heights of its letters and the widths of its
+  // pictures.
   int32_t WidestWordIn(TextRange range) const;
   // A bookmark, or another property that marks a position rather than text.
   bool HasPointMarkIn(TextRange range) const;

@@ -134,8 +134,15 @@ int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
   for (uint32_t position = range.first; position <= range.last; ++position) {
     for (; run != story_.runs.end() && run->end() <= position; ++run) {
     }
-    // Spaces, tabs, breaks and marks end a word.
-    if (story_.text[position - 1] <= u' ') {
+    // A picture in the line is as wide as it is; spaces, tabs, breaks and other marks end a word.
+    const char16_t c = story_.text[position - 1];
+    if (c == kObjectMark) {
+      const auto picture = std::ranges::lower_bound(story_.pictures, position, {}, &PictureRecord::anchor_position);
+      if (picture != story_.pictures.end() && picture->anchor_position == position) word += picture->width;
+      widest = std::max(widest, word);
+      continue;
+    }
+    if (c <= u' ') {
       word = 0;
       continue;
     }

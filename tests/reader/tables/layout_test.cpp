@@ -64,6 +64,11 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
   const std::string heading = Cell("h", Width("tcW", 9000) + Span(4)) + Repeat(Cell("", no_width + kContinue), 13);
   const std::string deleted_cells =
       Row(Cell("d", Width("tcW", 3005)) + Cell("e", Width("tcW", 3005)) + Cell("f", Width("tcW", 3006)));
+  const std::string picture =
+      "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1270000' cy='317500'/><wp:docPr id='1' name='p'/><a:graphic>"
+      "<a:graphicData uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:blipFill>"
+      "<a:blip "
+      "r:embed='none'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
   const std::pair<std::string, std::string> cases[] = {
       {Table({1500, 1500}, Row(four)), "[a.-108+1000 b.892+1000 c.1892+1000 d.2892+1000]"},
       {Table({1500, 1500}, Row(four), Width("tblW", 2000)), "[a.-108+500 b.392+500 c.892+500 d.1392+500]"},
@@ -77,6 +82,8 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
        "[a.-108+3000 b.2892+3000 c.5892+3000 an extra.8892+816]"},
       {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("extra", no_width))),
        "[a.-108+3000 b.2892+3000 c.5892+3000 extra.8892+816]"},
+      // A picture counts by its width, here 2000 twips.
+      {Table({3000}, Row(Cell("a", w3000) + CellOf(picture))), "[a.-108+3000 \x01.2892+2216]"},
       {Table({500, 500}, Row(Cell("a", Width("tcW", 300)) + Cell("b", Width("tcW", 300)), "<w:gridBefore w:val='1'/>")),
        "[a.392+300 b.692+300]"},
       {Table({1500, 1500, 1500, 1500, 1500, 1500}, Row(six, "") + Row(heading)),
