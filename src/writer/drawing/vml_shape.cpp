@@ -62,9 +62,10 @@ void AddFloatingEntries(std::u16string& style, const ExportObject& object, const
   if (object.page_relative) AddPositionBase(style, u"page", u"page");
 }
 
-// The host measures a frame with its border; VML draws the border centred on the shape's edge.
+// The host measures a frame with its border; VML draws the border centred on the shape's edge. The half is
+// rounded down, as the import rounds it when it grows a shape by its outline, so a frame keeps its place.
 ShapeBox BoxInsideBorder(const ExportObject& object, int32_t border_width) {
-  const int32_t half = (border_width + 1) / 2;
+  const int32_t half = border_width / 2;
   return {object.ScaledWidth() - border_width, object.ScaledHeight() - border_width, SaturatingAdd(object.left(), half),
           SaturatingAdd(object.top(), half)};
 }

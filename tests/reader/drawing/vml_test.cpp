@@ -97,6 +97,37 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
 }
 
 // On a page of 12240 x 15840 twips with margins of 1440, in tenths of a percent.
+ByteBuffer Converted(std::span<const uint8_t> archive) {
+  const CallResult block = CallImport(archive);
+  EXPECT_EQ(block.code, VZ_SUCCESS);
+  const CallResult package = CallExport(block.bytes);
+  EXPECT_EQ(package.code, VZ_SUCCESS);
+  return package.bytes;
+}
+
+// An outline of an odd width has no whole half: a floating object must come back where it was, conversion after
+// conversion.
+TEST(VmlShape, FloatingKeepsItsPlaceThroughRepeatedConversions) {
+  const std::string kTextBox =
+      "<v:textbox><w:txbxContent><w:p><w:r><w:t>Box</w:t></w:r></w:p></w:txbxContent></v:textbox>";
+  const std::string kStyle = "position:absolute;margin-left:300pt;margin-top:0;" + kSize;
+  const std::string kOffsets = "margin-left:300pt;margin-top:0pt;";
+  const std::string kBoxStyle = "//v:shape/@style";
+  const std::tuple<std::string, std::string, std::string> kCases[] = {
+      {Shape(kStyle, kTextBox), kBoxStyle, kOffsets},
+      {Shape(kStyle, kTextBox, "strokeweight='1pt'"), kBoxStyle, kOffsets},
+      {Shape(kStyle, kTextBox, "strokeweight='0.05pt'"), kBoxStyle, kOffsets},
+      {Shape(kStyle, kTextBox, "stroked='f'"), kBoxStyle, kOffsets},
+      {Shape(kStyle), "//wp:anchor/wp:positionH/wp:posOffset", "3810000"}};
+  for (const auto& [shape, path, offsets] : kCases) {
+    const ByteBuffer once = Converted(RunPackage("<w:pict>" + shape + "</w:pict>").Build());
+    const ByteBuffer twice = Converted(once);
+    const std::string written = WrittenPackage(once).body().Text(path);
+    EXPECT_NE(written.find(offsets), std::string::npos) << shape << "\n" << written;
+    EXPECT_EQ(WrittenPackage(twice).body().Text(path), written) << shape;
+  }
+}
+
 TEST(VmlShape, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
   const std::tuple<std::string, int32_t, int32_t> kCases[] = {
       {"mso-width-percent:400;mso-width-relative:margin", 3744, 1000},
