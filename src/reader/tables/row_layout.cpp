@@ -62,9 +62,10 @@ void TableBuilder::LayoutRow(bool is_last) {
 void TableBuilder::IndentRow(TableRow& row) {
   row.alignment = AlignmentOf(row_);
   row.bidi_indent = row_.bidi_visual ? std::max(row_.indent, 0) : 0;
-  // Before compatibility mode 15, Word measures the indent of an outermost table to the text of its first cell.
+  // Before compatibility mode 15, Word measures the indent of an outermost table to where the text of its first cell
+  // would begin with the table's own cell margin; a margin of the cell's own moves only its text.
   if (!is_nested_ && !context_.indent_to_cell_edge && first_cell_margin_ < 0) {
-    first_cell_margin_ = row_cells_.front().margins.left.value_or(0);
+    first_cell_margin_ = row_.cell_margins[Side::kLeft];
     const int32_t half_border = row.cells.front().borders.widths.left / 2;
     if (context_.half_border_inset) first_cell_margin_ = std::max(first_cell_margin_, half_border);
   }

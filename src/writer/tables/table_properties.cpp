@@ -94,12 +94,11 @@ void WriteTableProps(XmlNode& element, const FE_TABLE& table, bool is_outermost)
   WriteWidth(properties, Element::tblW, 0, TblWidth::auto_);
   const Jc justification = JustificationOf(table);
   properties.AddVal(Element::jc, KeywordText(justification));
-  // Word measures the indent of an outermost table to the text of its first cell, and indents only a table that
-  // begins at the left. A table that follows another one has the other's margins, which a program that joins them
-  // takes from it with its indent.
-  int32_t inset = 0;
-  if (is_outermost)
-    inset = table.follows_table ? table.cell_margins[Side::kLeft] : table.cells.front().Margin(Side::kLeft);
+  // Word measures the indent of an outermost table to where its first cell's text would begin with the table's own
+  // cell margin, which is written below, or with half the cell's left border where that is wider, and indents only a
+  // table that begins at the left.
+  const int32_t half_border = table.cells.front().borders->widths[Side::kLeft] / 2;
+  const int32_t inset = is_outermost ? std::max(table.cell_margins[Side::kLeft], half_border) : 0;
   if (justification == Jc::left) WriteWidth(properties, Element::tblInd, SaturatingAdd(table.grid.front(), inset));
 
   XmlNode& borders = properties.AddElement(Element::tblBorders);

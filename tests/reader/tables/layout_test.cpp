@@ -163,6 +163,14 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   // Without an indent, the cell's edge stands in the margin and its text at the margin.
   EXPECT_EQ(+ImportBody(Table({2000}, Row(Cell("a")))).cell(0, 0).left, -108);
   EXPECT_EQ(Convert(Table({2000}, Row(Cell("a")))).body().Text("w:tbl/w:tblPr/w:tblInd/@w:w"), "0");
+
+  // The table's own cell margin places it; a first cell's own margin moves only that cell's text.
+  const std::string own_margin =
+      Table({2000}, Row(CellOf(Paragraph("a"), "<w:tcMar>" + Width("left", 600) + "</w:tcMar>")));
+  EXPECT_EQ(+ImportBody(own_margin).cell(0, 0).left, -108);
+  // Written back, the indent less the table's cell margin is that edge again.
+  const XmlView properties = Convert(own_margin).body().Find("w:tbl/w:tblPr");
+  EXPECT_EQ(std::stoi(properties.Text("w:tblInd/@w:w")) - std::stoi(properties.Text("w:tblCellMar/w:left/@w:w")), -108);
 }
 
 // A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its
