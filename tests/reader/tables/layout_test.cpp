@@ -171,6 +171,13 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   // Written back, the indent less the table's cell margin is that edge again.
   const XmlView properties = Convert(own_margin).body().Find("w:tbl/w:tblPr");
   EXPECT_EQ(std::stoi(properties.Text("w:tblInd/@w:w")) - std::stoi(properties.Text("w:tblCellMar/w:left/@w:w")), -108);
+
+  // Half a left border wider than the margin places the table instead, and the table comes back where it was.
+  const std::string bordered = Table(
+      {2000, 2000}, Row(kTwoCells),
+      "<w:tblBorders>" + Line("left", 24) + "</w:tblBorders><w:tblCellMar>" + Width("left", 0) + "</w:tblCellMar>");
+  EXPECT_EQ(+ImportBody(bordered).cell(0, 0).left, -30);
+  EXPECT_EQ(+ImportBody(Convert(bordered).body().Markup("w:tbl")).cell(0, 0).left, -30);
 }
 
 // A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its
