@@ -328,6 +328,9 @@ class CFImport final : private platform::SaxHandler {
   // False where the paragraph stays in the story.
   bool BeginFramedParagraph();
   void KeepFramedParagraph(std::u16string_view xml);
+  // Of a table of the story, not one in a cell.
+  void HoldFramesOverTable();
+  void PlaceFramesAfterTable();
 
   // story/paragraphs.cpp
   void StartParagraph();

@@ -24,7 +24,10 @@ void CFImport::OnBlockContentElement() {
       return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
     case Element::tbl:
       // One that follows the last paragraph has no text, and there is no place left for it.
-      if (!story_.closed) BeginTbl();
+      if (!story_.closed) {
+        HoldFramesOverTable();
+        BeginTbl();
+      }
       return;
     case Element::sdt: return BeginSdt(FieldKind::kSdtBlock, &CFImport::OnSdtBlockElement);
     case Element::customXml: return PushHandler(&CFImport::OnBlockContentElement);

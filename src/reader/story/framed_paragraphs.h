@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/vocabulary/elements.h"
 #include "core/vocabulary/keywords.h"
+#include "reader/collector/story_content.h"
 #include "reader/dispatch/dispatcher.h"
 #include "reader/drawing/shape_props.h"
 #include "reader/formats/para_format.h"
@@ -62,6 +64,11 @@ class FramedParagraphs {
   // Anything else that the story reads between them keeps them apart.
   void Interrupt() { last_.reset(); }
 
+  // A frame that hangs at the text after it would be laid out in a table's first cell, where that text is: those
+  // that hang at the table's start wait for the text after the table.
+  void HoldOverTable(const std::vector<ShapeAnchor>& anchors, uint32_t table_start);
+  void PlaceAfterTable(std::vector<ShapeAnchor>& anchors, uint32_t position);
+
  private:
   struct LastFrame {
     size_t shape = 0;
@@ -71,11 +78,13 @@ class FramedParagraphs {
 
   std::unordered_map<uint32_t, FrameProps> frames_;
   std::optional<LastFrame> last_;
+  std::vector<size_t> held_;  // the shapes
 };
 
-// The host's frame has the width that it is given, where one that gives none is as wide as its longest line: it gets
-// the width, and the height if it has none, that the characters of its story take by their size.
-void FitFrameToText(ShapeProps& shape);
+// The host's frame has the width that it is given, where one that gives none is as wide as its longest line, and no
+// wider than the text: it gets the width, and the height if it gives none, that the characters of its story take by
+// their size.
+void FitFrameToText(ShapeProps& shape, int32_t text_width);
 
 // The story of a frame: the captured paragraphs, each added in turn.
 void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph);

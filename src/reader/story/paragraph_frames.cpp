@@ -42,4 +42,13 @@ void CFImport::KeepFramedParagraph(std::u16string_view xml) {
   }
 }
 
+void CFImport::HoldFramesOverTable() {
+  if (story_.is_header_footer() && !tables_.IsOpen())
+    framed_.HoldOverTable(collector_.anchors(), collector_.length() + 1);
+}
+
+void CFImport::PlaceFramesAfterTable() {
+  if (!tables_.IsOpen()) framed_.PlaceAfterTable(collector_.anchors(), collector_.length() + 1);
+}
+
 }  // namespace vzdocx::reader

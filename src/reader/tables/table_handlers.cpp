@@ -38,6 +38,7 @@ void CFImport::OnTblGridElement() {
 
 void CFImport::EndTbl() {
   tables_.EndTable();
+  PlaceFramesAfterTable();
   story_.neighbour = {};
   if (story_.is_main()) sections_.FitRanges(collector_.length());
 }

@@ -74,7 +74,7 @@ TEST(StoryFrames, AFramedPageNumberFloatsBesideTheFootersText) {
   EXPECT_EQ(+placement.anchor, 1);
   EXPECT_EQ(+placement.y, 1);
   EXPECT_EQ(placement.wrap, HostWrap::kSquare);
-  EXPECT_EQ(+placement.width, 2 * 240 * 11 / 20);  // two characters of its size
+  EXPECT_EQ(+placement.width, 5 * 240 * 12 / 20);  // room for five digits, past page 999
   EXPECT_EQ(+placement.height, 240 * 23 / 20);
   EXPECT_EQ(placement.x + placement.width, 12240 - 2 * 1440);
   EXPECT_EQ(footer.floating().frame().run().property_kind, PropertyKind::kPageNumber);
@@ -90,11 +90,59 @@ TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
     ASSERT_EQ(footer.floating_count(), 1U) << kind;
     const ObjectPlacement placement = footer.floating().placement();
     EXPECT_EQ(+placement.anchor, 1) << kind;
-    EXPECT_EQ(+placement.width, 1000 * 11 / 20) << kind;
+    EXPECT_EQ(+placement.width, 1000 * 15 / 20) << kind;
     EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
     EXPECT_EQ(+placement.y, 0) << kind;
     EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
   }
+}
+
+// A table's first cell is no place for a frame: it would be laid out in the cell, which grows around it.
+TEST(StoryFrames, AFrameBeforeATableHangsAtTheParagraphAfterTheTable) {
+  const std::string frame = "w:hAnchor='page' w:vAnchor='page' w:x='8000' w:y='14500'";
+  const std::string table = "<w:tbl><w:tr><w:tc>" + Paragraph("cell") + "</w:tc></w:tr></w:tbl>";
+  const TextView footer = Footer(Framed(frame, TextRun("BeforeTable")) + table + Paragraph("after"));
+  ASSERT_EQ(footer.floating_count(), 1U);
+  EXPECT_EQ(footer.floating().placement().anchor, footer.Find(u"after"));
+  EXPECT_EQ(footer.floating().frame().story_text(), u"BeforeTable");
+  EXPECT_EQ(footer.cell_text(0, 0), u"cell");
+}
+
+// Without a width the frame errs wide for capitals, bold and full-width letters, up to the width of the text, where
+// its lines wrap; its paragraphs stand at the edge that it is aligned by, as the source's text does in its frame.
+TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
+  const std::string right = "w:hAnchor='margin' w:vAnchor='text' w:xAlign='right' w:y='1'";
+  const std::string size = "<w:sz w:val='24'/>";
+  const std::string sentence(200, 'a');
+  const std::tuple<std::string, std::string, int32_t, int32_t, HostAlignment> kCases[] = {
+      {right, TextRun("Confidential", "<w:b/><w:sz w:val='28'/>"), 2264, 322, HostAlignment::kRight},
+      {right, TextRun("WWW MMM", size), (6 * 20 + 12) * 240 / 20, 276, HostAlignment::kRight},
+      {right, TextRun("\u6a5f\u5bc6\u6587\u66f8\u3067\u3059", size), 6 * 240, 276, HostAlignment::kRight},
+      {right, TextRun(sentence, size), 12240 - 2 * 1440, 4 * 276, HostAlignment::kRight},
+      {"w:hAnchor='margin' w:vAnchor='text' w:xAlign='center' w:y='1'", TextRun("ab", size), 2 * 12 * 240 / 20, 276,
+       HostAlignment::kCenter},
+      {"w:hAnchor='page' w:vAnchor='text' w:x='8000' w:y='1'", TextRun("ab", size), 2 * 12 * 240 / 20, 276,
+       HostAlignment::kLeft},
+  };
+  for (const auto& [frame, content, width, height, alignment] : kCases) {
+    const TextView footer = Footer(Framed(frame, content) + Paragraph("z"));
+    ASSERT_EQ(footer.floating_count(), 1U) << content;
+    EXPECT_EQ(+footer.floating().placement().width, width) << content;
+    EXPECT_EQ(+footer.floating().placement().height, height) << content;
+    EXPECT_EQ(footer.floating().frame().format().alignment(), alignment) << content;
+  }
+}
+
+// Aligned by its bottom edge, a frame of no height would stand a line low.
+TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
+  const std::string frame = "w:hAnchor='margin' w:vAnchor='margin' w:yAlign='bottom' w:w='1440'";
+  const TextView footer = Footer(Framed(frame, TextRun("Bottom", "<w:sz w:val='24'/>") +
+                                                   "<w:r><w:rPr><w:sz w:val='24'/></w:rPr><w:br/></w:r>" +
+                                                   TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")) +
+                                 Paragraph("z"));
+  ASSERT_EQ(footer.floating_count(), 1U);
+  EXPECT_EQ(+footer.floating().placement().width, 1440);
+  EXPECT_EQ(+footer.floating().placement().height, (1 + 3) * 276);  // the second line wraps twice
 }
 
 }  // namespace
