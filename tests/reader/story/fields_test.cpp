@@ -32,6 +32,14 @@ std::string BookmarkEnd(int id) { return "<w:bookmarkEnd w:id='" + std::to_strin
 std::string Control(const std::string& properties, const std::string& content) {
   return "<w:sdt><w:sdtPr>" + properties + "</w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
 }
+// The first token of each mark's data, and its text.
+using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
+Keywords FirstTokensAndTexts(const BlockView& view) {
+  Keywords found;
+  for (const MarkedText& mark : view.marked()) found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
+  return found;
+}
+
 TextView ImportWithHeader(const std::string& body, const std::string& header, const std::string& section = "") {
   return Import(Package("<w:p>" + body + "</w:p><w:sectPr><w:headerReference w:type='default' r:id='h'/>" + section +
                         "</w:sectPr>")
@@ -213,7 +221,6 @@ TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
            "<w:sdtContent>" +
            paragraphs + "</w:sdtContent></w:sdt>";
   };
-  using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
   const struct {
     std::string body;
     Keywords marks;  // the first token of each one's data, and its text
@@ -232,11 +239,7 @@ TEST(StoryFields, AFieldOrLinkInsideAContentControlInterruptsIt) {
        "w:p/w:sdt/w:sdtContent"},
   };
   for (const auto& [body, marks, field_path] : cases) {
-    Keywords found;
-    for (const MarkedText& mark : ImportBody(body + Paragraph("x")).marked()) {
-      found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
-    }
-    EXPECT_EQ(found, marks) << body;
+    EXPECT_EQ(FirstTokensAndTexts(ImportBody(body + Paragraph("x"))), marks) << body;
 
     const XmlView written = Convert(body + Paragraph("x")).body();
     EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
@@ -252,7 +255,6 @@ TEST(StoryFields, AFieldThatEndsAfterItsContentControlStaysInIt) {
       "<w:sdtContent>" +
       Paragraph("Contents");
   const std::string close = "</w:sdtContent></w:sdt>";
-  using Keywords = std::vector<std::pair<std::u16string, std::u16string>>;
   const struct {
     std::string body;
     Keywords marks;  // the first token of each one's data, and its text
@@ -278,11 +280,7 @@ TEST(StoryFields, AFieldThatEndsAfterItsContentControlStaysInIt) {
        "w:p[1]/w:sdt/w:sdtContent"},
   };
   for (const auto& [body, marks, control_path, characters_in_control, end_path] : cases) {
-    Keywords found;
-    for (const MarkedText& mark : ImportBody(body + Paragraph("x")).marked()) {
-      found.emplace_back(mark.data.substr(0, mark.data.find(u'|')), mark.text);
-    }
-    EXPECT_EQ(found, marks) << body;
+    EXPECT_EQ(FirstTokensAndTexts(ImportBody(body + Paragraph("x"))), marks) << body;
 
     const XmlView written = Convert(body + Paragraph("x")).body();
     EXPECT_EQ(written.Count("//w:sdt"), 1U) << body;
