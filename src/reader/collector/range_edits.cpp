@@ -4,6 +4,7 @@
 #include "core/color.h"
 #include "core/error.h"
 #include "reader/collector/paragraph_collector.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -124,12 +125,8 @@ bool ParagraphCollector::HasTextIn(TextRange range) const {
 int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
   if (range.empty()) return 0;
   Require(range.last <= length(), FilterErrorCode::kInternalError);
-  // A word that breaks costs more than a little room to spare, so letters count somewhat wider than the half of
-  // their height that most of them take.
-  constexpr int64_t kLetterWidth = 3;
-  constexpr int64_t kLetterHeight = 5;
-  int64_t widest = 0;
-  int64_t word = 0;
+  TextWidth widest;
+  TextWidth word;
   auto run = std::ranges::partition_point(story_.runs, [&](const CharRun& r) { return r.end() <= range.first; });
   for (uint32_t position = range.first; position <= range.last; ++position) {
     for (; run != story_.runs.end() && run->end() <= position; ++run) {
@@ -138,19 +135,17 @@ int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
     const char16_t c = story_.text[position - 1];
     if (c == kObjectMark) {
       const auto picture = std::ranges::lower_bound(story_.pictures, position, {}, &PictureRecord::anchor_position);
-      if (picture != story_.pictures.end() && picture->anchor_position == position) word += picture->width;
-      widest = std::max(widest, word);
+      if (picture != story_.pictures.end() && picture->anchor_position == position) word.AddTwips(picture->width);
+    } else if (c <= u' ') {
+      word.Clear();
       continue;
+    } else {
+      const uint32_t font = run != story_.runs.end() && run->first <= position ? run->attributes.font : 0;
+      if (font != 0) word.Add(c, LetterSizeOf(story_.fonts.Get(font)));
     }
-    if (c <= u' ') {
-      word = 0;
-      continue;
-    }
-    const uint32_t font = run != story_.runs.end() && run->first <= position ? run->attributes.font : 0;
-    if (font != 0) word += std::max(-int64_t{story_.fonts.Get(font).height}, int64_t{0}) * kLetterWidth / kLetterHeight;
     widest = std::max(widest, word);
   }
-  return static_cast<int32_t>(std::min<int64_t>(widest, INT32_MAX));
+  return static_cast<int32_t>(std::min<int64_t>(widest.twips(), INT32_MAX));
 }
 
 bool ParagraphCollector::HasPointMarkIn(TextRange range) const {

@@ -4,20 +4,16 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/characters.h"
 #include "core/color.h"
 #include "core/strings.h"
 #include "core/vocabulary/namespaces.h"
 #include "core/xml/xml_escape.h"
 #include "hostdoc/para_format.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 namespace {
 
-// Letters are about this much wider, and lines this much taller, than a fifth of their size.
-constexpr int32_t kFifthsPerAdvance = 3;
-constexpr int32_t kFifthsPerLine = 6;
-constexpr int32_t kFifths = 5;
 constexpr int32_t kTwipsPerHalfPoint = 10;
 constexpr int32_t kSmallestSize = 2;  // half-points
 constexpr int32_t kLargestSize = 3276;
@@ -46,30 +42,16 @@ std::u16string_view TakeLine(std::u16string_view& text) {
   return line;
 }
 
-struct TextLines {
-  int32_t count = 0;
-  int32_t longest = 1;  // in characters, a pair of surrogates counting as one
-};
-
-TextLines MeasureLines(std::u16string_view text) {
-  TextLines lines;
-  while (!text.empty()) {
-    const std::u16string_view line = TakeLine(text);
-    const auto length =
-        static_cast<int32_t>(std::ranges::count_if(line, [](char16_t c) { return !IsLowSurrogate(c); }));
-    lines.longest = std::max(lines.longest, length);
-    ++lines.count;
+// WordArt stretches its text over its shape, which a font of one size can only approach: the largest size at which its
+// longest line fits the shape's width and all its lines its height.
+int32_t FittedSize(const ShapeProps& shape) {
+  int64_t size = INT64_MAX;
+  int64_t lines = 0;
+  for (std::u16string_view text = shape.word_art; !text.empty(); ++lines) {
+    size = std::min(size, LargestSizeFor(TakeLine(text), shape.word_art_bold, shape.rect.width));
   }
-  lines.count = std::max(lines.count, 1);
-  return lines;
-}
-
-// WordArt stretches its text over its shape, which a font of one size can only approach.
-int32_t FittedSize(const Rect& shape, const TextLines& lines) {
-  const int64_t by_width = int64_t{shape.width} * kFifths / (int64_t{kFifthsPerAdvance} * lines.longest);
-  const int64_t by_height = int64_t{shape.height} * kFifths / (int64_t{kFifthsPerLine} * lines.count);
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(std::min(by_width, by_height) / kTwipsPerHalfPoint, kSmallestSize, kLargestSize));
+  size = std::min(size, LargestSizeForLines(lines, shape.rect.height));
+  return static_cast<int32_t>(std::clamp<int64_t>(size / kTwipsPerHalfPoint, kSmallestSize, kLargestSize));
 }
 
 }  // namespace
@@ -91,7 +73,7 @@ std::u16string WordArtStory(const ShapeProps& shape) {
   }
   if (shape.word_art_bold) run += u"<w:b/>";
   if (shape.word_art_italic) run += u"<w:i/>";
-  run += u"<w:sz" + WordAttribute(u"val", FormatInt(FittedSize(shape.rect, MeasureLines(shape.word_art)))) + u"/>";
+  run += u"<w:sz" + WordAttribute(u"val", FormatInt(FittedSize(shape))) + u"/>";
   run += u"</w:rPr>";
   for (std::u16string_view text = shape.word_art; !text.empty();) {
     run += u"<w:t xml:space=\"preserve\">";

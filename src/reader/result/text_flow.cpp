@@ -7,13 +7,12 @@
 #include <utility>
 
 #include "hostdoc/host_values.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 namespace {
 
-constexpr int64_t kLinePercent = 115;  // a line is about this much taller than its largest letters
 constexpr int64_t kPercent = 100;
-constexpr int64_t kLetterAspect = 2;  // a letter is about half as wide as it is tall
 
 int64_t LinesFor(int64_t width, int64_t room) { return room > 0 ? std::max<int64_t>((width + room - 1) / room, 1) : 1; }
 
@@ -102,26 +101,37 @@ class BlockMeasure {
 
   static int64_t LineHeight(const HostParaFormat& format, int64_t letters) {
     const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
-    const int64_t line = letters * kLinePercent / kPercent;
+    const int64_t line = SingleLineHeight(letters);
     const int64_t given = format.line_spacing & kMaxLineSpacing;
     const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
     const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
     return std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0);
   }
 
-  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
+  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is. A
+  // character outside the runs has the paragraph's largest letters.
   std::pair<int64_t, int64_t> Extent(uint32_t first, size_t length, int64_t letters) const {
     const auto begin = std::ranges::lower_bound(object_marks_, first);
     const auto end = std::ranges::lower_bound(object_marks_, first + static_cast<uint32_t>(length));
-    int64_t width = static_cast<int64_t>(length - static_cast<size_t>(end - begin)) * letters / kLetterAspect;
+    TextWidth width;
+    auto run = std::ranges::partition_point(block_.runs, [&](const TextRun& r) { return r.first + r.length <= first; });
+    const std::u16string_view text = block_.text;
+    for (uint32_t position = first; position < first + length && position <= text.size(); ++position) {
+      for (; run != block_.runs.end() && run->first + run->length <= position; ++run) {
+      }
+      const bool in_run = run != block_.runs.end() && run->first <= position;
+      const bool known_font = in_run && run->font > 0 && run->font <= block_.fonts.size();
+      const char16_t c = text[position - 1];
+      if (c != kObjectMark) width.Add(c, known_font ? LetterSizeOf(block_.fonts[run->font - 1]) : LetterSize{letters});
+    }
     int64_t tallest = 0;
     for (auto mark = begin; mark != end; ++mark) {
       const size_t index = static_cast<size_t>(mark - object_marks_.begin());
       if (index >= block_.objects.size()) break;
-      width += std::max<int16_t>(block_.objects[index].head.width, 0);
+      width.AddTwips(block_.objects[index].head.width);
       tallest = std::max<int64_t>(tallest, block_.objects[index].head.height);
     }
-    return {width, tallest};
+    return {width.twips(), tallest};
   }
 
   const HostTextBlock& block_;

@@ -1,7 +1,7 @@
 // How far down its page each paragraph of a story begins. The host lays its text out itself and tells nothing of
-// that, so this is an estimate from the lines and spacing of each paragraph: its letters are half as wide as they
-// are tall, a line is as tall as its largest letters and a picture in it as tall as it is, and a table row is as tall
-// as its tallest cell.
+// that, so this is an estimate from the lines and spacing of each paragraph: its text takes the room that the text
+// estimate gives its letters, a line is as tall as its largest letters and a picture in it as tall as it is, and a
+// table row is as tall as its tallest cell.
 #pragma once
 
 #include <cstdint>

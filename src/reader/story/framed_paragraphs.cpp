@@ -2,28 +2,20 @@
 #include "reader/story/framed_paragraphs.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/characters.h"
 #include "core/numeric.h"
 #include "core/vocabulary/namespaces.h"
 #include "core/xml/measure_parsers.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 namespace {
 
 constexpr std::u16string_view kStoryEnd = u"</w:txbxContent>";
-// Without the font's metrics, a frame that is as wide as its text is reckoned a little wider than its text would
-// be in most fonts: a narrow letter is about this wide, a capital or a wide letter more, an ideograph or a full-width
-// form a whole size, and bold a tenth more. A line is this tall. A page number has room for five digits, the count
-// of pages for as many.
-constexpr int64_t kPerSize = 20;
-constexpr int64_t kAdvancePerSize = 12;
-constexpr int64_t kCapitalAdvancePerSize = 15;
-constexpr int64_t kFullAdvancePerSize = 20;
-constexpr int64_t kLineHeightPerSize = 23;
-constexpr int64_t kBoldPerCent = 110;
-constexpr int64_t kPageMarkerCharacters = 5;
+constexpr std::u16string_view kPageMarkerRoom = u"00000";  // a page number, or the count of pages, past 999
 
 RelativeTo BaseOf(FrameAnchor anchor) {
   switch (anchor) {
@@ -63,19 +55,6 @@ Wrap WrapOf(FrameWrap wrap) {
     case FrameWrap::through: return Wrap::kThrough;
     default: return Wrap::kSquare;
   }
-}
-
-// In twentieths of the font's size.
-int64_t AdvanceOf(char16_t character) {
-  if (IsLowSurrogate(character)) return 0;  // its high half has counted for the character
-  if (character == u'W' || character == u'M' || character == u'w' || character == u'm') return kFullAdvancePerSize;
-  if (character >= u'A' && character <= u'Z') return kCapitalAdvancePerSize;
-  const bool full_width =
-      (character >= 0x1100 && character <= 0x115F) || (character >= 0x2E80 && character <= 0xA4CF) ||
-      (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0xF900 && character <= 0xFAFF) ||
-      (character >= 0xFE30 && character <= 0xFE4F) || (character >= 0xFF00 && character <= 0xFF60) ||
-      (character >= 0xFFE0 && character <= 0xFFE6) || IsHighSurrogate(character);
-  return full_width ? kFullAdvancePerSize : kAdvancePerSize;
 }
 
 // The frame is wider than the source's, which is as wide as its text: its paragraphs stand at the edge that the
@@ -186,35 +165,45 @@ void FramedParagraphs::PlaceAfterTable(std::vector<ShapeAnchor>& anchors, uint32
 
 void FitFrameToText(ShapeProps& shape, int32_t text_width) {
   struct Line {
-    int64_t width = 0;  // in twentieths of a twip
+    TextWidth width;
     int64_t height = 0;
   };
   std::vector<Line> lines;
   for (const TextBlockRecord& piece : shape.story) {
     const HostTextBlock& block = piece.block;
-    int64_t line = 0;
+    Line line;
     int64_t line_size = 0;
     const auto end_line = [&] {
-      lines.push_back({line, line_size * kLineHeightPerSize / kPerSize});
-      line = line_size = 0;
+      line.height = std::max(line.height, SingleLineHeight(line_size));
+      lines.push_back(std::exchange(line, {}));
+      line_size = 0;
+    };
+    // The k-th inline object belongs to the k-th object mark of the block.
+    size_t marks_seen = 0;
+    size_t marks = 0;
+    const auto object_at = [&](size_t position) -> const InlineObject* {
+      for (; marks_seen + 1 < position; ++marks_seen) marks += block.text[marks_seen] == kObjectMark ? 1 : 0;
+      return marks < block.objects.size() ? &block.objects[marks] : nullptr;
     };
     for (const TextRun& run : block.runs) {
       const bool known_font = run.font > 0 && run.font <= block.fonts.size();
-      const FontEntry* font = known_font ? &block.fonts[run.font - 1] : nullptr;
-      const int64_t size = font != nullptr ? -int64_t{font->height} : 0;
-      const int64_t bold = font != nullptr && font->weight >= kBoldWeight ? kBoldPerCent : 100;
-      line_size = std::max(line_size, size);
+      const LetterSize letters = known_font ? LetterSizeOf(block.fonts[run.font - 1]) : LetterSize();
+      line_size = std::max(line_size, letters.size);
       if (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount) {
-        line += kPageMarkerCharacters * kAdvancePerSize * size * bold / 100;
+        line.width.Add(kPageMarkerRoom, letters);
       }
       const size_t end = std::min<size_t>(size_t{run.first} + run.length, block.text.size() + 1);
       for (size_t position = std::max<size_t>(run.first, 1); position < end; ++position) {
         const char16_t character = block.text[position - 1];
         if (character == kParagraphMark || character == kLineBreak) {
           end_line();
-          line_size = size;
+          line_size = letters.size;
+        } else if (const InlineObject* held = character == kObjectMark ? object_at(position) : nullptr) {
+          // A picture or object in the line takes its own room, and a line as tall as it is.
+          line.width.AddTwips(held->head.width);
+          line.height = std::max<int64_t>(line.height, held->head.height);
         } else {
-          line += AdvanceOf(character) * size * bold / 100;
+          line.width.Add(character, letters);
         }
       }
     }
@@ -222,17 +211,16 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
   }
   if (shape.width_from_text) {
     int64_t longest = 0;
-    for (const Line& line : lines) longest = std::max(longest, line.width);
-    int64_t width = (longest + kPerSize - 1) / kPerSize;
-    if (text_width > 0) width = std::min<int64_t>(width, text_width);
-    shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(width));
+    for (const Line& line : lines) longest = std::max(longest, line.width.twips());
+    if (text_width > 0) longest = std::min<int64_t>(longest, text_width);
+    shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(longest));
     AlignLikeFrame(shape);
   }
   if (shape.height_from_text && shape.rect.height <= 0) {
     // A line longer than the frame is wide wraps onto as many lines as it fills.
-    const int64_t room = std::max<int64_t>(int64_t{shape.rect.width} * kPerSize, 1);
+    const int64_t room = std::max<int64_t>(shape.rect.width, 1);
     int64_t height = 0;
-    for (const Line& line : lines) height += std::max<int64_t>((line.width + room - 1) / room, 1) * line.height;
+    for (const Line& line : lines) height += std::max<int64_t>((line.width.twips() + room - 1) / room, 1) * line.height;
     shape.rect.height = Saturate<int32_t>(height);
   }
 }

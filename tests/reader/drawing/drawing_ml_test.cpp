@@ -331,7 +331,8 @@ TEST(AnchoredPicture, InALaterParagraphLiesWhereThePageSays) {
 }
 
 // What comes before a shape's paragraph moves it down the page, and breaks and full pages start it again at the top
-// margin. On a page of 15840 twips with margins of 1440, 93 letters of 10 pt fill a line of 230 twips.
+// margin. On a page of 15840 twips with margins of 1440, a line of 10 pt is 230 twips
+// tall, and 250 letters wrap onto three of them.
 TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   const auto empty = [](int count) {
     std::string paragraphs;
@@ -345,7 +346,7 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   const int32_t middle = 1440 + (15840 - 2 * 1440 - 500) / 2;
   const std::tuple<std::string, std::string, std::string, int32_t> kCases[] = {
       {empty(15), "", "", 1440 + 15 * 230},
-      {"<w:p><w:r><w:t>" + std::string(200, 'x') + "</w:t></w:r></w:p>", "", "", 1440 + 3 * 230},
+      {"<w:p><w:r><w:t>" + std::string(250, 'x') + "</w:t></w:r></w:p>", "", "", 1440 + 3 * 230},
       {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/><w:t>b</w:t></w:r></w:p>", "", "", 1440 + 230},
       {empty(15) + "<w:p><w:r><w:t>a</w:t><w:br w:type='page'/></w:r></w:p>", "", "", 1440},
       {empty(15) + "<w:p><w:r><w:br w:type='page'/></w:r></w:p>", "", "", 1440},

@@ -3,7 +3,9 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "reader/drawing/drawing_markup.h"
 #include "support/block_view.h"
 #include "support/package_builder.h"
 
@@ -18,6 +20,13 @@ TextView Footer(const std::string& children) {
   return Import(
              Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>").Footer("f", children))
       .Story(HeaderFooterKind::kFooter);
+}
+
+// What the text estimate gives a frame that takes the room of its text: its width and height.
+std::pair<int32_t, int32_t> RoomOf(const std::string& content) {
+  const TextView footer = Footer(Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"));
+  if (footer.floating_count() != 1) return {};
+  return {footer.floating().placement().width, footer.floating().placement().height};
 }
 
 const std::string kBox =
@@ -74,8 +83,9 @@ TEST(StoryFrames, AFramedPageNumberFloatsBesideTheFootersText) {
   EXPECT_EQ(+placement.anchor, 1);
   EXPECT_EQ(+placement.y, 1);
   EXPECT_EQ(placement.wrap, HostWrap::kSquare);
-  EXPECT_EQ(+placement.width, 5 * 240 * 12 / 20);  // room for five digits, past page 999
-  EXPECT_EQ(+placement.height, 240 * 23 / 20);
+  const auto [digits, line] = RoomOf(TextRun("00000", "<w:sz w:val='24'/>"));
+  EXPECT_EQ(+placement.width, digits);  // room for five digits, past page 999
+  EXPECT_EQ(+placement.height, line);
   EXPECT_EQ(placement.x + placement.width, 12240 - 2 * 1440);
   EXPECT_EQ(footer.floating().frame().run().property_kind, PropertyKind::kPageNumber);
 }
@@ -90,7 +100,7 @@ TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
     ASSERT_EQ(footer.floating_count(), 1U) << kind;
     const ObjectPlacement placement = footer.floating().placement();
     EXPECT_EQ(+placement.anchor, 1) << kind;
-    EXPECT_EQ(+placement.width, 1000 * 15 / 20) << kind;
+    EXPECT_EQ(+placement.width, RoomOf(letter).first) << kind;
     EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
     EXPECT_EQ(+placement.y, 0) << kind;
     EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
@@ -108,20 +118,23 @@ TEST(StoryFrames, AFrameBeforeATableHangsAtTheParagraphAfterTheTable) {
   EXPECT_EQ(footer.cell_text(0, 0), u"cell");
 }
 
-// Without a width the frame errs wide for capitals, bold and full-width letters, up to the width of the text, where
-// its lines wrap; its paragraphs stand at the edge that it is aligned by, as the source's text does in its frame.
+// Without a width the frame takes the room of its text, up to the width of the text, where its lines wrap; its
+// paragraphs stand at the edge that it is aligned by, as the source's text does in its frame.
 TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
   const std::string right = "w:hAnchor='margin' w:vAnchor='text' w:xAlign='right' w:y='1'";
   const std::string size = "<w:sz w:val='24'/>";
-  const std::string sentence(200, 'a');
+  const std::string word = TextRun("Confidential", "<w:b/><w:sz w:val='28'/>");
+  const auto [tenth, line] = RoomOf(TextRun(std::string(30, 'a'), size));
+  const int32_t text_width = 12240 - 2 * 1440;
+  const int32_t sentence = 10 * tenth;
+  const int32_t sentence_lines = (sentence + text_width - 1) / text_width;
+  ASSERT_GT(sentence_lines, 1);
   const std::tuple<std::string, std::string, int32_t, int32_t, HostAlignment> kCases[] = {
-      {right, TextRun("Confidential", "<w:b/><w:sz w:val='28'/>"), 2264, 322, HostAlignment::kRight},
-      {right, TextRun("WWW MMM", size), (6 * 20 + 12) * 240 / 20, 276, HostAlignment::kRight},
-      {right, TextRun("\u6a5f\u5bc6\u6587\u66f8\u3067\u3059", size), 6 * 240, 276, HostAlignment::kRight},
-      {right, TextRun(sentence, size), 12240 - 2 * 1440, 4 * 276, HostAlignment::kRight},
-      {"w:hAnchor='margin' w:vAnchor='text' w:xAlign='center' w:y='1'", TextRun("ab", size), 2 * 12 * 240 / 20, 276,
+      {right, word, RoomOf(word).first, RoomOf(word).second, HostAlignment::kRight},
+      {right, TextRun(std::string(300, 'a'), size), text_width, sentence_lines * line, HostAlignment::kRight},
+      {"w:hAnchor='margin' w:vAnchor='text' w:xAlign='center' w:y='1'", word, RoomOf(word).first, RoomOf(word).second,
        HostAlignment::kCenter},
-      {"w:hAnchor='page' w:vAnchor='text' w:x='8000' w:y='1'", TextRun("ab", size), 2 * 12 * 240 / 20, 276,
+      {"w:hAnchor='page' w:vAnchor='text' w:x='8000' w:y='1'", word, RoomOf(word).first, RoomOf(word).second,
        HostAlignment::kLeft},
   };
   for (const auto& [frame, content, width, height, alignment] : kCases) {
@@ -133,6 +146,20 @@ TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
   }
 }
 
+// A header's picture in a framed paragraph shows whole: the frame has its room beside that of the text.
+TEST(StoryFrames, AFrameWithoutASizeTakesTheRoomOfThePicturesInItsLines) {
+  const std::string picture = Inline(Extent(6000, 1200) + "<wp:docPr id='1' name='logo'/>" + Picture());
+  const std::string content = "<w:r>" + picture + "</w:r>" + TextRun("ab", "<w:sz w:val='24'/>");
+  const TextView footer =
+      Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                 .Footer("f", Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"))
+                 .Image("png", "media/a.png", kPngBytes))
+          .Story(HeaderFooterKind::kFooter);
+  ASSERT_EQ(footer.floating_count(), 1U);
+  EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOf(TextRun("ab", "<w:sz w:val='24'/>")).first);
+  EXPECT_EQ(+footer.floating().placement().height, 1200);
+}
+
 // Aligned by its bottom edge, a frame of no height would stand a line low.
 TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
   const std::string frame = "w:hAnchor='margin' w:vAnchor='margin' w:yAlign='bottom' w:w='1440'";
@@ -142,7 +169,11 @@ TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
                                  Paragraph("z"));
   ASSERT_EQ(footer.floating_count(), 1U);
   EXPECT_EQ(+footer.floating().placement().width, 1440);
-  EXPECT_EQ(+footer.floating().placement().height, (1 + 3) * 276);  // the second line wraps twice
+  const auto [word, line] = RoomOf(TextRun("Bottom", "<w:sz w:val='24'/>"));
+  const int32_t wrapped = (RoomOf(TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")).first + 1439) / 1440;
+  ASSERT_LE(word, 1440);
+  ASSERT_GT(wrapped, 1);
+  EXPECT_EQ(+footer.floating().placement().height, (1 + wrapped) * line);  // the second line wraps
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The room that text is given wherever the filter must write a size for it: a frame as wide as its text, a cell's
+// longest word, WordArt as large as its shape. The widths are LibreOffice's, in twips, of the widest of the
+// metric-compatible serif, sans and Calibri faces that readers set Times New Roman, Arial and Calibri in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader/tables/table_markup.h"
+#include "support/block_view.h"
+#include "support/package_builder.h"
+
+namespace vzdocx::test {
+namespace {
+
+std::string SizedRun(const std::string& text, int half_points, bool bold) {
+  return TextRun(text, std::string(bold ? "<w:b/>" : "") + "<w:sz w:val='" + std::to_string(half_points) + "'/>");
+}
+
+// A header frame without a width takes the room of its text.
+ObjectPlacement FrameOf(const std::string& content) {
+  const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                              .Header("h",
+                                      "<w:p><w:pPr><w:framePr w:hAnchor='margin' w:vAnchor='text' w:y='1'/>"
+                                      "</w:pPr>" +
+                                          content + "</w:p><w:p/>");
+  const TextView header = Import(package).header();
+  return header.floating_count() == 1 ? header.floating().placement() : ObjectPlacement();
+}
+
+struct Measured {
+  std::string text;
+  int half_points = 0;
+  bool bold = false;
+  int32_t widest = 0;
+};
+
+// No reader's face is wider than the room, and none loses much to it.
+TEST(TextEstimate, GivesTextTheRoomThatTheWidestFaceTakes) {
+  const Measured kCases[] = {
+      {"Confidential", 20, false, 1055}, {"Confidential", 28, true, 1616}, {"Confidential", 56, true, 3232},
+      {"CONFIDENTIAL", 20, false, 1466}, {"CONFIDENTIAL", 28, true, 2175}, {"CONFIDENTIAL", 56, true, 4352},
+      {"Minimum", 20, false, 810},       {"Minimum", 56, true, 2456},      {"information", 28, false, 1382},
+      {"information", 56, true, 3077},   {"1234567890", 20, false, 1110},  {"1234567890", 56, true, 3111},
+  };
+  for (const auto& [text, half_points, bold, widest] : kCases) {
+    const int32_t room = FrameOf(SizedRun(text, half_points, bold)).width;
+    EXPECT_GE(room, widest) << text << " " << half_points << (bold ? " bold" : "");
+    EXPECT_LE(room, widest * 6 / 5) << text << " " << half_points << (bold ? " bold" : "");
+  }
+  // A single-spaced line of 10 pt stands 230 to 244 twips tall.
+  const int32_t line = FrameOf(SizedRun("Line", 20, false)).height;
+  EXPECT_GE(line, 230);
+  EXPECT_LE(line, 244);
+}
+
+// A cell without a width keeps the room of its longest word and its margins of 108 twips, the room a frame gives it.
+TEST(TextEstimate, IsTheSameForACellsLongestWordAsForAFrame) {
+  using tables::Width;
+  for (const std::string word : {"Confidential", "CONFIDENTIAL", "WWW"}) {
+    const std::string run = SizedRun(word, 28, true);
+    const std::string cells =
+        tables::Cell("a", Width("tcW", 1500)) + tables::CellOf("<w:p>" + run + "</w:p>", Width("tcW", 0));
+    const TextView view = Import(Package(tables::Table({1500}, tables::Row(cells))));
+    ASSERT_EQ(view.row_groups().size(), 1U) << word;
+    ASSERT_EQ(view.row_groups()[0].cells.size(), 2U) << word;
+    EXPECT_EQ(view.row_groups()[0].cells[1].width, FrameOf(run).width + 2 * 108) << word;
+  }
+}
+
+}  // namespace
+}  // namespace vzdocx::test
