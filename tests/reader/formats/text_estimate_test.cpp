@@ -63,7 +63,7 @@ TEST(TextEstimate, IsTheSameForACellsLongestWordAsForAFrame) {
     const TextView view = Import(Package(tables::Table({1500}, tables::Row(cells))));
     ASSERT_EQ(view.row_groups().size(), 1U) << word;
     ASSERT_EQ(view.row_groups()[0].cells.size(), 2U) << word;
-    EXPECT_EQ(view.row_groups()[0].cells[1].width, FrameOf(run).width + 2 * 108) << word;
+    EXPECT_EQ(+view.row_groups()[0].cells[1].width, FrameOf(run).width + 2 * 108) << word;
   }
 }
 

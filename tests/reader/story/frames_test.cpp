@@ -26,7 +26,7 @@ TextView Footer(const std::string& children) {
 std::pair<int32_t, int32_t> RoomOf(const std::string& content) {
   const TextView footer = Footer(Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"));
   if (footer.floating_count() != 1) return {};
-  return {footer.floating().placement().width, footer.floating().placement().height};
+  return {+footer.floating().placement().width, +footer.floating().placement().height};
 }
 
 const std::string kBox =
