@@ -1,8 +1,9 @@
 // Advances by the kind of character, fitted to the metric-compatible serif, sans and Calibri faces that readers set the
-// common fonts in. Each kind takes a little more than the widest of them, so that room made by the estimate holds the
-// text in any of them: in words, a lower-case letter takes 0.40 to 0.43 of the size, a capital 0.52 to 0.64, W and M
-// 0.84 to 0.88, a digit 0.50 to 0.56 (0.6 here, so that numbers keep their room), a space 0.23 to 0.28; bold widens the
-// whole by 3 to 11 %. A single-spaced line is 1.15 times the size in the first two faces and 1.22 in the third.
+// common fonts in. Each kind takes the advance of the widest of them, so that room made by the estimate holds the text
+// in any of them: most lower-case letters take up to 0.56 of the size, the narrow ones (f, i, j, l, r, t) and the
+// narrow marks up to 0.33, capitals up to 0.72, W and M up to 0.94, digits 0.56 and a space up to 0.28; bold widens
+// them by up to a tenth. Words in these faces then take 63 to 100 % of their estimate, 87 % on the average. A
+// single-spaced line is 1.15 times the size in the first two faces and 1.22 in the third.
 #include "reader/formats/text_estimate.h"
 
 #include <algorithm>
@@ -12,16 +13,19 @@
 namespace vzdocx::reader {
 namespace {
 
-constexpr int64_t kPerSize = 20;  // advances are in twentieths of the size
-constexpr int64_t kSpaceAdvance = 6;
-constexpr int64_t kLetterAdvance = 9;
-constexpr int64_t kDigitAdvance = 12;
-constexpr int64_t kCapitalAdvance = 13;
-constexpr int64_t kWideAdvance = 18;
-constexpr int64_t kFullAdvance = 20;
-constexpr int64_t kBoldPercent = 106;
+constexpr int64_t kPerSize = 100;  // advances are in hundredths of the size
+constexpr int64_t kSpaceAdvance = 30;
+constexpr int64_t kNarrowAdvance = 35;
+constexpr int64_t kLetterAdvance = 56;
+constexpr int64_t kCapitalAdvance = 72;
+constexpr int64_t kWideLetterAdvance = 85;
+constexpr int64_t kWideCapitalAdvance = 95;
+constexpr int64_t kFullAdvance = 100;
+constexpr int64_t kBoldPercent = 110;
 constexpr int64_t kPercent = 100;
-constexpr int64_t kLinePerSize = 23;
+constexpr int64_t kLinePercent = 115;
+
+constexpr std::u16string_view kNarrow = u"fijlrtI.,:;'!|-()";
 
 bool IsFullWidth(char16_t c) {
   return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -29,19 +33,20 @@ bool IsFullWidth(char16_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || IsHighSurrogate(c);  // a pair beyond the first plane is mostly ideographs
 }
 
-// In twentieths of the size.
+// In hundredths of the size.
 int64_t AdvanceOf(char16_t c) {
   if (IsLowSurrogate(c)) return 0;  // its high half has counted for the character
   if (c == u' ' || c == u'\u00A0') return kSpaceAdvance;
-  if (c == u'W' || c == u'M' || c == u'w' || c == u'm') return kWideAdvance;
+  if (kNarrow.find(c) != std::u16string_view::npos) return kNarrowAdvance;
+  if (c == u'W' || c == u'M') return kWideCapitalAdvance;
+  if (c == u'w' || c == u'm') return kWideLetterAdvance;
   if (c >= u'A' && c <= u'Z') return kCapitalAdvance;
-  if (c >= u'0' && c <= u'9') return kDigitAdvance;
   return IsFullWidth(c) ? kFullAdvance : kLetterAdvance;
 }
 
 int64_t BoldPercent(bool bold) { return bold ? kBoldPercent : kPercent; }
 
-// Twentieths of the size, by a hundredth: the unit of `TextWidth`.
+// Hundredths of the size, by a hundredth: the unit of `TextWidth`.
 constexpr int64_t kFinePerTwip = kPerSize * kPercent;
 
 }  // namespace
@@ -62,7 +67,7 @@ void TextWidth::AddTwips(int64_t width) { fine_ += std::max<int64_t>(width, 0) *
 
 int64_t TextWidth::twips() const { return (fine_ + kFinePerTwip - 1) / kFinePerTwip; }
 
-int64_t SingleLineHeight(int64_t size) { return std::max<int64_t>(size, 0) * kLinePerSize / kPerSize; }
+int64_t SingleLineHeight(int64_t size) { return std::max<int64_t>(size, 0) * kLinePercent / kPercent; }
 
 int64_t LargestSizeFor(std::u16string_view line, bool bold, int64_t width) {
   int64_t advances = 0;
@@ -72,7 +77,7 @@ int64_t LargestSizeFor(std::u16string_view line, bool bold, int64_t width) {
 }
 
 int64_t LargestSizeForLines(int64_t lines, int64_t height) {
-  return std::max<int64_t>(height, 0) * kPerSize / (std::max<int64_t>(lines, 1) * kLinePerSize);
+  return std::max<int64_t>(height, 0) * kPercent / (std::max<int64_t>(lines, 1) * kLinePercent);
 }
 
 }  // namespace vzdocx::reader

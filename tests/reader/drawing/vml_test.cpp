@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drawing_markup.h"
+#include "support/text_room.h"
 
 namespace vzdocx::test {
 namespace {
@@ -320,7 +321,13 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
   EXPECT_EQ(frame.story_text(), u"DRAFT & more");
   EXPECT_EQ(frame.face(), u"Calibri");
   EXPECT_EQ(+frame.run().text_color, 0xC0C0C0U);
-  EXPECT_EQ(frame.font().height, -1220) << "as wide as the shape";
+  // As large as the text estimate lets it be within the shape's 8000 twips.
+  const auto room_at = [](int half_points, const std::string& text = "DRAFT &amp; more") {
+    return RoomOfText(TextRun(text, "<w:sz w:val='" + std::to_string(half_points) + "'/>"));
+  };
+  const int fitted = -frame.font().height / 10;
+  EXPECT_LE(room_at(fitted).width, 8000);
+  EXPECT_GT(room_at(fitted + 1).width, 8000);
   EXPECT_TRUE(frame.format().alignment() == HostAlignment::kCenter);
   EXPECT_EQ(+frame.page().page_color, kNoPageColor) << "the fill is the text's";
   EXPECT_EQ(+frame.page().frame_border_width, 0);
@@ -339,7 +346,10 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
   EXPECT_EQ(styled.font().weight, kBoldWeight);
   EXPECT_EQ(+styled.font().italic, 1);
   EXPECT_EQ(+styled.run().text_color, 0x50B000U);
-  EXPECT_EQ(styled.font().height, -1730) << "two lines as tall as the shape";
+  // Two lines as tall as the text estimate lets them be within the shape's 4000 twips.
+  const int two_lines = -styled.font().height / 10;
+  EXPECT_LE(2 * room_at(two_lines, "O").height, 4000);
+  EXPECT_GT(2 * room_at(two_lines + 1, "O").height, 4000);
 }
 
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {

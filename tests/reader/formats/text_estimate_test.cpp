@@ -8,23 +8,13 @@
 #include "reader/tables/table_markup.h"
 #include "support/block_view.h"
 #include "support/package_builder.h"
+#include "support/text_room.h"
 
 namespace vzdocx::test {
 namespace {
 
 std::string SizedRun(const std::string& text, int half_points, bool bold) {
   return TextRun(text, std::string(bold ? "<w:b/>" : "") + "<w:sz w:val='" + std::to_string(half_points) + "'/>");
-}
-
-// A header frame without a width takes the room of its text.
-ObjectPlacement FrameOf(const std::string& content) {
-  const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
-                              .Header("h",
-                                      "<w:p><w:pPr><w:framePr w:hAnchor='margin' w:vAnchor='text' w:y='1'/>"
-                                      "</w:pPr>" +
-                                          content + "</w:p><w:p/>");
-  const TextView header = Import(package).header();
-  return header.floating_count() == 1 ? header.floating().placement() : ObjectPlacement();
 }
 
 struct Measured {
@@ -43,12 +33,12 @@ TEST(TextEstimate, GivesTextTheRoomThatTheWidestFaceTakes) {
       {"information", 56, true, 3077},   {"1234567890", 20, false, 1110},  {"1234567890", 56, true, 3111},
   };
   for (const auto& [text, half_points, bold, widest] : kCases) {
-    const int32_t room = FrameOf(SizedRun(text, half_points, bold)).width;
+    const int32_t room = RoomOfText(SizedRun(text, half_points, bold)).width;
     EXPECT_GE(room, widest) << text << " " << half_points << (bold ? " bold" : "");
     EXPECT_LE(room, widest * 6 / 5) << text << " " << half_points << (bold ? " bold" : "");
   }
   // A single-spaced line of 10 pt stands 230 to 244 twips tall.
-  const int32_t line = FrameOf(SizedRun("Line", 20, false)).height;
+  const int32_t line = RoomOfText(SizedRun("Line", 20, false)).height;
   EXPECT_GE(line, 230);
   EXPECT_LE(line, 244);
 }
@@ -63,7 +53,7 @@ TEST(TextEstimate, IsTheSameForACellsLongestWordAsForAFrame) {
     const TextView view = Import(Package(tables::Table({1500}, tables::Row(cells))));
     ASSERT_EQ(view.row_groups().size(), 1U) << word;
     ASSERT_EQ(view.row_groups()[0].cells.size(), 2U) << word;
-    EXPECT_EQ(+view.row_groups()[0].cells[1].width, FrameOf(run).width + 2 * 108) << word;
+    EXPECT_EQ(+view.row_groups()[0].cells[1].width, RoomOfText(run).width + 2 * 108) << word;
   }
 }
 

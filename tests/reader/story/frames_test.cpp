@@ -3,11 +3,11 @@
 
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "reader/drawing/drawing_markup.h"
 #include "support/block_view.h"
 #include "support/package_builder.h"
+#include "support/text_room.h"
 
 namespace vzdocx::test {
 namespace {
@@ -20,13 +20,6 @@ TextView Footer(const std::string& children) {
   return Import(
              Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>").Footer("f", children))
       .Story(HeaderFooterKind::kFooter);
-}
-
-// What the text estimate gives a frame that takes the room of its text: its width and height.
-std::pair<int32_t, int32_t> RoomOf(const std::string& content) {
-  const TextView footer = Footer(Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"));
-  if (footer.floating_count() != 1) return {};
-  return {+footer.floating().placement().width, +footer.floating().placement().height};
 }
 
 const std::string kBox =
@@ -83,7 +76,7 @@ TEST(StoryFrames, AFramedPageNumberFloatsBesideTheFootersText) {
   EXPECT_EQ(+placement.anchor, 1);
   EXPECT_EQ(+placement.y, 1);
   EXPECT_EQ(placement.wrap, HostWrap::kSquare);
-  const auto [digits, line] = RoomOf(TextRun("00000", "<w:sz w:val='24'/>"));
+  const auto [digits, line] = RoomOfText(TextRun("00000", "<w:sz w:val='24'/>"));
   EXPECT_EQ(+placement.width, digits);  // room for five digits, past page 999
   EXPECT_EQ(+placement.height, line);
   EXPECT_EQ(placement.x + placement.width, 12240 - 2 * 1440);
@@ -100,7 +93,7 @@ TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
     ASSERT_EQ(footer.floating_count(), 1U) << kind;
     const ObjectPlacement placement = footer.floating().placement();
     EXPECT_EQ(+placement.anchor, 1) << kind;
-    EXPECT_EQ(+placement.width, RoomOf(letter).first) << kind;
+    EXPECT_EQ(+placement.width, RoomOfText(letter).width) << kind;
     EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
     EXPECT_EQ(+placement.y, 0) << kind;
     EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
@@ -124,17 +117,17 @@ TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
   const std::string right = "w:hAnchor='margin' w:vAnchor='text' w:xAlign='right' w:y='1'";
   const std::string size = "<w:sz w:val='24'/>";
   const std::string word = TextRun("Confidential", "<w:b/><w:sz w:val='28'/>");
-  const auto [tenth, line] = RoomOf(TextRun(std::string(30, 'a'), size));
+  const auto [tenth, line] = RoomOfText(TextRun(std::string(30, 'a'), size));
   const int32_t text_width = 12240 - 2 * 1440;
   const int32_t sentence = 10 * tenth;
   const int32_t sentence_lines = (sentence + text_width - 1) / text_width;
   ASSERT_GT(sentence_lines, 1);
   const std::tuple<std::string, std::string, int32_t, int32_t, HostAlignment> kCases[] = {
-      {right, word, RoomOf(word).first, RoomOf(word).second, HostAlignment::kRight},
+      {right, word, RoomOfText(word).width, RoomOfText(word).height, HostAlignment::kRight},
       {right, TextRun(std::string(300, 'a'), size), text_width, sentence_lines * line, HostAlignment::kRight},
-      {"w:hAnchor='margin' w:vAnchor='text' w:xAlign='center' w:y='1'", word, RoomOf(word).first, RoomOf(word).second,
-       HostAlignment::kCenter},
-      {"w:hAnchor='page' w:vAnchor='text' w:x='8000' w:y='1'", word, RoomOf(word).first, RoomOf(word).second,
+      {"w:hAnchor='margin' w:vAnchor='text' w:xAlign='center' w:y='1'", word, RoomOfText(word).width,
+       RoomOfText(word).height, HostAlignment::kCenter},
+      {"w:hAnchor='page' w:vAnchor='text' w:x='8000' w:y='1'", word, RoomOfText(word).width, RoomOfText(word).height,
        HostAlignment::kLeft},
   };
   for (const auto& [frame, content, width, height, alignment] : kCases) {
@@ -156,7 +149,7 @@ TEST(StoryFrames, AFrameWithoutASizeTakesTheRoomOfThePicturesInItsLines) {
                  .Image("png", "media/a.png", kPngBytes))
           .Story(HeaderFooterKind::kFooter);
   ASSERT_EQ(footer.floating_count(), 1U);
-  EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOf(TextRun("ab", "<w:sz w:val='24'/>")).first);
+  EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOfText(TextRun("ab", "<w:sz w:val='24'/>")).width);
   EXPECT_EQ(+footer.floating().placement().height, 1200);
 }
 
@@ -169,8 +162,8 @@ TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
                                  Paragraph("z"));
   ASSERT_EQ(footer.floating_count(), 1U);
   EXPECT_EQ(+footer.floating().placement().width, 1440);
-  const auto [word, line] = RoomOf(TextRun("Bottom", "<w:sz w:val='24'/>"));
-  const int32_t wrapped = (RoomOf(TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")).first + 1439) / 1440;
+  const auto [word, line] = RoomOfText(TextRun("Bottom", "<w:sz w:val='24'/>"));
+  const int32_t wrapped = (RoomOfText(TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")).width + 1439) / 1440;
   ASSERT_LE(word, 1440);
   ASSERT_GT(wrapped, 1);
   EXPECT_EQ(+footer.floating().placement().height, (1 + wrapped) * line);  // the second line wraps

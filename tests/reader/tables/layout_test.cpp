@@ -1,6 +1,7 @@
 // Where the cells of an imported table stand, and the tables that are refused.
 #include <gtest/gtest.h>
 
+#include "support/text_room.h"
 #include "table_markup.h"
 
 namespace vzdocx::test::tables {
@@ -20,8 +21,9 @@ TEST(TableLayout, CellsStandOnTheGrid) {
       {Table({500}, Row(Cell("a"), before)), "[a.-108+500]"},
       {Table({}, Row(Cell("a", Span(2000)) + Cell("b", Span(2000))), Width("tblW", 8000)), "[a.-108+4000 b.3892+4000]"},
       {Table({1000, 1000}, Row(Cell("a", Span(2)) + Cell("", Width("tcW", 0)) + Cell("c", Width("tcW", 0)))),
-       "[a.-108+2000 .1892+0 c.1892+306]"},
-      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))), "[a.-108+1000 b.892+600 c.1492+306]"},
+       "[a.-108+2000 .1892+0 c.1892+" + CellRoomOf("c") + "]"},
+      {Table({1000}, Row(Cell("a") + Cell("b", Width("tcW", 600)) + Cell("c"))),
+       "[a.-108+1000 b.892+600 c.1492+" + CellRoomOf("c") + "]"},
       {Table({1, 1, 1, 0}, Row(Cell("a") + Cell("b") + Cell("c") + Cell("d")), Width("tblW", 2)),
        "[a.-108+1 b.-107+1 c.-106+0 d.-106+0]"},
       {Table({500}, ""), ""},
@@ -41,9 +43,10 @@ TEST(TableLayout, ColumnsWithoutWidthsShareTheRoom) {
       {Table({}, Row(Cell("a") + Cell("b", Width("tcW", 3000) + Span(2)) + Cell("c"))),
        "[a.-108+3000 b.2892+3000 c.5892+3000]"},
       {Table({}, Row(kTwoCells) + Row(kTwoCells + Cell("c"))),
-       "[a.-108+4500 b.4392+4500][a.-108+4500 b.4392+4500 c.8892+306]"},
-      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.-108+8900 b.8792+306]"},
-      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("extra", Span(2)))), "[a.-108+8900 extra.8792+666]"},
+       "[a.-108+4500 b.4392+4500][a.-108+4500 b.4392+4500 c.8892+" + CellRoomOf("c") + "]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("b"))), "[a.-108+8900 b.8792+" + CellRoomOf("b") + "]"},
+      {Table({}, Row(Cell("a", Width("tcW", 8900)) + Cell("extra", Span(2)))),
+       "[a.-108+8900 extra.8792+" + CellRoomOf("extra") + "]"},
       {Table({1000}, Row(CellOf(Table({}, Row(kTwoCells))))), "[a.b.-108+1000][a.0+392 b.392+392]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
@@ -76,11 +79,11 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
        "[a.-108+3000 .2892+0 .2892+0]"},
       // A cell with text keeps room for its longest word, as the text estimate gives it, and its margins of 108.
       {Table({1500, 1500}, Row(Cell("a", Width("tcW", 0)) + Cell("b") + Cell("c", Width("tcW", 0)))),
-       "[a.-108+1500 b.1392+1500 c.2892+306]"},
+       "[a.-108+1500 b.1392+1500 c.2892+" + CellRoomOf("c") + "]"},
       {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("an extra"))),
-       "[a.-108+3000 b.2892+3000 c.5892+3000 an extra.8892+666]"},
+       "[a.-108+3000 b.2892+3000 c.5892+3000 an extra.8892+" + CellRoomOf("extra") + "]"},
       {Table({3000, 3000, 3000}, Row(Cell("a", w3000) + Cell("b", w3000) + Cell("c", w3000) + Cell("extra", no_width))),
-       "[a.-108+3000 b.2892+3000 c.5892+3000 extra.8892+666]"},
+       "[a.-108+3000 b.2892+3000 c.5892+3000 extra.8892+" + CellRoomOf("extra") + "]"},
       // A picture counts by its width, here 2000 twips.
       {Table({3000}, Row(Cell("a", w3000) + CellOf(picture))), "[a.-108+3000 \x01.2892+2216]"},
       {Table({500, 500}, Row(Cell("a", Width("tcW", 300)) + Cell("b", Width("tcW", 300)), "<w:gridBefore w:val='1'/>")),

@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "support/text_room.h"
 #include "table_markup.h"
 
 namespace vzdocx::test::tables {
@@ -107,7 +108,7 @@ TEST(TableMerge, PaddingThatCannotHelpEnds) {
   EXPECT_EQ(LayoutOf(Table({500, 0, 500, 500},
                            Row(Cell("a", kRestart) + Cell("b") + Cell("c", kRestart) + Cell("d")) +
                                Row(Cell("x", kContinue + Span(2)) + Cell("e", kContinue) + Cell("f") + Cell("g")))),
-            "[a.-108+500 b.392+0 c.392+500 d.892+500 / -108+500^ e.392+500 f.892+500 g.1392+306]");
+            "[a.-108+500 b.392+0 c.392+500 d.892+500 / -108+500^ e.392+500 f.892+500 g.1392+" + CellRoomOf("g") + "]");
 }
 
 TEST(TableMerge, APartOfAHorizontalGroupIsNotJoinedAlone) {
