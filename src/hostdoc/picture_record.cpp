@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "core/allowance.h"
 #include "core/numeric.h"
 #include "core/units.h"
 #include "core/zip/zip_package.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/ole_object.h"
 #include "hostdoc/png_decoder.h"
 #include "hostdoc/wmf.h"
@@ -20,17 +22,11 @@ namespace {
 using FormatTag = decltype(HostPictureHead::format);
 
 FormatTag FormatTagOf(ContentType type) {
-  switch (type) {
-    case ContentType::kBmp: return {"bmp"};
-    case ContentType::kGif: return {"gif"};
-    case ContentType::kJpeg: return {"jpg"};
-    case ContentType::kPict: return {"pct"};
-    case ContentType::kPng: return {"png"};
-    case ContentType::kTiff: return {"tif"};
-    case ContentType::kEmf: return {"emf"};
-    case ContentType::kWmf: return {"wmf"};
-    default: return {};
+  FormatTag tag = {};
+  if (const std::optional<ImageFormat> format = ImageFormatOfType(type)) {
+    std::ranges::copy(format->tag | std::views::take(tag.size() - 1), tag.begin());
   }
+  return tag;
 }
 
 // Returns the length of the 8-bit path.

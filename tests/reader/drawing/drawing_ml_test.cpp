@@ -81,6 +81,20 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
 }
 
+// pandoc gives a picture that came from a data URI the media type of the URI, parameters and all.
+TEST(InlinePicture, IsTakenUnderAContentTypeWithParameters) {
+  const ByteBuffer jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'};
+  const std::tuple<const char*, ByteBuffer, const char*> kCases[] = {
+      {"image/png;base64", kPngBytes, "png"}, {"image/jpeg;base64", jpeg, "jpg"}, {"Image/GIF ; x=1", ByteBuffer{'G', 'I', 'F', '8', '9', 'a'}, "gif"}};
+  for (const auto& [type, file, format] : kCases) {
+    const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='p'")))
+                                      .Relationship("p", "image", "media/rId20.png")
+                                      .Entry("word/media/rId20.png", std::string(file.begin(), file.end()), type));
+    EXPECT_EQ(view.object().picture().format, format) << type;
+    EXPECT_EQ(view.object().picture_file(), file) << type;
+  }
+}
+
 TEST(InlinePicture, ThatIsLinkedKeepsTheAddressOfItsTarget) {
   const std::pair<const char*, const char16_t*> kCases[] = {
       {"http://example.com/pic.png?x=1#y", u"http://example.com/pic.png?x=1#y"},
