@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "core/allowance.h"
+#include "core/color.h"
 #include "core/numeric.h"
 #include "core/units.h"
 #include "core/zip/zip_package.h"
@@ -125,9 +126,7 @@ void PictureRecord::MakePlaceholder() {
 }
 
 void PictureRecord::Fade(uint32_t opacity) {
-  constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
-  const auto kept = static_cast<int32_t>(std::min(opacity, kVmlFractionOne));
-  transparency = static_cast<uint16_t>(kFullyTransparent - MulDiv(kFullyTransparent - transparency, kept, kWhole));
+  transparency = static_cast<uint16_t>(kFullyTransparent - ShownOnWhite(kFullyTransparent - transparency, opacity));
 }
 
 InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const ZipPackage& package,

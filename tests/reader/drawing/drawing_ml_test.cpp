@@ -452,6 +452,7 @@ TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
 
 // The body keeps off a header's or footer's shape as it is wrapped, except off one as tall as half the page, a
 // watermark or a bar along the margin, which lies behind the text where it is placed.
+// What the body runs over lies behind it, as readers draw a header beneath the body.
 TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
   const auto picture = [](int32_t height, const std::string& wrap) {
     return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + wrap + Picture());
@@ -470,7 +471,7 @@ TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
   const TextView header = view.header();
   ASSERT_EQ(header.floating_count(), 3U);
   const std::tuple<size_t, int32_t, int32_t, HostWrap> kCases[] = {
-      {0, 5000, -1, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, 2, HostWrap::kNone}};
+      {0, 5000, -2, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, -1, HostWrap::kNone}};
   for (const auto& [index, height, z_order, wrap] : kCases) {
     const ObjectPlacement placement = header.floating(index).placement();
     EXPECT_EQ(+placement.height, height);
