@@ -81,15 +81,26 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
 }
 
-// pandoc gives a picture that came from a data URI the media type of the URI, parameters and all.
+// pandoc gives a picture that came from a data URI the media type of the URI, parameters and all, and declares no
+// default type for its extension.
 TEST(InlinePicture, IsTakenUnderAContentTypeWithParameters) {
   const ByteBuffer jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'};
+  const ByteBuffer gif = {'G', 'I', 'F', '8', '9', 'a'};
   const std::tuple<const char*, ByteBuffer, const char*> kCases[] = {
-      {"image/png;base64", kPngBytes, "png"}, {"image/jpeg;base64", jpeg, "jpg"}, {"Image/GIF ; x=1", ByteBuffer{'G', 'I', 'F', '8', '9', 'a'}, "gif"}};
+      {"image/png;base64", kPngBytes, "png"}, {"image/jpeg;base64", jpeg, "jpg"}, {"Image/GIF ; x=1", gif, "gif"}};
   for (const auto& [type, file, format] : kCases) {
+    const std::string types =
+        "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'><Default Extension='xml' "
+        "ContentType='application/xml'/><Default Extension='rels' "
+        "ContentType='application/vnd.openxmlformats-package.relationships+xml'/><Override "
+        "PartName='/word/document.xml' "
+        "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/><Override "
+        "PartName='/word/media/rId20.png' ContentType='" +
+        std::string(type) + "'/></Types>";
     const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='p'")))
                                       .Relationship("p", "image", "media/rId20.png")
-                                      .Entry("word/media/rId20.png", std::string(file.begin(), file.end()), type));
+                                      .Entry("word/media/rId20.png", std::string(file.begin(), file.end()))
+                                      .Entry("[Content_Types].xml", types));
     EXPECT_EQ(view.object().picture().format, format) << type;
     EXPECT_EQ(view.object().picture_file(), file) << type;
   }
