@@ -38,7 +38,9 @@ int32_t ShownOnWhite(int32_t amount, uint32_t opacity) {
 
 ColorRef WashOut(ColorRef color, uint32_t opacity) {
   constexpr int32_t kFull = UINT8_MAX;
-  const auto channel = [&](uint8_t value) { return static_cast<uint8_t>(kFull - ShownOnWhite(kFull - value, opacity)); };
+  const auto channel = [&](uint8_t value) {
+    return static_cast<uint8_t>(kFull - ShownOnWhite(kFull - value, opacity));
+  };
   return Rgb(channel(RedOf(color)), channel(GreenOf(color)), channel(BlueOf(color)));
 }
 

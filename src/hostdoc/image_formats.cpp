@@ -17,9 +17,11 @@ constexpr TagAlias kTagAliases[] = {{u"jpeg", u"jpg"}, {u"tiff", u"tif"}};
 }  // namespace
 
 std::optional<ImageFormat> ImageFormatOfTag(std::u16string_view tag) {
-  const auto* alias = std::ranges::find_if(kTagAliases, [&](const TagAlias& row) { return EqualsNoCase(row.name, tag); });
+  const auto* alias =
+      std::ranges::find_if(kTagAliases, [&](const TagAlias& row) { return EqualsNoCase(row.name, tag); });
   if (alias != std::end(kTagAliases)) tag = alias->tag;
-  const auto* found = std::ranges::find_if(kImageFormats, [&](const ImageFormat& row) { return EqualsNoCase(row.tag, tag); });
+  const auto* found =
+      std::ranges::find_if(kImageFormats, [&](const ImageFormat& row) { return EqualsNoCase(row.tag, tag); });
   return found == std::end(kImageFormats) ? std::nullopt : std::optional(*found);
 }
 

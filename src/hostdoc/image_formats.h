@@ -14,10 +14,10 @@ struct ImageFormat {
   ContentType content_type;
 };
 
-inline constexpr ImageFormat kImageFormats[] = {
-    {u"bmp", ContentType::kXBmp}, {u"emf", ContentType::kEmf}, {u"gif", ContentType::kGif},
-    {u"jpg", ContentType::kJpeg}, {u"pct", ContentType::kPict}, {u"png", ContentType::kPng},
-    {u"tif", ContentType::kTiff}, {u"wmf", ContentType::kWmf}};
+inline constexpr ImageFormat kImageFormats[] = {{u"bmp", ContentType::kXBmp}, {u"emf", ContentType::kEmf},
+                                                {u"gif", ContentType::kGif},  {u"jpg", ContentType::kJpeg},
+                                                {u"pct", ContentType::kPict}, {u"png", ContentType::kPng},
+                                                {u"tif", ContentType::kTiff}, {u"wmf", ContentType::kWmf}};
 
 // A tag compares without case, and the long names "jpeg" and "tiff" are taken too.
 std::optional<ImageFormat> ImageFormatOfTag(std::u16string_view tag);

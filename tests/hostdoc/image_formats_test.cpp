@@ -23,8 +23,8 @@ TEST(ImageFormat, IsFoundByEachOfItsTagsAndContentTypes) {
   }
   for (const std::u16string_view tag : {u"", u"pcx", u"jpe", u"pngx"}) EXPECT_FALSE(ImageFormatOfTag(tag));
 
-  const std::pair<ContentType, std::u16string_view> kTypes[] = {
-      {kBmp, u"bmp"}, {kXBmp, u"bmp"}, {kXMsBmp, u"bmp"}, {kJpeg, u"jpg"}, {kTiff, u"tif"}, {kPict, u"pct"}};
+  const std::pair<ContentType, std::u16string_view> kTypes[] = {{kBmp, u"bmp"},  {kXBmp, u"bmp"}, {kXMsBmp, u"bmp"},
+                                                                {kJpeg, u"jpg"}, {kTiff, u"tif"}, {kPict, u"pct"}};
   for (const auto& [type, tag] : kTypes) EXPECT_EQ(ImageFormatOfType(type)->tag, tag);
   for (const ContentType type : {kUnknownImage, kUnknown, kTextXml}) EXPECT_FALSE(ImageFormatOfType(type));
 }

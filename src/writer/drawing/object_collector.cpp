@@ -125,7 +125,8 @@ void ObjectCollector::CollectPicture(ExportObject& object, std::span<const uint8
     return;
   }
 
-  const std::optional<ImageFormat> type = picture.file.empty() ? WmfImage() : ImageFormatOfTag(FromUtf8(picture.format));
+  const std::optional<ImageFormat> type =
+      picture.file.empty() ? WmfImage() : ImageFormatOfTag(FromUtf8(picture.format));
   if (!type) return;
   if (stem.empty()) stem = NumberedStem(u"image", ++image_count_);
   OutputPart& part = package_.AddPart(MediaPartName(stem, *type), type->content_type);

@@ -527,9 +527,9 @@ TEST(TextBox, ARectangleWithoutTextShowsItsFillAndOutline) {
 // A bar of 2.35 pt drawn as a text box whose body is empty stays as thin as the bar without a body.
 TEST(TextBox, WithAnEmptyBodyKeepsItsSizeHoweverThin) {
   const std::string kFill = "<a:solidFill><a:srgbClr val='4472C4'/></a:solidFill><a:ln><a:noFill/></a:ln>";
-  const std::string bare = Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
-                                   "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:prstGeom prst='rect'/>" + kFill +
-                                       "</wps:spPr><wps:bodyPr/></wps:wsp>");
+  const std::string bare = Graphic(
+      "http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+      "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:prstGeom prst='rect'/>" + kFill + "</wps:spPr><wps:bodyPr/></wps:wsp>");
   for (const std::string& graphic : {TextBox("", kFill, "", "<a:noAutofit/>"), bare}) {
     const Package package = RunPackage(Anchor(Extent(5000, 47) + graphic));
     const ObjectView box = Import(package).floating();

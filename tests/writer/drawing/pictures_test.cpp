@@ -77,8 +77,9 @@ TEST(ExportedPicture, IsNamedAndTypedByItsFormat) {
   for (const auto& [tag, extension, type] : kCases) {
     const WrittenPackage package = Export(TextWith({Picture(Embedded("a", tag))}));
     EXPECT_EQ(package.Content(std::string("word/media/image0001.") + extension), "a") << tag;
-    EXPECT_EQ(package.Xml("[Content_Types].xml").Text(std::string("Default[@Extension='") + extension + "']/@ContentType"),
-              type)
+    EXPECT_EQ(
+        package.Xml("[Content_Types].xml").Text(std::string("Default[@Extension='") + extension + "']/@ContentType"),
+        type)
         << tag;
   }
 }
