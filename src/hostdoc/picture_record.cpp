@@ -25,7 +25,8 @@ using FormatTag = decltype(HostPictureHead::format);
 FormatTag FormatTagOf(ContentType type) {
   FormatTag tag = {};
   if (const std::optional<ImageFormat> format = ImageFormatOfType(type)) {
-    std::ranges::copy(format->tag | std::views::take(tag.size() - 1), tag.begin());
+    std::ranges::transform(format->tag | std::views::take(tag.size() - 1), tag.begin(),
+                           [](char16_t c) { return static_cast<char>(c); });  // the tags are ASCII
   }
   return tag;
 }
