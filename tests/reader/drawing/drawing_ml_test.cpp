@@ -537,6 +537,10 @@ TEST(TextBox, WithAnEmptyBodyKeepsItsSizeHoweverThin) {
     EXPECT_EQ(box.frame().page().margins, (Sides<int16_t>{})) << graphic;
     EXPECT_TRUE(Convert(package).body().Text("//v:shape/@style").starts_with("width:250pt;height:2.35pt;")) << graphic;
   }
+  // One that grows with its text keeps the room of its borders and insets (none at its top) for the empty line.
+  const Package growing = RunPackage(Anchor(Extent(5000, 47) + TextBox("", kFill, "", "<a:spAutoFit/>")));
+  EXPECT_EQ(+Import(growing).floating().placement().height,
+            2 * kTwipsPerInch / platform::GetScreenDpi().horizontal + 72);
 }
 
 // Its own a:ln gives the outline where it has a fill, and otherwise its style's line, where a number other than 0
