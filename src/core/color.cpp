@@ -2,6 +2,10 @@
 #include "core/color.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "core/numeric.h"
+#include "core/units.h"
 
 namespace vzdocx {
 namespace {
@@ -26,6 +30,19 @@ uint8_t ToChannel(double share) {
 }
 
 }  // namespace
+
+int32_t ShownOnWhite(int32_t amount, uint32_t opacity) {
+  constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
+  return MulDiv(amount, static_cast<int32_t>(std::min(opacity, kVmlFractionOne)), kWhole);
+}
+
+ColorRef WashOut(ColorRef color, uint32_t opacity) {
+  constexpr int32_t kFull = UINT8_MAX;
+  const auto channel = [&](uint8_t value) {
+    return static_cast<uint8_t>(kFull - ShownOnWhite(kFull - value, opacity));
+  };
+  return Rgb(channel(RedOf(color)), channel(GreenOf(color)), channel(BlueOf(color)));
+}
 
 Hsl RgbToHsl(ColorRef color) {
   const double red = RedOf(color) / kFullChannel;

@@ -31,6 +31,12 @@ constexpr bool IsDarkColor(ColorRef color) {
          RedOf(color) * 5036060U + GreenOf(color) * 9886846U + BlueOf(color) * 1920103U < kDarkestLight;
 }
 
+// Of `amount`, what shows of a thing of that `opacity` (16.16, at most 1) on a white page. Pictures and colours are
+// washed out toward white by it alike.
+int32_t ShownOnWhite(int32_t amount, uint32_t opacity);
+// Each channel keeps that share of its distance from white.
+ColorRef WashOut(ColorRef color, uint32_t opacity);
+
 // Each from 0 to 1.
 struct Hsl {
   double hue = 0;

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "core/allowance.h"
+#include "core/color.h"
 #include "core/numeric.h"
 #include "core/units.h"
 #include "core/zip/zip_package.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/ole_object.h"
 #include "hostdoc/png_decoder.h"
 #include "hostdoc/wmf.h"
@@ -20,17 +23,12 @@ namespace {
 using FormatTag = decltype(HostPictureHead::format);
 
 FormatTag FormatTagOf(ContentType type) {
-  switch (type) {
-    case ContentType::kBmp: return {"bmp"};
-    case ContentType::kGif: return {"gif"};
-    case ContentType::kJpeg: return {"jpg"};
-    case ContentType::kPict: return {"pct"};
-    case ContentType::kPng: return {"png"};
-    case ContentType::kTiff: return {"tif"};
-    case ContentType::kEmf: return {"emf"};
-    case ContentType::kWmf: return {"wmf"};
-    default: return {};
+  FormatTag tag = {};
+  if (const std::optional<ImageFormat> format = ImageFormatOfType(type)) {
+    std::ranges::transform(format->tag | std::views::take(tag.size() - 1), tag.begin(),
+                           [](char16_t c) { return static_cast<char>(c); });  // the tags are ASCII
   }
+  return tag;
 }
 
 // Returns the length of the 8-bit path.
@@ -129,9 +127,7 @@ void PictureRecord::MakePlaceholder() {
 }
 
 void PictureRecord::Fade(uint32_t opacity) {
-  constexpr auto kWhole = static_cast<int32_t>(kVmlFractionOne);
-  const auto kept = static_cast<int32_t>(std::min(opacity, kVmlFractionOne));
-  transparency = static_cast<uint16_t>(kFullyTransparent - MulDiv(kFullyTransparent - transparency, kept, kWhole));
+  transparency = static_cast<uint16_t>(kFullyTransparent - ShownOnWhite(kFullyTransparent - transparency, opacity));
 }
 
 InlineObject HostObjectEncoder::EncodeInline(const PictureRecord& picture, const ZipPackage& package,

@@ -46,10 +46,17 @@ TEST(PictureRecord, MetafileGetsOnePlaceableHeader) {
 
 TEST(PictureRecord, FormatFollowsTheFileBeforeItsContentType) {
   using enum ContentType;
-  const std::tuple<ContentType, std::string, std::string> kCases[] = {
-      {kJpeg, "data", "jpg"}, {kGif, "data", "gif"}, {kTiff, "data", "tif"},
-      {kPict, "data", "pct"}, {kEmf, "data", "emf"}, {kXBmp, "data", ""},
-      {kXBmp, "BM..", "bmp"}, {kWmf, "BM..", "bmp"}, {kWmf, "\x89PNG\r\n\x1A\n.", "png"}};
+  const std::tuple<ContentType, std::string, std::string> kCases[] = {{kJpeg, "data", "jpg"},
+                                                                      {kGif, "data", "gif"},
+                                                                      {kTiff, "data", "tif"},
+                                                                      {kPict, "data", "pct"},
+                                                                      {kEmf, "data", "emf"},
+                                                                      {kXBmp, "data", "bmp"},
+                                                                      {kXMsBmp, "data", "bmp"},
+                                                                      {kUnknownImage, "data", ""},
+                                                                      {kXBmp, "BM..", "bmp"},
+                                                                      {kWmf, "BM..", "bmp"},
+                                                                      {kWmf, "\x89PNG\r\n\x1A\n.", "png"}};
   for (const auto& [type, file, format] : kCases) {
     EXPECT_EQ(Encode(type, AsBytes(file)).data,
               Join({PictureHead(26 + std::ssize(file), format), Words({0}), AsBytes(file)}))

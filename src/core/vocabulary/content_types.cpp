@@ -15,6 +15,7 @@ static_assert(IsSortedTable<NoCaseOrder>(ContentTypes));
 KeywordTable KeywordsOf(ContentType) { return ContentTypes; }
 
 std::optional<ContentType> FindContentType(std::u16string_view text) {
+  text = TrimSpaces(text.substr(0, text.find(u';')));
   if (EqualsNoCase(text, u"image/jpg")) return ContentType::kJpeg;
   const std::optional<size_t> row = FindTokenNoCase(text, ContentTypes);
   return row ? std::optional(static_cast<ContentType>(*row)) : std::nullopt;

@@ -76,7 +76,8 @@ enum class ContentType : int16_t { kUnknown = -1, VZDOCX_CONTENT_TYPES(VZDOCX_EN
 // Serves FindKeyword and KeywordText.
 KeywordTable KeywordsOf(ContentType);
 
-// As a package declares it: media types compare without case, and image/jpg is a common name for JPEG.
+// As a package declares it: media types compare without case and without their parameters ("image/jpeg;base64"), and
+// image/jpg is a common name for JPEG.
 std::optional<ContentType> FindContentType(std::u16string_view text);
 
 }  // namespace vzdocx

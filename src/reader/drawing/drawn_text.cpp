@@ -68,8 +68,10 @@ std::u16string WordArtStory(const ShapeProps& shape) {
     run += u"<w:rFonts" + WordAttribute(u"ascii", font) + WordAttribute(u"hAnsi", font) +
            WordAttribute(u"eastAsia", font) + WordAttribute(u"cs", font) + u"/>";
   }
+  // The host's text has no opacity: letters that let the page through look lighter.
   if (shape.filled && shape.fill_color <= kWhite) {
-    run += u"<w:color" + WordAttribute(u"val", FormatHex(ToRrggbb(shape.fill_color), kColorDigits)) + u"/>";
+    const ColorRef color = WashOut(shape.fill_color, static_cast<uint32_t>(std::max(shape.opacity, 0)));
+    run += u"<w:color" + WordAttribute(u"val", FormatHex(ToRrggbb(color), kColorDigits)) + u"/>";
   }
   if (shape.word_art_bold) run += u"<w:b/>";
   if (shape.word_art_italic) run += u"<w:i/>";

@@ -163,11 +163,13 @@ void CFImport::EndPictObject() {
 
   std::vector<ShapeAnchor>& anchors = collector_.anchors();
   ShapeProps* last = anchors.size() > legacy_object_.anchor_count ? &shapes_[anchors.back().shape] : nullptr;
-  const bool in_line = last != nullptr && last->picture && (last->is_inline || legacy_object_.is_object);
-  if (!in_line && !legacy_object_.is_object) return;
+  const bool shows_picture = last != nullptr && last->picture;
+  // An object stands in the line unless its shape is placed absolutely: then it keeps its place, as any shape does.
+  const bool placed = shows_picture && !last->is_inline && (!legacy_object_.is_object || !last->may_be_inline);
+  if (placed || (!shows_picture && !legacy_object_.is_object)) return;
 
   anchors.resize(legacy_object_.anchor_count);
-  if (in_line) EmitInlinePicture(TakeInlinePicture(*last, legacy_object_));
+  if (shows_picture) EmitInlinePicture(TakeInlinePicture(*last, legacy_object_));
   shapes_.CutBack(legacy_object_.shape_count);
 }
 

@@ -45,6 +45,10 @@ void ShapeProps::SetStory(std::vector<TextBlockRecord> pieces) {
   const bool is_empty =
       pieces.size() == 1 && pieces.front().block.text.size() <= 1 && !ShowsAPageMarker(pieces.front().block);
   if (is_box || !is_empty) story = std::move(pieces);
+  // A box whose text body is empty is drawn as it is sized, however thin: there is nothing to keep off its edges.
+  // One that grows with its text still takes the room of an empty line.
+  holds_no_text = is_box && is_empty && !grows_with_text;
+  if (holds_no_text) insets = {};
 }
 
 }  // namespace vzdocx::reader

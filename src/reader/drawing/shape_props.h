@@ -113,6 +113,7 @@ struct ShapeProps {
   bool word_art_bold = false;
   bool word_art_italic = false;
   std::vector<TextBlockRecord> story;
+  bool holds_no_text = false;  // its story is one empty paragraph
 
   bool is_member() const { return level > 1; }
   bool has_story() const { return !story.empty(); }

@@ -86,6 +86,8 @@ void CFImport::FinishShapeProps() {
     shape.behind_text = true;
     if (!settings_.written_by_this_filter) shape.wrap = Wrap::kNone;
   }
+  // Readers draw a header or footer beneath the body, so a shape of one that the body runs over lies behind it.
+  if (story_.is_header_footer() && !shape.is_member() && shape.wrap == Wrap::kNone) shape.behind_text = true;
   // A frame with an empty story, its fill and its outline shows a box that holds no text.
   if (shape.is_empty_box()) {
     shape.text_box_content = RuleStory(1);

@@ -1,5 +1,6 @@
 // VML shapes, shape types and groups, and what they hold.
 #include <optional>
+#include <vector>
 
 #include "core/numeric.h"
 #include "core/units.h"
@@ -87,15 +88,18 @@ void CFImport::BeginVmlShape(ShapeType type) {
   ShapeProps& shape = BeginShape();
   shape.type = type;
   shape.may_be_inline = type == ShapeType::kNone && !shape.is_member();
-  VmlAttributeReader reader(shape, names_, host_.dpi);
+  // The shape's own attributes override those of its type, wherever the type is named among them.
+  std::vector<XmlAttribute> own;
   while (const XmlAttribute* attribute = dispatch_.NextAttribute()) {
     if (type == ShapeType::kNone && attribute->NameIn(Namespace::kVml) == Attribute::type) {
       const std::u16string_view name = attribute->value.substr(attribute->value.starts_with(u'#') ? 1 : 0);
       if (const ShapeProps* shape_type = shapes_.FindShapeType(names_.Add(name))) shape.AssignFrom(*shape_type);
     } else {
-      reader.ReadShapeAttribute(*attribute);
+      own.push_back(*attribute);
     }
   }
+  VmlAttributeReader reader(shape, names_, host_.dpi);
+  for (const XmlAttribute& attribute : own) reader.ReadShapeAttribute(attribute);
   reader.ApplyPathExtent();
   if (type == ShapeType::kLine) shape.filled = false;  // a line has nothing inside it to fill, whatever it inherits
   if (shape.is_rule) {

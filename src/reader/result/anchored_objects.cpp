@@ -183,6 +183,7 @@ void CFImport::EmitTextFrame(ShapeProps& shape, const ShapePosition& position, H
 
 // The host does not show text that overflows its frame.
 void CFImport::FitFrameToContent(ShapeProps& shape, const ByteBuffer& frame_block) const {
+  if (shape.holds_no_text) return;
   // The host's border is at least a pixel wide.
   const int64_t borders =
       std::max<int64_t>(2 * kTwipsPerInch / host_.dpi.horizontal, int64_t{2} * shape.outline_width());

@@ -7,6 +7,7 @@
 #include "core/strings.h"
 #include "hostdoc/embedded_package.h"
 #include "hostdoc/host_doc_block.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/object_records.h"
 #include "hostdoc/ole_object.h"
 #include "hostdoc/picture_record.h"
@@ -17,32 +18,15 @@
 namespace vzdocx::writer {
 namespace {
 
-struct ImageType {
-  std::u16string_view format;
-  std::u16string_view extension;
-  ContentType content_type;
-};
-
-constexpr ImageType kWmfImage = {u"wmf", u"wmf", ContentType::kWmf};
-constexpr ImageType kImageTypes[] = {
-    {u"bmp", u"bmp", ContentType::kXBmp},  {u"emf", u"emf", ContentType::kEmf},   {u"gif", u"gif", ContentType::kGif},
-    {u"jpeg", u"jpg", ContentType::kJpeg}, {u"jpg", u"jpg", ContentType::kJpeg},  {u"png", u"png", ContentType::kPng},
-    {u"tif", u"tif", ContentType::kTiff},  {u"tiff", u"tif", ContentType::kTiff}, kWmfImage};
-
-const ImageType* ImageTypeFromFormat(std::string_view format) {
-  const std::u16string name = FromUtf8(format);
-  const auto* found =
-      std::ranges::find_if(kImageTypes, [&](const ImageType& type) { return EqualsNoCase(type.format, name); });
-  return found == std::end(kImageTypes) ? nullptr : found;
-}
+ImageFormat WmfImage() { return *ImageFormatOfType(ContentType::kWmf); }
 
 std::u16string NumberedStem(std::u16string_view prefix, uint32_t number) {
   constexpr size_t kDigits = 4;
   return std::u16string(prefix) + FormatPadded(number, kDigits);
 }
 
-std::u16string MediaPartName(const std::u16string& stem, const ImageType& type) {
-  return u"/word/media/" + stem + u"." + std::u16string(type.extension);
+std::u16string MediaPartName(const std::u16string& stem, const ImageFormat& format) {
+  return u"/word/media/" + stem + u"." + std::u16string(format.tag);
 }
 
 ObjectFile FileOf(const OutputPart& part, RelationshipType type) { return {PackageUri::OfPart(part.name()), type}; }
@@ -141,8 +125,9 @@ void ObjectCollector::CollectPicture(ExportObject& object, std::span<const uint8
     return;
   }
 
-  const ImageType* type = picture.file.empty() ? &kWmfImage : ImageTypeFromFormat(picture.format);
-  if (type == nullptr) return;
+  const std::optional<ImageFormat> type =
+      picture.file.empty() ? WmfImage() : ImageFormatOfTag(FromUtf8(picture.format));
+  if (!type) return;
   if (stem.empty()) stem = NumberedStem(u"image", ++image_count_);
   OutputPart& part = package_.AddPart(MediaPartName(stem, *type), type->content_type);
   if (picture.file.empty()) {
@@ -163,8 +148,8 @@ void ObjectCollector::CollectOleObject(ExportObject& object, std::span<const uin
   OleObjectInfo info = InspectOleObject(item.storage, object.placement.width, object.placement.height);
 
   ++ole_count_;
-  OutputPart& preview =
-      package_.AddPart(MediaPartName(NumberedStem(u"OLEImage", ole_count_), kWmfImage), kWmfImage.content_type);
+  const ImageFormat wmf = WmfImage();
+  OutputPart& preview = package_.AddPart(MediaPartName(NumberedStem(u"OLEImage", ole_count_), wmf), wmf.content_type);
   preview.SetDataFromBuffer(std::move(info.preview));
   object.content = OleObject{FileOf(preview, RelationshipType::kImage), CollectEmbedding(item.storage, info),
                              std::move(info.prog_id), item.aspect == OleAspect::kIcon};

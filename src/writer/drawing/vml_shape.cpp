@@ -22,9 +22,14 @@ void AddEntry(std::u16string& style, std::u16string_view key, std::u16string_vie
   style.append(key).append(u":").append(value).append(u";");
 }
 
-// Written even when 0: a reader that misses one takes its own default, which is not 0.
-void AddWrapDistance(std::u16string& style, std::u16string_view key, int32_t twips) {
-  AddEntry(style, key, Points(std::max(twips, 0)));
+// Written even when 0, for a frame in the line too: a reader that misses one takes its own default, which is not 0,
+// and moves the frame by it.
+void AddWrapDistances(std::u16string& style, Sides<int16_t> distances) {
+  const auto add = [&](std::u16string_view key, int32_t twips) { AddEntry(style, key, Points(std::max(twips, 0))); };
+  add(u"mso-wrap-distance-top", distances.top);
+  add(u"mso-wrap-distance-right", distances.right);
+  add(u"mso-wrap-distance-bottom", distances.bottom);
+  add(u"mso-wrap-distance-left", distances.left);
 }
 
 void AddPositionBase(std::u16string& style, std::u16string_view horizontal, std::u16string_view vertical) {
@@ -54,11 +59,7 @@ void AddFloatingEntries(std::u16string& style, const ExportObject& object, const
       object.placement.flags & Flags{ObjectFlag::kAlignLeft, ObjectFlag::kAlignRight, ObjectFlag::kAlignCenter};
   if (!alignment.empty()) AddEntry(style, u"mso-position-horizontal", HorizontalAlignName(alignment));
 
-  const Sides<int16_t> distances = object.placement.distances;
-  AddWrapDistance(style, u"mso-wrap-distance-top", distances.top);
-  AddWrapDistance(style, u"mso-wrap-distance-right", distances.right);
-  AddWrapDistance(style, u"mso-wrap-distance-bottom", distances.bottom);
-  AddWrapDistance(style, u"mso-wrap-distance-left", distances.left);
+  AddWrapDistances(style, object.placement.distances);
   if (object.page_relative) AddPositionBase(style, u"page", u"page");
 }
 
@@ -101,6 +102,7 @@ std::u16string BuildShapeStyle(const ExportObject& object, const ShapeBox& box, 
   if (object.anchored) {
     AddFloatingEntries(style, object, box, z_index);
   } else if (role == ShapeRole::kFrame) {
+    AddWrapDistances(style, object.placement.distances);
     AddPositionBase(style, u"char", u"line");
   }
   return style;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "hostdoc/image_formats.h"
 
 namespace vzdocx::writer {
 namespace {
@@ -36,15 +37,6 @@ struct DefaultType {
 constexpr DefaultType kDefaultTypes[] = {
     {u"rels", ContentType::kRelationships},
     {u"xml", ContentType::kApplicationXml},
-    {u"jpeg", ContentType::kJpeg},
-    {u"jpg", ContentType::kJpeg},
-    {u"bmp", ContentType::kXBmp},
-    {u"gif", ContentType::kGif},
-    {u"png", ContentType::kPng},
-    {u"tiff", ContentType::kTiff},
-    {u"tif", ContentType::kTiff},
-    {u"wmf", ContentType::kWmf},
-    {u"emf", ContentType::kEmf},
     {u"bin", ContentType::kOleObject},
 };
 
@@ -101,11 +93,13 @@ void PackageWriter::Finish() {
 void PackageWriter::WriteContentTypes() {
   OutputPart part(u"/[Content_Types].xml", ContentType::kApplicationXml);
   XmlNode& types = part.xml().CreateRoot(Namespace::kContentTypes, Element::Types);
-  for (const DefaultType& entry : kDefaultTypes) {
+  const auto add_default = [&](std::u16string_view extension, ContentType type) {
     types.AddElement(Element::Default)
-        .SetAttr(Attribute::Extension, entry.extension)
-        .SetAttr(Attribute::ContentType, KeywordText(entry.type));
-  }
+        .SetAttr(Attribute::Extension, extension)
+        .SetAttr(Attribute::ContentType, KeywordText(type));
+  };
+  for (const DefaultType& entry : kDefaultTypes) add_default(entry.extension, entry.type);
+  for (const ImageFormat& format : kImageFormats) add_default(format.tag, format.content_type);
   WriteOverrides(types);
   AddEntry(part);
 }

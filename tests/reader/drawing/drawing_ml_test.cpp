@@ -81,6 +81,31 @@ TEST(InlinePicture, GetsAPlaceholderForWhatIsNoImage) {
   EXPECT_EQ(Import(RunPackage(Inline(Picture("")))).object().picture().link_path, u"Unknown Format");
 }
 
+// pandoc gives a picture that came from a data URI the media type of the URI, parameters and all, and declares no
+// default type for its extension.
+TEST(InlinePicture, IsTakenUnderAContentTypeWithParameters) {
+  const ByteBuffer jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'};
+  const ByteBuffer gif = {'G', 'I', 'F', '8', '9', 'a'};
+  const std::tuple<const char*, ByteBuffer, const char*> kCases[] = {
+      {"image/png;base64", kPngBytes, "png"}, {"image/jpeg;base64", jpeg, "jpg"}, {"Image/GIF ; x=1", gif, "gif"}};
+  for (const auto& [type, file, format] : kCases) {
+    const std::string types =
+        "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'><Default Extension='xml' "
+        "ContentType='application/xml'/><Default Extension='rels' "
+        "ContentType='application/vnd.openxmlformats-package.relationships+xml'/><Override "
+        "PartName='/word/document.xml' "
+        "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/><Override "
+        "PartName='/word/media/rId20.png' ContentType='" +
+        std::string(type) + "'/></Types>";
+    const BlockView view = Import(RunPackage(Inline(Extent() + Picture("r:embed='p'")))
+                                      .Relationship("p", "image", "media/rId20.png")
+                                      .Entry("word/media/rId20.png", std::string(file.begin(), file.end()))
+                                      .Entry("[Content_Types].xml", types));
+    EXPECT_EQ(view.object().picture().format, format) << type;
+    EXPECT_EQ(view.object().picture_file(), file) << type;
+  }
+}
+
 TEST(InlinePicture, ThatIsLinkedKeepsTheAddressOfItsTarget) {
   const std::pair<const char*, const char16_t*> kCases[] = {
       {"http://example.com/pic.png?x=1#y", u"http://example.com/pic.png?x=1#y"},
@@ -439,6 +464,7 @@ TEST(AnchoredPicture, IsStackedByHeightAndLayer) {
 
 // The body keeps off a header's or footer's shape as it is wrapped, except off one as tall as half the page, a
 // watermark or a bar along the margin, which lies behind the text where it is placed.
+// What the body runs over lies behind it, as readers draw a header beneath the body.
 TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
   const auto picture = [](int32_t height, const std::string& wrap) {
     return Anchor(Position("V", "page", Offset(2000)) + Extent(100, height) + wrap + Picture());
@@ -457,7 +483,7 @@ TEST(AnchoredPicture, InAHeaderOrFooterKeepsItsWrapUnlessItIsTall) {
   const TextView header = view.header();
   ASSERT_EQ(header.floating_count(), 3U);
   const std::tuple<size_t, int32_t, int32_t, HostWrap> kCases[] = {
-      {0, 5000, -1, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, 2, HostWrap::kNone}};
+      {0, 5000, -2, HostWrap::kNone}, {1, 4999, 1, HostWrap::kSquare}, {2, 100, -1, HostWrap::kNone}};
   for (const auto& [index, height, z_order, wrap] : kCases) {
     const ObjectPlacement placement = header.floating(index).placement();
     EXPECT_EQ(+placement.height, height);
@@ -497,6 +523,25 @@ TEST(TextBox, ARectangleWithoutTextShowsItsFillAndOutline) {
     EXPECT_EQ(+view.floating().frame().page().page_color, 0x0000C0U);
     EXPECT_EQ(view.floating().frame().text(), u"");
   }
+}
+
+// A bar of 2.35 pt drawn as a text box whose body is empty stays as thin as the bar without a body.
+TEST(TextBox, WithAnEmptyBodyKeepsItsSizeHoweverThin) {
+  const std::string kFill = "<a:solidFill><a:srgbClr val='4472C4'/></a:solidFill><a:ln><a:noFill/></a:ln>";
+  const std::string bare = Graphic(
+      "http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+      "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:prstGeom prst='rect'/>" + kFill + "</wps:spPr><wps:bodyPr/></wps:wsp>");
+  for (const std::string& graphic : {TextBox("", kFill, "", "<a:noAutofit/>"), bare}) {
+    const Package package = RunPackage(Anchor(Extent(5000, 47) + graphic));
+    const ObjectView box = Import(package).floating();
+    EXPECT_EQ(std::pair(+box.placement().width, +box.placement().height), std::pair(5000, 47)) << graphic;
+    EXPECT_EQ(box.frame().page().margins, (Sides<int16_t>{})) << graphic;
+    EXPECT_TRUE(Convert(package).body().Text("//v:shape/@style").starts_with("width:250pt;height:2.35pt;")) << graphic;
+  }
+  // One that grows with its text keeps the room of its borders and insets (none at its top) for the empty line.
+  const Package growing = RunPackage(Anchor(Extent(5000, 47) + TextBox("", kFill, "", "<a:spAutoFit/>")));
+  EXPECT_EQ(+Import(growing).floating().placement().height,
+            2 * kTwipsPerInch / platform::GetScreenDpi().horizontal + 72);
 }
 
 // Its own a:ln gives the outline where it has a fill, and otherwise its style's line, where a number other than 0

@@ -1,4 +1,5 @@
 // Embedded OLE objects, into the host's block and out again.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "drawing_markup.h"
@@ -141,6 +142,31 @@ TEST(OleImport, FloatsInAPositionedShape) {
   const ObjectView object = Import(OlePackage("<w:pict>" + shape + OleElement() + "</w:pict>")).floating();
   EXPECT_EQ(object.ole_storage(), kStorage);
   EXPECT_EQ(+object.placement().y, 180);
+}
+
+// As LibreOffice writes an object anchored to the page: w:object, with a shape placed absolutely and wrapped.
+TEST(OleImport, PlacedOnThePageKeepsItsPlace) {
+  const std::string shape =
+      "<v:shape id='ole_rId2' style='position:absolute;margin-left:85.05pt;margin-top:226.8pt;width:170.1pt;"
+      "height:56.7pt;mso-position-horizontal-relative:page;mso-position-vertical-relative:page' o:ole=''>"
+      "<v:imagedata r:id='preview' o:title=''/><w10:wrap type='square'/></v:shape>";
+  const Package package = OlePackage("<w:object w:dxaOrig='3402' w:dyaOrig='1134'>" + shape +
+                                     OleElement("Type='Embed' ProgID='Calc' ShapeID='ole_rId2' "
+                                                "DrawAspect='Content' ObjectID='_1'") +
+                                     "</w:object>");
+  const BlockView view = Import(package);
+  ASSERT_EQ(view.object_count(), 0U);
+  const ObjectView object = view.floating();
+  EXPECT_EQ(object.ole_storage(), kStorage);
+  const ObjectPlacement placement = object.placement();
+  EXPECT_EQ(placement.kind, ObjectKind::kOleObject);
+  EXPECT_EQ(placement.wrap, HostWrap::kSquare);
+  // From the margins of 1440, where the room kept free of text on its left, 9 pt by default, begins.
+  EXPECT_EQ(std::tuple(+placement.x, +placement.y, +placement.width, +placement.height),
+            std::tuple(1701 - 1440 - 180, 4536 - 1440, 3402, 1134));
+  const XmlView written = Convert(package).body().Find("w:p/w:r/w:pict/v:shape");
+  EXPECT_THAT(written.Text("@style"), testing::HasSubstr("position:absolute;margin-left:13.05pt;margin-top:154.8pt;"));
+  EXPECT_EQ(written.Markup("w10:wrap"), "<w10:wrap type='square'/>");
 }
 
 TEST(OleImport, LeavesTheStorageAsItIsWhenThePreviewIsDamaged) {

@@ -1,4 +1,5 @@
 // VML shapes, shape types, groups and objects.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -301,6 +302,7 @@ TEST(VmlShape, AHorizontalRuleIsAFilledFrameInTheLine) {
 }
 
 // The page shows the text, turned, in the shape's fill; a frame holds the text in that colour.
+// Half transparent, its silver letters look lighter on the page: the frame's text takes the colour they show.
 TEST(VmlShape, WordArtIsAFrameOfItsText) {
   const std::string art =
       "<v:shapetype id='t136' coordsize='21600,21600' o:spt='136' path='m@7,l@8,m@5,21600l@6,21600e'>"
@@ -320,7 +322,7 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
   const BlockView frame = header.floating().frame();
   EXPECT_EQ(frame.story_text(), u"DRAFT & more");
   EXPECT_EQ(frame.face(), u"Calibri");
-  EXPECT_EQ(+frame.run().text_color, 0xC0C0C0U);
+  EXPECT_EQ(+frame.run().text_color, 0xDFDFDFU);
   // As large as the text estimate lets it be within the shape's 8000 twips.
   const auto room_at = [](int half_points, const std::string& text = "DRAFT &amp; more") {
     return RoomOfText(TextRun(text, "<w:sz w:val='" + std::to_string(half_points) + "'/>"));
@@ -350,6 +352,29 @@ TEST(VmlShape, WordArtIsAFrameOfItsText) {
   const int two_lines = -styled.font().height / 10;
   EXPECT_LE(2 * room_at(two_lines, "O").height, 4000);
   EXPECT_GT(2 * room_at(two_lines + 1, "O").height, 4000);
+}
+
+// As LibreOffice writes a watermark: the fill before the type, no z-index, and a wrap of none.
+TEST(VmlShape, WordArtOfAHeaderLiesBehindTheBodyInItsOwnFill) {
+  const std::string art =
+      "<v:shapetype id='_x0000_t136' coordsize='21600,21600' o:spt='136' path='m@7,l@8,m@5,21600l@6,21600e'>"
+      "<v:textpath on='t' fitshape='t'/></v:shapetype><v:shape id='PowerPlusWaterMarkObject' fillcolor='silver' "
+      "stroked='f' o:allowincell='f' style='position:absolute;margin-left:0pt;margin-top:241.05pt;width:467.95pt;"
+      "height:165.8pt;mso-wrap-style:none;v-text-anchor:middle;rotation:315;mso-position-horizontal:center;"
+      "mso-position-horizontal-relative:margin' type='_x0000_t136'><v:path textpathok='t'/><v:textpath on='t' "
+      "fitshape='t' string='DRAFT' trim='t' style='font-family:&quot;Calibri&quot;;font-size:1pt'/><v:fill "
+      "o:detectmouseclick='t' type='solid' color2='#3f3f3f' opacity='0.5'/><w10:wrap type='none'/></v:shape>";
+  const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                              .Header("h", "<w:p><w:r><w:pict>" + art + "</w:pict></w:r></w:p>");
+  const ObjectView mark = Import(package).header().floating();
+  EXPECT_LT(+mark.placement().z_order, 0);
+  EXPECT_EQ(+mark.frame().run().text_color, 0xDFDFDFU);
+
+  const WrittenPackage written = Convert(package);
+  const XmlView header = written.Xml(written.Target(written.body().Text("//w:headerReference/@r:id")));
+  EXPECT_TRUE(header.Text("//v:shape/@style").starts_with("width:467.95pt;height:165.8pt;position:absolute;"));
+  EXPECT_THAT(header.Text("//v:shape/@style"), testing::HasSubstr(";z-index:-"));
+  EXPECT_EQ(header.Text("//w:txbxContent//w:color/@w:val"), "DFDFDF");
 }
 
 TEST(VmlGroup, ScalesItsMembersAndTakesImagesAsMembers) {
@@ -386,7 +411,7 @@ TEST(VmlGroup, InAHeaderLiesBehindTheTextWhenTallByItsOwnHeightAlone) {
   const auto z_order = [](const std::string& height) {
     const std::string group = "<v:group coordsize='21600,21600' style='width:50pt;height:" + height +
                               "'><v:group style='width:21600;height:21600'>" + Shape("width:10;height:10") +
-                              "</v:group></v:group>";
+                              "</v:group><w10:wrap type='square'/></v:group>";
     const Package package = Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
                                 .Header("h", "<w:p><w:r><w:pict>" + group + "</w:pict></w:r></w:p>")
                                 .Image("png", "media/a.png", kPngBytes, "h");

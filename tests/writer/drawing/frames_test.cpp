@@ -78,8 +78,8 @@ TEST(ExportedFrame, BehindTheTextByFlagAloneHasANegativeZIndex) {
 
 TEST(ExportedFrame, InTheTextIsLockedToItsCharacter) {
   const XmlView shape = BodyWith(InText(ObjectKind::kTextFrame, FrameBlock())).Find("//v:shape");
-  EXPECT_EQ(shape.Text("@style"),
-            "width:72pt;height:36pt;mso-position-horizontal-relative:char;mso-position-vertical-relative:line;");
+  EXPECT_EQ(shape.Text("@style"), "width:72pt;height:36pt;" + std::string(kNoDistances) +
+                                      "mso-position-horizontal-relative:char;mso-position-vertical-relative:line;");
   EXPECT_EQ(shape.Text("@stroked"), "f");
   EXPECT_FALSE(shape.Has("@fillcolor"));
   EXPECT_EQ(shape.Children(), "v:stroke v:path v:textbox w10:wrap w10:anchorlock");

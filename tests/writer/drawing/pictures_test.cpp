@@ -69,6 +69,21 @@ TEST(ExportedPicture, PartsAreNumberedFromTheHeadersOn) {
   EXPECT_EQ(package.Content("word/media/image0003.tif"), "b");
 }
 
+// The import tags a picture by the same table, so each tag it writes comes back under its own content type.
+TEST(ExportedPicture, IsNamedAndTypedByItsFormat) {
+  const std::tuple<const char*, const char*, const char*> kCases[] = {
+      {"png", "png", "image/png"},  {"JPEG", "jpg", "image/jpeg"}, {"bmp", "bmp", "image/x-bmp"},
+      {"pct", "pct", "image/pict"}, {"tiff", "tif", "image/tiff"}, {"emf", "emf", "image/x-emf"}};
+  for (const auto& [tag, extension, type] : kCases) {
+    const WrittenPackage package = Export(TextWith({Picture(Embedded("a", tag))}));
+    EXPECT_EQ(package.Content(std::string("word/media/image0001.") + extension), "a") << tag;
+    EXPECT_EQ(
+        package.Xml("[Content_Types].xml").Text(std::string("Default[@Extension='") + extension + "']/@ContentType"),
+        type)
+        << tag;
+  }
+}
+
 TEST(ExportedPicture, ThatCannotBeWrittenDoesNotMoveTheOthers) {
   HostTextBlock text = TextBlockOf(u"\1\n\1\n\1");
   text.objects = {Picture(Embedded("a", "pcx")), InText(ObjectKind{0x8003}, {}), Picture(Embedded("c"))};
