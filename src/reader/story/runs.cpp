@@ -11,7 +11,7 @@ namespace vzdocx::reader {
 namespace {
 
 // These would give the text a structure that no record describes.
-bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark || c == kParagraphMark; }
+bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark; }
 
 // Nearly all text passes, so this has no early exit: the compiler can then check many characters at a time.
 bool NeedsNoCare(std::u16string_view text) {
@@ -29,6 +29,8 @@ std::u16string HostText(std::u16string_view text, bool caps) {
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       result += c;
       result += text[++i];
+    } else if (c == kParagraphMark) {
+      result += u' ';  // a line feed in the text, which readers show as a space
     } else if (!IsSurrogate(c) && !IsReserved(c)) {
       result += caps ? ToUpperChar(c) : c;
     }

@@ -67,6 +67,7 @@ void CFImport::EndTr() {
 void CFImport::BeginTc() {
   tables_.current().BeginCell();
   story_.neighbour = {};
+  story_.at_top = true;
   PushHandlers(&CFImport::OnTcElement, &CFImport::EndTc);
 }
 
