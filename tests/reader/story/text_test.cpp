@@ -19,8 +19,9 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:br/><w:cr/><w:tab/>", u"\v\v\t"},
       {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
       {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
-      // A line feed in the text, as some producers write one, is a space to readers.
+      // A line feed in the text, as some producers write one, is a space to readers, a carriage return a break.
       {"<w:t xml:space='preserve'>and\nno&#10;b&#x1F600;</w:t>", u"and no b\U0001F600"},
+      {"<w:t xml:space='preserve'>a&#13;b&#13;\nc</w:t>", u"a\vb\v c"},
       {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps w:val='0'/></w:rPr><w:t>up</w:t>", u"up"},
