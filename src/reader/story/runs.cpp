@@ -137,6 +137,7 @@ FontEntry CFImport::BuildRunFont() const {
   font.weight = (complex_script ? format.complex_script_bold : format.bold) ? kBoldWeight : kRegularWeight;
   font.italic = complex_script ? format.complex_script_italic : format.italic;
   font.height = static_cast<int16_t>(-FontHeight(format));
+  font.width = HostFontWidth(font.height, format.width_scale);
   font.underline = UnderlineOf(format.underline);
   font.strike_out = format.strike || format.double_strike;
   return font;

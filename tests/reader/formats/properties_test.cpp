@@ -28,10 +28,11 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
   for (const auto read : {RunWith, RunStyledWith}) {
     const BlockView all = read(
         "<w:b/><w:i w:val='odd'/><w:dstrike/><w:color w:val='102030'/><w:position w:val='-3pt'/><w:sz w:val='14pt'/>"
-        "<w:highlight w:val='yellow'/><w:u w:val='double'/>");
+        "<w:highlight w:val='yellow'/><w:u w:val='double'/><w:w w:val='33'/>");
     EXPECT_EQ(all.font().weight, kBoldWeight);
     EXPECT_TRUE(all.font().italic && all.font().strike_out);
     EXPECT_EQ(all.font().height, -280);
+    EXPECT_EQ(all.font().width, 46);  // a third of an average letter, which is half as wide as the font is high
     EXPECT_EQ(all.font().underline, HostUnderline::kDouble);
     EXPECT_EQ(+all.run().text_color, 0x302010U);
     EXPECT_EQ(+all.run().background_color, 0x00FFFFU);
@@ -41,6 +42,10 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
     EXPECT_EQ(read("<w:cs/><w:bCs/><w:szCs w:val='30'/>").font().height, -300);
     EXPECT_EQ(read("<w:u w:val='odd'/>").font().underline, HostUnderline::kSingle);
     EXPECT_EQ(read("<w:u w:val='words'/><w:u/>").font().underline, HostUnderline::kWords);
+    for (const auto& [scale, width] :
+         {std::pair("150%", 150), std::pair("100", 0), std::pair("601", 0), std::pair("0", 0), std::pair("wide", 0)}) {
+      EXPECT_EQ(read(std::string("<w:w w:val='") + scale + "'/>").font().width, width) << scale;
+    }
     for (const auto& [script, offset] : {std::pair("superscript", 66), std::pair("subscript", -16)}) {
       const BlockView block = read(std::string("<w:vertAlign w:val='") + script + "'/>");
       EXPECT_EQ(block.font().height, -116) << script;  // smaller, and raised or lowered by a share of that
