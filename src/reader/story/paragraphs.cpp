@@ -103,12 +103,12 @@ void CFImport::AddPositionalTabStop(TabJc kind, bool from_indents) {
 
 void CFImport::EndParagraph() {
   EndParaProps();
-  const CharFormat& mark = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
-  // Without a run, the mark alone says whether the paragraph is hidden.
-  if (!paragraph_.has_run) formats_.run = mark;
+  // Without a run, a mark that shows keeps the paragraph, though its style hides text. A mark hidden on its own does
+  // not drop it: Word keeps two tables apart with such a paragraph, which the host would otherwise join into one.
+  if (!paragraph_.has_run && paragraph_.has_mark_format && !formats_.paragraph_mark.hidden) formats_.run.hidden = false;
   if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
 
-  formats_.run = mark;
+  formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
   GetFontSlot(kParagraphMark);
   // The host ends a story with a paragraph of its own, which the last one can be unless it is in a table.
   const bool can_close = paragraph_.number == story_.last_paragraph && !tables_.IsOpen();

@@ -105,6 +105,7 @@ TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
   const std::string hidden = TextRun("h", "<w:vanish/>");
   const std::string hidden_style =
       "<w:style w:type='paragraph' w:styleId='H'><w:name w:val='H'/><w:rPr><w:vanish/></w:rPr></w:style>";
+  const std::string table = "<w:tbl><w:tr><w:tc>" + Paragraph("a") + "</w:tc></w:tr></w:tbl>";
   const auto in_hidden_style = [](const std::string& mark, const std::string& runs = "") {
     return "<w:p><w:pPr><w:pStyle w:val='H'/><w:rPr>" + mark + "</w:rPr></w:pPr>" + runs + "</w:p>";
   };
@@ -115,11 +116,12 @@ TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
       {"<w:p/>" + Paragraph("a"), u"\na\n"},
       {"<w:p>" + hidden + "</w:p>" + Paragraph("a"), u"a\n"},
       {"<w:p>" + TextRun("a") + hidden + "</w:p>" + Paragraph("b"), u"a\nb\n"},
-      // Without runs the mark alone decides; with runs, all of them hidden hide the paragraph.
+      // Without runs a mark that shows keeps the paragraph; with runs, all of them hidden hide it.
       {in_hidden_style("<w:vanish w:val='0'/>") + Paragraph("a"), u"\na\n"},
       {in_hidden_style("") + Paragraph("a"), u"a\n"},
-      {"<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr></w:p>" + Paragraph("a"), u"a\n"},
       {in_hidden_style("<w:vanish w:val='0'/>", TextRun("h")) + Paragraph("a"), u"a\n"},
+      // A mark hidden on its own keeps two tables apart.
+      {table + "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr></w:p>" + table, u"a\n\na\n"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(Import(Package(xml).Styles(hidden_style)).text(), text) << xml;
 }
