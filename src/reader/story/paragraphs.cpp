@@ -14,8 +14,7 @@ void CFImport::StartParagraph() {
   const uint32_t style = styles_.default_paragraph_style();
   if (tables_.IsOpen()) {
     // The style will be laid over the cell's formats once it is known that the paragraph names no other.
-    paragraph_.in_styled_table = tables_.RestoreCellFormats(formats_.para, formats_.run);
-    if (!paragraph_.in_styled_table) formats_.LoadDefaults();
+    if (!tables_.RestoreCellFormats(formats_.para, formats_.run)) formats_.LoadDefaults();
     formats_.SetStyle(style);
     formats_.para.in_table = true;
   } else {
@@ -32,8 +31,9 @@ void CFImport::StartParagraph() {
 void CFImport::ApplyPendingParaStyle() {
   const uint32_t style = formats_.para.style;
   if (std::exchange(paragraph_.style_applied, true) || style == 0 || !tables_.IsOpen()) return;
-  // A table style's size holds against the default style's, where the document defaults do not.
-  const bool yields = style == styles_.default_paragraph_style() && paragraph_.in_styled_table;
+  // The size of a table style that the table names holds against the default style's; the document defaults, or the
+  // default table style, do not.
+  const bool yields = style == styles_.default_paragraph_style() && tables_.current().NamesTableStyle();
   formats_.ReplayStyle(styles_[style], yields ? ReplayMode::kDefaultStyle : ReplayMode::kToggle);
 }
 

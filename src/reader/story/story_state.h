@@ -54,7 +54,6 @@ struct ParagraphState {
   bool names_list = false;       // its own w:numPr gives the list
   bool has_mark_format = false;  // its mark has run properties of its own
   bool has_run = false;
-  bool in_styled_table = false;  // its cell's formats come from a table style
   bool has_section_break = false;
   ParaFormatEntry entry;  // what the host gets; the format is filled once the properties are complete
 

@@ -98,21 +98,24 @@ TEST(RunProperties, ThoseOfTheMarkDoNotReachTheRuns) {
   EXPECT_EQ(block.font(2).weight, kBoldWeight);
 }
 
-// The document defaults do not stand against the default style as a table style does.
-TEST(RunProperties, TwelvePointsOfTheDefaultStyleYieldToATableStyleAlone) {
+// The document defaults do not stand against the default style as a table style does, nor does the default table
+// style where the table names none.
+TEST(RunProperties, TwelvePointsOfTheDefaultStyleYieldToANamedTableStyleAlone) {
   const auto height_in_table = [](const std::string& table_style, const std::string& table_properties) {
     return Import(Package("<w:tbl><w:tblPr>" + table_style + "</w:tblPr><w:tr><w:tc>" + Paragraph("x") +
                           "</w:tc></w:tr></w:tbl><w:p/>")
                       .Styles("<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault>"
                               "</w:docDefaults><w:style w:default='1' w:styleId='Normal'><w:rPr><w:sz w:val='24'/>"
                               "</w:rPr></w:style>" +
-                              Style("table", "T", "<w:rPr>" + table_properties + "</w:rPr>")))
+                              Style("table", "T", "<w:rPr>" + table_properties + "</w:rPr>") +
+                              Style("table", "D", "", "w:default='1'")))
         .font()
         .height;
   };
   const std::string styled = Val("tblStyle", "T");
   EXPECT_EQ(height_in_table(styled, "<w:sz w:val='28'/>"), -280);
   EXPECT_EQ(height_in_table(styled, ""), -220);
+  EXPECT_EQ(height_in_table(Val("tblStyle", "D"), ""), -220);
   EXPECT_EQ(height_in_table("", ""), -240);
   EXPECT_EQ(height_in_table(Val("tblStyle", "Normal"), ""), -240);
 }
