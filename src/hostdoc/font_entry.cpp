@@ -2,6 +2,8 @@
 #include "hostdoc/font_entry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "core/strings.h"
 #include "hostdoc/bytes.h"
@@ -25,6 +27,28 @@ void HostFontTail::SetFace(std::u16string_view name) {
   std::array<char16_t, kFaceNameSize> field = {};
   std::ranges::copy(CutText(name, kFaceNameSize - 1), field.begin());
   face_name = field;
+}
+
+namespace {
+
+constexpr int64_t kHeightPerAverageWidth = 2;
+
+int64_t RoundedQuotient(int64_t dividend, int64_t divisor) { return (dividend + divisor / 2) / divisor; }
+
+}  // namespace
+
+int16_t HostFontWidth(int16_t height, int32_t scale) {
+  const int64_t size = std::abs(int64_t{height});
+  if (scale == kNaturalWidthScale || size == 0) return 0;
+  const int64_t width = RoundedQuotient(size * scale, kHeightPerAverageWidth * kNaturalWidthScale);
+  return static_cast<int16_t>(std::clamp<int64_t>(width, 1, INT16_MAX));
+}
+
+int32_t WidthScaleOf(const HostFontHead& font) {
+  const int64_t size = std::abs(int64_t{font.height});
+  if (font.width <= 0 || size == 0) return kNaturalWidthScale;
+  const int64_t scale = RoundedQuotient(int64_t{font.width} * kHeightPerAverageWidth * kNaturalWidthScale, size);
+  return static_cast<int32_t>(std::clamp<int64_t>(scale, 1, kMaxWidthScale));
 }
 
 }  // namespace vzdocx

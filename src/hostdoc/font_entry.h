@@ -115,6 +115,14 @@ struct HostFontTail {
 };
 static_assert(sizeof(HostFontTail) == 80);
 
+// Documents scale the width of letters by a percentage of the font's own; the host gives a font the width of an
+// average letter, 0 for the font's own. Without the font's metrics an average letter is taken to be half as wide as
+// the font is high.
+inline constexpr int32_t kNaturalWidthScale = 100;
+inline constexpr int32_t kMaxWidthScale = 600;
+int16_t HostFontWidth(int16_t height, int32_t scale);
+int32_t WidthScaleOf(const HostFontHead& font);
+
 // A text block stores the two halves in separate tables.
 struct FontEntry : HostFontHead, HostFontTail {
   bool operator==(const FontEntry&) const = default;

@@ -122,6 +122,13 @@ std::optional<int32_t> ReadFontSize(Dispatcher& dispatch) {
   return ParseHalfPointMeasure(dispatch.ReadVal().value_or(u""));
 }
 
+// A whole percentage, with or without its sign.
+std::optional<int32_t> ReadWidthScale(Dispatcher& dispatch) {
+  std::u16string_view text = dispatch.ReadVal().value_or(u"");
+  if (text.ends_with(u'%')) text.remove_suffix(1);
+  return Within(ParseInt32(text), 1, kMaxWidthScale);
+}
+
 std::optional<Side> MarginSideOf(Element element) {
   switch (element) {
     case Element::left:

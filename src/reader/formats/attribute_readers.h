@@ -24,6 +24,8 @@ ColorRef ReadHighlight(Dispatcher& dispatch);
 int32_t ReadPosition(Dispatcher& dispatch);
 // Nothing if w:val is missing or no size.
 std::optional<int32_t> ReadFontSize(Dispatcher& dispatch);
+// Of w:w, in percent.
+std::optional<int32_t> ReadWidthScale(Dispatcher& dispatch);
 
 // The side that a child of w:tblCellMar or w:tcMar stands for.
 std::optional<Side> MarginSideOf(Element element);

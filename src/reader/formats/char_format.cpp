@@ -154,6 +154,7 @@ void ReplayRunProps(CharFormat& format, const PropTokenList& list, ReplayMode mo
     switch (prop->element) {
       case Element::highlight: format.highlight = static_cast<ColorRef>(prop->value); break;
       case Element::position: format.position = prop->value; break;
+      case Element::w: format.width_scale = prop->value; break;
       case Element::sz: ReplaySize(format.size, prop->value, mode); break;
       case Element::szCs: ReplaySize(format.complex_script_size, prop->value, mode); break;
       case Element::vertAlign: format.vertical_align = KeywordOr(prop->value, VerticalAlignRun::baseline); break;

@@ -11,6 +11,7 @@
 #include "core/vocabulary/keywords.h"
 #include "core/xml/attribute_sets.h"
 #include "core/xml/language_parsers.h"
+#include "hostdoc/font_entry.h"
 
 namespace vzdocx::reader {
 
@@ -31,7 +32,8 @@ struct CharFormat {
   uint32_t style = 0;           // 1-based into the style table; 0 for none
   int32_t size = kDefaultSize;  // half-points, like the next two
   int32_t complex_script_size = kDefaultSize;
-  int32_t position = 0;  // above the baseline
+  int32_t position = 0;                      // above the baseline
+  int32_t width_scale = kNaturalWidthScale;  // percent
   ColorRef highlight = AutoColor;
   ColorRef color = AutoColor;
   ThemeColorRef theme_color;

@@ -20,7 +20,7 @@ void KeepOnly(Flags<CharProperty> properties, HostStyleRecord& record) {
   record.char_properties = properties;
   if (properties.empty()) return;
   if (!properties.Has(CharProperty::kFont)) ClearFace(record.font);
-  if (!properties.Has(CharProperty::kSize)) record.font.height = 0;
+  if (!properties.Has(CharProperty::kSize)) record.font.height = record.font.width = 0;
   if (!properties.Has(CharProperty::kBold)) record.font.weight = 0;
   if (!properties.Has(CharProperty::kItalic)) record.font.italic = 0;
   if (!properties.Has(CharProperty::kUnderline)) record.font.underline = HostUnderline::kNone;

@@ -56,6 +56,7 @@ void CFImport::OnRunPropsElement() {
     case Element::shd: run.shading = ReadShading(dispatch_); return;
     case Element::sz: run.size = ReadFontSize(dispatch_).value_or(run.size); return;
     case Element::szCs: run.complex_script_size = ReadFontSize(dispatch_).value_or(run.complex_script_size); return;
+    case Element::w: run.width_scale = ReadWidthScale(dispatch_).value_or(run.width_scale); return;
     case Element::vertAlign:
       if (const auto val = dispatch_.ReadVal()) {
         run.vertical_align = FindKeyword<VerticalAlignRun>(*val).value_or(VerticalAlignRun::baseline);

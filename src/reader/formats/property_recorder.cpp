@@ -86,6 +86,7 @@ void RecordRunProp(Dispatcher& dispatch, PropTokenList& list, FontTable& fonts) 
     case Element::sz:
     case Element::szCs: return RecordValue(dispatch, list, IfPositive(ReadFontSize(dispatch)));
     case Element::vertAlign: return RecordKeyword<VerticalAlignRun>(dispatch, list, dispatch.ReadVal());
+    case Element::w: return RecordValue(dispatch, list, ReadWidthScale(dispatch));
     default:
       if (RunSwitchOf(element) != nullptr) RecordSwitch(dispatch, list);
   }

@@ -55,7 +55,10 @@ void CFImport::OnRowContentElement() {
 
 void CFImport::OnParagraphContentElement() {
   switch (dispatch_.WordElement()) {
-    case Element::r: formats_.run = formats_.saved_run; return PushHandler(&CFImport::OnRunElement);
+    case Element::r:
+      formats_.run = formats_.saved_run;
+      paragraph_.has_run = true;
+      return PushHandler(&CFImport::OnRunElement);
     case Element::fldSimple: return OnFldSimple();
     case Element::hyperlink: return OnHyperlink();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRun, &CFImport::OnSdtRunElement);

@@ -15,6 +15,18 @@ namespace {
 // What Word and LibreOffice give a paragraph whose spacing is automatic: 14 points.
 constexpr int32_t kAutomaticSpacing = 280;
 
+// Readers space such paragraphs as a web page: nothing above what comes first in its box and nothing below what
+// closes a cell.
+int32_t SpaceBefore(const ParaFormat& format, const ParagraphPlace& place) {
+  if (!HasAutomaticSpaceBefore(format, place.settings)) return format.space_before;
+  return place.at_top ? 0 : kAutomaticSpacing;
+}
+
+int32_t SpaceAfter(const ParaFormat& format, const ParagraphPlace& place) {
+  if (!HasAutomaticSpaceAfter(format, place.settings)) return format.space_after;
+  return place.last_in_cell ? 0 : kAutomaticSpacing;
+}
+
 // The host's sides are those of the page, whichever way the text runs.
 HostAlignment AlignmentOf(const ParaFormat& format) {
   if (format.justification == Jc::both) return HostAlignment::kJustified;
@@ -68,6 +80,14 @@ void SetBorders(const BorderSet& borders, HostParaFormat& host) {
 
 }  // namespace
 
+bool HasAutomaticSpaceBefore(const ParaFormat& format, const DocumentSettings& settings) {
+  return format.auto_space_before && settings.html_auto_spacing;
+}
+
+bool HasAutomaticSpaceAfter(const ParaFormat& format, const DocumentSettings& settings) {
+  return format.auto_space_after && settings.html_auto_spacing;
+}
+
 HostParaFormat ToHostParaFormat(const ParaFormat& format, const ParagraphPlace& place) {
   HostParaFormat host;
   host.set_alignment(AlignmentOf(format));
@@ -76,10 +96,8 @@ HostParaFormat ToHostParaFormat(const ParaFormat& format, const ParagraphPlace& 
   host.flags.Set(HostParaFlag::kPageBreakBefore, format.page_break_before);
   host.flags.Set(HostParaFlag::kWidowControl, format.widow_control);
   SetIndents(format, host);
-  const bool automatic_counts = place.settings.html_auto_spacing;
-  host.space_before =
-      HostLength(format.auto_space_before && automatic_counts ? kAutomaticSpacing : format.space_before);
-  host.space_after = HostLength(format.auto_space_after && automatic_counts ? kAutomaticSpacing : format.space_after);
+  host.space_before = HostLength(SpaceBefore(format, place));
+  host.space_after = HostLength(SpaceAfter(format, place));
   SetLineSpacing(format, host);
   SetBorders(format.borders, host);
   host.tabs = BuildTabSlots(format, host, place);

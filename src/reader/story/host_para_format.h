@@ -17,9 +17,15 @@ struct ParagraphPlace {
   bool in_list = false;
   bool in_table = false;
   bool in_header_or_footer = false;
+  bool at_top = false;  // first in the body, a text box or a cell
+  bool last_in_cell = false;
 };
 
 HostParaFormat ToHostParaFormat(const ParaFormat& format, const ParagraphPlace& place);
+
+// Whether the space on that side is the readers' own rather than the one the paragraph states.
+bool HasAutomaticSpaceBefore(const ParaFormat& format, const DocumentSettings& settings);
+bool HasAutomaticSpaceAfter(const ParaFormat& format, const DocumentSettings& settings);
 
 // `host` must have its indents.
 HostTabSlots BuildTabSlots(const ParaFormat& format, const HostParaFormat& host, const ParagraphPlace& place);

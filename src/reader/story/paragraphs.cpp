@@ -31,8 +31,10 @@ void CFImport::StartParagraph() {
 void CFImport::ApplyPendingParaStyle() {
   const uint32_t style = formats_.para.style;
   if (std::exchange(paragraph_.style_applied, true) || style == 0 || !tables_.IsOpen()) return;
-  const bool is_default = style == styles_.default_paragraph_style();
-  formats_.ReplayStyle(styles_[style], is_default ? ReplayMode::kDefaultStyle : ReplayMode::kToggle);
+  // The size of a table style that the table names holds against the default style's; the document defaults, or the
+  // default table style, do not.
+  const bool yields = style == styles_.default_paragraph_style() && tables_.current().NamesTableStyle();
+  formats_.ReplayStyle(styles_[style], yields ? ReplayMode::kDefaultStyle : ReplayMode::kToggle);
 }
 
 // Until a list is named, a w:numPr that comes later, or the rest of one split in two, may still name one.
@@ -75,7 +77,9 @@ ParagraphPlace CFImport::ParagraphPlaceOf(bool for_style) const {
           .for_style = for_style,
           .in_list = paragraph_.list_applied,
           .in_table = tables_.IsOpen(),
-          .in_header_or_footer = story_.is_header_footer()};
+          .in_header_or_footer = story_.is_header_footer(),
+          .at_top = !for_style && story_.at_top,
+          .last_in_cell = !for_style && tables_.IsOpen() && tables_.IsLastParagraphOfCell(paragraph_.number)};
 }
 
 // A positional tab goes to the centre or the end of the line whatever the stops are, so the host needs a stop there.
@@ -99,6 +103,9 @@ void CFImport::AddPositionalTabStop(TabJc kind, bool from_indents) {
 
 void CFImport::EndParagraph() {
   EndParaProps();
+  // Without a run, a mark that shows keeps the paragraph, though its style hides text. A mark hidden on its own does
+  // not drop it: Word keeps two tables apart with such a paragraph, which the host would otherwise join into one.
+  if (!paragraph_.has_run && paragraph_.has_mark_format && !formats_.paragraph_mark.hidden) formats_.run.hidden = false;
   if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
 
   formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
@@ -136,21 +143,32 @@ void CFImport::WriteParagraphEnd(bool closing) {
   story_.closed = closing;
 }
 
-// Between two paragraphs of one style, either may do without its space on that side.
+// Between two paragraphs of one style, either may do without its space on that side; between two items of one
+// list, either does without its automatic space.
 void CFImport::AddParagraph() {
-  const uint16_t style = ParagraphStyleNumber();
-  const bool contextual_spacing = formats_.para.contextual_spacing;
+  NeighbourParagraph current = {.count = 0,
+                                .style = ParagraphStyleNumber(),
+                                .list = paragraph_.list_applied ? formats_.para.num_id : 0,
+                                .contextual_spacing = formats_.para.contextual_spacing,
+                                .automatic_space_after = HasAutomaticSpaceAfter(formats_.para, settings_)};
   const NeighbourParagraph& before = story_.neighbour;
-  if (before.count != 0 && before.count == collector_.paragraph_count() && before.style == style) {
-    if (contextual_spacing) paragraph_.entry.format.space_before = 0;
-    if (before.contextual_spacing) {
+  if (before.count != 0 && before.count == collector_.paragraph_count()) {
+    const bool same_style = before.style == current.style;
+    const bool same_list = current.list != 0 && before.list == current.list;
+    if ((same_style && current.contextual_spacing) ||
+        (same_list && HasAutomaticSpaceBefore(formats_.para, settings_))) {
+      paragraph_.entry.format.space_before = 0;
+    }
+    if ((same_style && before.contextual_spacing) || (same_list && before.automatic_space_after)) {
       ParaFormatEntry previous = collector_.last_paragraph_format();
       previous.format.space_after = 0;
       collector_.SetLastParagraphFormat(previous);
     }
   }
-  collector_.AddParagraph(paragraph_.entry, style);
-  story_.neighbour = {.count = collector_.paragraph_count(), .style = style, .contextual_spacing = contextual_spacing};
+  collector_.AddParagraph(paragraph_.entry, current.style);
+  current.count = collector_.paragraph_count();
+  story_.neighbour = current;
+  story_.at_top = false;
 }
 
 uint16_t CFImport::ParagraphStyleNumber() const {

@@ -11,16 +11,16 @@ namespace vzdocx::reader {
 namespace {
 
 // These would give the text a structure that no record describes.
-bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark || c == kParagraphMark; }
+bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark; }
 
 // Nearly all text passes, so this has no early exit: the compiler can then check many characters at a time.
 bool NeedsNoCare(std::u16string_view text) {
   uint16_t suspects = 0;
-  for (const char16_t c : text) suspects |= static_cast<uint16_t>((c <= kParagraphMark) | IsSurrogate(c));
+  for (const char16_t c : text) suspects |= static_cast<uint16_t>((c <= u'\r') | IsSurrogate(c));
   return suspects == 0;
 }
 
-// Without reserved characters and lone surrogates.
+// Without reserved characters and lone surrogates, and with the breaks in the text as readers show them.
 std::u16string HostText(std::u16string_view text, bool caps) {
   std::u16string result;
   result.reserve(text.size());
@@ -29,6 +29,10 @@ std::u16string HostText(std::u16string_view text, bool caps) {
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       result += c;
       result += text[++i];
+    } else if (c == kParagraphMark) {
+      result += u' ';  // a line feed in the text, which readers show as a space
+    } else if (c == u'\r') {
+      result += kLineBreak;  // as readers show a carriage return in the text
     } else if (!IsSurrogate(c) && !IsReserved(c)) {
       result += caps ? ToUpperChar(c) : c;
     }
@@ -133,6 +137,7 @@ FontEntry CFImport::BuildRunFont() const {
   font.weight = (complex_script ? format.complex_script_bold : format.bold) ? kBoldWeight : kRegularWeight;
   font.italic = complex_script ? format.complex_script_italic : format.italic;
   font.height = static_cast<int16_t>(-FontHeight(format));
+  font.width = HostFontWidth(font.height, format.width_scale);
   font.underline = UnderlineOf(format.underline);
   font.strike_out = format.strike || format.double_strike;
   return font;

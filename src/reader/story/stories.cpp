@@ -68,6 +68,8 @@ void CFImport::OnTextBoxRoot() {
 void CFImport::EnterStory() {
   paragraph_ = {};
   story_.neighbour = {};
+  // Readers keep the space above the first paragraph of a header or footer.
+  story_.at_top = !story_.is_header_footer();
   if (phase_ == Phase::kFirstPass) {
     outlines_.Clear();
     framed_.Clear();

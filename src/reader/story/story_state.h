@@ -18,7 +18,9 @@ enum class StoryMode : uint8_t { kMain, kHeaderFooter, kTextBox };
 struct NeighbourParagraph {
   size_t count = 0;  // of the collector's paragraphs once it was added; 0 where no paragraph is a neighbour
   uint16_t style = 0;
+  int32_t list = 0;  // the numbering id of a list item, 0 for other paragraphs
   bool contextual_spacing = false;
+  bool automatic_space_after = false;
 };
 
 struct StoryState {
@@ -28,6 +30,7 @@ struct StoryState {
   int32_t text_width = 0;             // 0 where it is not known
   bool closed = false;                // its text has ended; nothing is added until it is flushed
   NeighbourParagraph neighbour;       // none across the edge of a cell or a table
+  bool at_top = false;                // nothing stands above the next paragraph in the body, a text box or a cell
   bool box_in_header_footer = false;  // in kTextBox
   uint32_t text_box_depth = 0;        // in kTextBox: 1 for a box in the main or a header or footer story
   Shading page_background = {.pattern = Shd::solid, .color = kNoPageColor, .theme_color = {}, .theme_fill = {}};
@@ -50,6 +53,7 @@ struct ParagraphState {
   bool list_applied = false;
   bool names_list = false;       // its own w:numPr gives the list
   bool has_mark_format = false;  // its mark has run properties of its own
+  bool has_run = false;
   bool has_section_break = false;
   ParaFormatEntry entry;  // what the host gets; the format is filled once the properties are complete
 

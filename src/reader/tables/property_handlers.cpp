@@ -55,7 +55,7 @@ void CFImport::OnTblPrElement() {
     case Element::tblStyle:
       if (const auto id = dispatch_.ReadWordVal()) {
         const uint32_t style = styles_.FindStyleById(*id);
-        tables_.current().SetTableStyle(style == 0 ? nullptr : &styles_[style]);
+        tables_.current().SetTableStyle(style == 0 ? nullptr : &styles_[style], /*named=*/true);
       }
       return;
     case Element::tblStyleColBandSize: return ReadBandSize(dispatch_, table.column_band_size);

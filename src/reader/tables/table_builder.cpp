@@ -28,8 +28,10 @@ TableBuilder::TableBuilder(const TableContext& context, TableOutline outline, bo
 }
 
 // A name that finds no table style leaves the default one in force; a style named in its place replaces it whole.
-void TableBuilder::SetTableStyle(const StyleRecord* style) {
-  if (style == nullptr || style->type != StyleType::table || style == style_) return;
+void TableBuilder::SetTableStyle(const StyleRecord* style, bool named) {
+  if (style == nullptr || style->type != StyleType::table) return;
+  names_style_ = names_style_ || named;
+  if (style == style_) return;
   if (style_ != nullptr) {
     props_ = {};
     row_ = {};

@@ -41,7 +41,9 @@ class TableBuilder {
     ++declared_columns_;
   }
   // Null, or a style of another kind, leaves the table without one.
-  void SetTableStyle(const StyleRecord* style);
+  // `named` where the table names it rather than taking the document's default.
+  void SetTableStyle(const StyleRecord* style, bool named);
+  bool NamesTableStyle() const { return names_style_; }
   void SetRowLook(Flags<TableLook> look);
 
   void BeginRow();
@@ -100,6 +102,7 @@ class TableBuilder {
   CTbl table_;
 
   const StyleRecord* style_ = nullptr;
+  bool names_style_ = false;
   BorderSet style_borders_{kBorderNotGiven};
   std::array<BorderSet, kConditionCount> style_cell_borders_;  // by TblStyleOverride
 

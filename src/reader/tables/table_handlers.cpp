@@ -11,7 +11,7 @@ void CFImport::BeginTbl() {
                      outlines_.Take(dispatch_.start_tag_number()));
   // A table that names no style takes the document's default one.
   if (const uint32_t style = styles_.default_table_style(); style != 0)
-    tables_.current().SetTableStyle(&styles_[style]);
+    tables_.current().SetTableStyle(&styles_[style], /*named=*/false);
   PushHandlers(&CFImport::OnTblElement, &CFImport::EndTbl);
 }
 
@@ -67,6 +67,7 @@ void CFImport::EndTr() {
 void CFImport::BeginTc() {
   tables_.current().BeginCell();
   story_.neighbour = {};
+  story_.at_top = true;
   PushHandlers(&CFImport::OnTcElement, &CFImport::EndTc);
 }
 

@@ -75,6 +75,14 @@ Flags<CharProperty> Differences(const RunLook& look, const ExportStyle* base) {
   return differences;
 }
 
+// The host keeps the width with the size, for which it is reckoned.
+bool WritesWidthScale(const RunLook& look, Flags<CharProperty> which, const ExportStyle* base) {
+  const int32_t scale = WidthScaleOf(look.font);
+  const bool inherits = base != nullptr && base->is_paragraph_style();
+  return scale != (inherits ? WidthScaleOf(base->record.font) : kNaturalWidthScale) ||
+         (which.Has(CharProperty::kSize) && scale != kNaturalWidthScale);
+}
+
 void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, const ExportStyle* base) {
   using enum CharProperty;
   const std::optional<VerticalAlignRun> script = ScriptOf(look);
@@ -90,6 +98,7 @@ void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, con
   }
   if (which.Has(kStrikeOut)) WriteOnOff(out, Element::strike, look.font.strike_out != 0);
   if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
+  if (WritesWidthScale(look, which, base)) out.AddVal(Element::w, WidthScaleOf(look.font));
   if (which.Has(kBaselineOffset) && !script) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
   if (which.Has(kSize)) {
     const int32_t size = WrittenSize(look);

@@ -28,10 +28,11 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
   for (const auto read : {RunWith, RunStyledWith}) {
     const BlockView all = read(
         "<w:b/><w:i w:val='odd'/><w:dstrike/><w:color w:val='102030'/><w:position w:val='-3pt'/><w:sz w:val='14pt'/>"
-        "<w:highlight w:val='yellow'/><w:u w:val='double'/>");
+        "<w:highlight w:val='yellow'/><w:u w:val='double'/><w:w w:val='33'/>");
     EXPECT_EQ(all.font().weight, kBoldWeight);
     EXPECT_TRUE(all.font().italic && all.font().strike_out);
     EXPECT_EQ(all.font().height, -280);
+    EXPECT_EQ(all.font().width, 46);  // a third of an average letter, which is half as wide as the font is high
     EXPECT_EQ(all.font().underline, HostUnderline::kDouble);
     EXPECT_EQ(+all.run().text_color, 0x302010U);
     EXPECT_EQ(+all.run().background_color, 0x00FFFFU);
@@ -41,6 +42,10 @@ TEST(RunProperties, MeanTheSameDirectlyAndInAStyle) {
     EXPECT_EQ(read("<w:cs/><w:bCs/><w:szCs w:val='30'/>").font().height, -300);
     EXPECT_EQ(read("<w:u w:val='odd'/>").font().underline, HostUnderline::kSingle);
     EXPECT_EQ(read("<w:u w:val='words'/><w:u/>").font().underline, HostUnderline::kWords);
+    for (const auto& [scale, width] :
+         {std::pair("150%", 150), std::pair("100", 0), std::pair("601", 0), std::pair("0", 0), std::pair("wide", 0)}) {
+      EXPECT_EQ(read(std::string("<w:w w:val='") + scale + "'/>").font().width, width) << scale;
+    }
     for (const auto& [script, offset] : {std::pair("superscript", 66), std::pair("subscript", -16)}) {
       const BlockView block = read(std::string("<w:vertAlign w:val='") + script + "'/>");
       EXPECT_EQ(block.font().height, -116) << script;  // smaller, and raised or lowered by a share of that
@@ -93,17 +98,26 @@ TEST(RunProperties, ThoseOfTheMarkDoNotReachTheRuns) {
   EXPECT_EQ(block.font(2).weight, kBoldWeight);
 }
 
-TEST(RunProperties, TwelvePointsOfTheDefaultStyleYieldToATableStyle) {
-  const auto height_in_table = [](const std::string& table_properties) {
-    return Import(Package("<w:tbl><w:tblPr><w:tblStyle w:val='T'/></w:tblPr><w:tr><w:tc>" + Paragraph("x") +
+// The document defaults do not stand against the default style as a table style does, nor does the default table
+// style where the table names none.
+TEST(RunProperties, TwelvePointsOfTheDefaultStyleYieldToANamedTableStyleAlone) {
+  const auto height_in_table = [](const std::string& table_style, const std::string& table_properties) {
+    return Import(Package("<w:tbl><w:tblPr>" + table_style + "</w:tblPr><w:tr><w:tc>" + Paragraph("x") +
                           "</w:tc></w:tr></w:tbl><w:p/>")
-                      .Styles("<w:style w:default='1' w:styleId='Normal'><w:rPr><w:sz w:val='24'/></w:rPr></w:style>" +
-                              Style("table", "T", "<w:rPr>" + table_properties + "</w:rPr>")))
+                      .Styles("<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault>"
+                              "</w:docDefaults><w:style w:default='1' w:styleId='Normal'><w:rPr><w:sz w:val='24'/>"
+                              "</w:rPr></w:style>" +
+                              Style("table", "T", "<w:rPr>" + table_properties + "</w:rPr>") +
+                              Style("table", "D", "", "w:default='1'")))
         .font()
         .height;
   };
-  EXPECT_EQ(height_in_table("<w:sz w:val='28'/>"), -280);
-  EXPECT_EQ(height_in_table(""), -240);
+  const std::string styled = Val("tblStyle", "T");
+  EXPECT_EQ(height_in_table(styled, "<w:sz w:val='28'/>"), -280);
+  EXPECT_EQ(height_in_table(styled, ""), -220);
+  EXPECT_EQ(height_in_table(Val("tblStyle", "D"), ""), -220);
+  EXPECT_EQ(height_in_table("", ""), -240);
+  EXPECT_EQ(height_in_table(Val("tblStyle", "Normal"), ""), -240);
 }
 
 TEST(ParagraphProperties, MeanTheSameDirectlyAndInAStyle) {
@@ -163,13 +177,56 @@ TEST(ParagraphProperties, RightToLeftMeansTheSameDirectlyAndInAStyle) {
   }
 }
 
-TEST(ParagraphProperties, AutomaticSpacingIsFourteenPoints) {
-  const std::string properties =
-      "<w:spacing w:before='50' w:after='60' w:beforeAutospacing='1' w:afterAutospacing='on'/>";
-  for (const HostParaFormat& format : {FormatOf(properties, ""), FormatOf("", properties)}) {
-    EXPECT_EQ(std::tuple(format.space_before, format.space_after), std::tuple(280, 280));
+using Spacing = std::vector<std::tuple<uint16_t, uint16_t>>;
+
+Spacing SpacingOf(const TextView& view) {
+  Spacing result;
+  for (const TextParagraph& paragraph : view.block().paragraphs) {
+    const HostParaFormat format = view.block().formats.at(paragraph.format - 1U).format;
+    result.emplace_back(format.space_before, format.space_after);
   }
-  EXPECT_EQ(FormatOf(properties, "<w:spacing w:afterAutospacing='0'/>").space_after, 60);
+  return result;
+}
+
+// Readers space such paragraphs as a web page: 14 points, but nothing above what opens the body, a text box or a
+// cell, nothing below what closes a cell, and nothing between the items of one list.
+TEST(ParagraphProperties, AutomaticSpacingIsWhatReadersShow) {
+  const std::string automatic =
+      "<w:spacing w:before='50' w:after='60' w:beforeAutospacing='1' w:afterAutospacing='on'/>";
+  for (const HostParaFormat& format : {FormatOf(automatic, ""), FormatOf("", automatic)}) {
+    EXPECT_EQ(std::tuple(format.space_before, format.space_after), std::tuple(0, 280));
+  }
+  EXPECT_EQ(FormatOf(automatic, "<w:spacing w:afterAutospacing='0'/>").space_after, 60);
+
+  const auto spaced = [&](const std::string& properties = "") { return Paragraph("p", properties + automatic); };
+  const auto item = [&](int num_id, int level = 0) { return spaced(NumPr(level, num_id)); };
+  const std::string fixed_item = Paragraph("f", NumPr() + "<w:spacing w:before='50' w:after='60'/>");
+  const std::string table = "<w:tbl><w:tr><w:tc>" + spaced() + spaced() + "</w:tc></w:tr></w:tbl>";
+  const std::string levels = Level(0, "%1.") + Level(1, "%2.");
+  const std::pair<std::string, Spacing> cases[] = {
+      {spaced() + spaced() + Paragraph("x") + spaced(), {{0, 280}, {280, 280}, {0, 0}, {280, 280}, {280, 280}}},
+      // The host's closing paragraph looks like the last one.
+      {Paragraph("x") + item(1) + item(1) + item(1, 1) + item(2) + Paragraph("x"),
+       {{0, 0}, {280, 0}, {0, 0}, {0, 280}, {280, 280}, {0, 0}, {0, 0}}},
+      {item(1) + fixed_item + item(1), {{0, 0}, {50, 60}, {0, 280}, {0, 280}}},
+      {spaced() + table + spaced(), {{0, 280}, {0, 280}, {280, 0}, {280, 280}, {280, 280}}},
+  };
+  for (const auto& [body, spacing] : cases) {
+    EXPECT_EQ(SpacingOf(Import(Package(body).Numbering(List(levels, 1) + List(levels, 2)))), spacing) << body;
+  }
+
+  const std::string text_box =
+      "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><wp:docPr id='1' name='box'/><a:graphic>"
+      "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'><wps:wsp>"
+      "<wps:cNvSpPr txBox='1'/><wps:spPr/><wps:txbx><w:txbxContent>" +
+      spaced() + spaced() +
+      "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
+      "</w:p>";
+  const std::string section = "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>";
+  const BlockView boxed = Import(Package(Paragraph("x") + text_box + section).Header("h", spaced() + spaced()));
+  EXPECT_EQ(SpacingOf(boxed.object().frame().story().at(0)), (Spacing{{0, 280}, {280, 280}}));
+  // Above the first paragraph of a header, readers keep the space.
+  EXPECT_EQ(SpacingOf(boxed.header()), (Spacing{{280, 280}, {280, 280}}));
 }
 
 // Word draws one line between paragraphs that have the same borders, and none for "nil" as for "none".
@@ -192,16 +249,7 @@ TEST(ParagraphProperties, ContextualSpacingDropsTheSpaceBetweenParagraphsOfOneSt
     return Paragraph("i", Val("pStyle", "Item") + properties);
   };
   const auto cell = [](const std::string& content) { return "<w:tc>" + content + "</w:tc>"; };
-  using Spacing = std::vector<std::tuple<uint16_t, uint16_t>>;
-  const auto spacing = [&](const std::string& body) {
-    const BlockView block = Import(Package(body).Styles(styles));
-    Spacing result;
-    for (const TextParagraph& paragraph : block.block().paragraphs) {
-      const HostParaFormat format = block.block().formats.at(paragraph.format - 1U).format;
-      result.emplace_back(format.space_before, format.space_after);
-    }
-    return result;
-  };
+  const auto spacing = [&](const std::string& body) { return SpacingOf(Import(Package(body).Styles(styles))); };
   EXPECT_EQ(spacing(Paragraph("b") + item() + item() + item() + Paragraph("b") + Paragraph("b")),
             (Spacing{{100, 200}, {100, 0}, {0, 0}, {0, 200}, {100, 200}, {100, 200}, {100, 200}}));
   // Only the paragraph that has it does without. The last one is the host's own, which looks like the one before.

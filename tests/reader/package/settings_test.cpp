@@ -21,11 +21,11 @@ TEST(Settings, TheDefaultTabWidthFillsTheFreeSlots) {
 }
 
 TEST(Settings, CompatibilityOptionsChangeParagraphs) {
-  const std::string properties = "<w:ind w:left='1000'/><w:spacing w:before='50' w:beforeAutospacing='1'/>";
+  const std::string properties = "<w:ind w:left='1000'/><w:spacing w:after='50' w:afterAutospacing='1'/>";
   const auto under = [&](const std::string& value) {
     const std::string options = "<w:noTabHangInd" + value + "/><w:doNotUseHTMLParagraphAutoSpacing" + value + "/>";
     const HostParaFormat format = FormatUnder("<w:compat>" + options + "</w:compat>", properties);
-    return std::pair(+format.tabs[0].position, +format.space_before);
+    return std::pair(+format.tabs[0].position, +format.space_after);
   };
   EXPECT_EQ(under(""), std::pair(720, 50));
   EXPECT_EQ(under(" w:val='0'"), std::pair(1000, 280));

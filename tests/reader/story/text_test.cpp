@@ -19,7 +19,9 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:br/><w:cr/><w:tab/>", u"\v\v\t"},
       {"<w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>", u"\f\x0E"},
       {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
-      {"<w:t>a&#10;b&#x1F600;</w:t>", u"ab\U0001F600"},
+      // A line feed in the text, as some producers write one, is a space to readers, a carriage return a break.
+      {"<w:t xml:space='preserve'>and\nno&#10;b&#x1F600;</w:t>", u"and no b\U0001F600"},
+      {"<w:t xml:space='preserve'>a&#13;b&#13;\nc</w:t>", u"a\vb\v c"},
       {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps w:val='0'/></w:rPr><w:t>up</w:t>", u"up"},
@@ -101,6 +103,12 @@ TEST(StoryText, BothPassesLookIntoCustomXmlAtEveryLevel) {
 
 TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
   const std::string hidden = TextRun("h", "<w:vanish/>");
+  const std::string hidden_style =
+      "<w:style w:type='paragraph' w:styleId='H'><w:name w:val='H'/><w:rPr><w:vanish/></w:rPr></w:style>";
+  const std::string table = "<w:tbl><w:tr><w:tc>" + Paragraph("a") + "</w:tc></w:tr></w:tbl>";
+  const auto in_hidden_style = [](const std::string& mark, const std::string& runs = "") {
+    return "<w:p><w:pPr><w:pStyle w:val='H'/><w:rPr>" + mark + "</w:rPr></w:pPr>" + runs + "</w:p>";
+  };
   const TextCase cases[] = {
       {"", u""},
       {"<w:p/>", u""},
@@ -108,8 +116,14 @@ TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
       {"<w:p/>" + Paragraph("a"), u"\na\n"},
       {"<w:p>" + hidden + "</w:p>" + Paragraph("a"), u"a\n"},
       {"<w:p>" + TextRun("a") + hidden + "</w:p>" + Paragraph("b"), u"a\nb\n"},
+      // Without runs a mark that shows keeps the paragraph; with runs, all of them hidden hide it.
+      {in_hidden_style("<w:vanish w:val='0'/>") + Paragraph("a"), u"\na\n"},
+      {in_hidden_style("") + Paragraph("a"), u"a\n"},
+      {in_hidden_style("<w:vanish w:val='0'/>", TextRun("h")) + Paragraph("a"), u"a\n"},
+      // A mark hidden on its own keeps two tables apart.
+      {table + "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr></w:p>" + table, u"a\n\na\n"},
   };
-  for (const auto& [xml, text] : cases) EXPECT_EQ(ImportBody(xml).text(), text) << xml;
+  for (const auto& [xml, text] : cases) EXPECT_EQ(Import(Package(xml).Styles(hidden_style)).text(), text) << xml;
 }
 
 TEST(StoryText, RunsAreMergedAndPutInTheHostsTerms) {

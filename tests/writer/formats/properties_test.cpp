@@ -234,6 +234,13 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
        },
        "<w:position w:val='0'/><w:vertAlign w:val='baseline'/>"},
       {[](Styled& s) { s.style.font.underline = HostUnderline::kWave; }, "<w:u w:val='none'/>"},
+      // The width of an average letter, as the import reckons it from a scale.
+      {[](Styled& s) {
+         s.font().height = -280;
+         s.font().width = 46;
+       },
+       "<w:w w:val='33'/><w:sz w:val='28'/><w:szCs w:val='28'/>"},
+      {[](Styled& s) { s.style.font.width = 300; }, "<w:w w:val='100'/>"},
   };
   for (const auto& [change, markup] : cases) {
     Styled styled;
