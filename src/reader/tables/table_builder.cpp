@@ -203,7 +203,11 @@ void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
 
 CTbl TableBuilder::Close() {
   if (!table_.rows.empty()) FinishRow(/*is_last=*/true);
-  table_.grid.ScaleColumns(PreferredWidth());
+  // Readers widen a table to its preferred width as they narrow it to one. A nested table's share is one of a cell
+  // whose width is not known yet, and is left to the fitting into that cell.
+  const int32_t preferred = PreferredWidth();
+  table_.grid.ScaleColumns(preferred);
+  if (!is_nested_ || props_.preferred_width.type == TblWidth::dxa) table_.grid.StretchColumns(preferred);
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);
   DeleteCellText(table_, std::move(doomed), context_.collector);

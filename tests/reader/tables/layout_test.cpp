@@ -112,6 +112,30 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
   EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"3005", "3005", "3006"}));
 }
 
+// pandoc gives a table that it sizes by shares the whole text width, over a grid narrower than the text.
+TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
+  const std::string pandoc =
+      "<w:tblStyle w:val='Table'/><w:tblW w:type='pct' w:w='5000'/><w:tblLook w:firstRow='1' w:lastRow='0' "
+      "w:firstColumn='0' w:lastColumn='0' w:noHBand='0' w:noVBand='0' w:val='0020'/>";
+  const std::string three = Cell("a") + Cell("b") + Cell("c");
+  const std::string nested_share = Table({500, 500}, Row(kTwoCells), Width("tblW", 5000, "pct"));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({913, 6244, 761}, Row(three), pandoc), "[a.-108+1038 b.930+7097 c.8027+865]"},
+      {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000)), "[a.-108+4000 b.3892+4000]"},
+      {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000) + "<w:tblLayout w:type='fixed'/>"),
+       "[a.-108+4000 b.3892+4000]"},
+      {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2000))))),
+       "[a.b.-108+3000][a.0+1000 b.1000+1000]"},
+      // A nested table's share is one of its cell, which the text width says nothing of.
+      {Table({3000}, Row(CellOf(nested_share))), "[a.b.-108+3000][a.0+500 b.500+500]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  // Written back, the grid has the widths that the cells were given: shares of a text 9360 twips wide.
+  const XmlView table = Convert(Table({913, 6244, 761}, Row(three), pandoc)).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"1079", "7381", "900"}));
+}
+
 TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
   const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
   const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
