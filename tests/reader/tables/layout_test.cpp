@@ -159,8 +159,8 @@ TEST(TableLayout, RowsAreAlignedInTheTextWidth) {
             "[a.-108+6000][b.1500+6000]");
 }
 
-// Documents made for Word 2013 and later measure the indent of an outermost table to its first cell's edge, older
-// ones to the cell's text. Written tables follow the older rule, so that the text stays where it was.
+// Documents made for Word 2013 and later measure the indent of an outermost table to the outer edge of its first cell's
+// border, older ones to the cell's text. Written tables follow the older rule, so that the text stays where it was.
 TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   const auto mode = [](const std::string& uri, const std::string& value) {
     return "<w:compat><w:compatSetting w:name='compatibilityMode' w:uri='" + uri + "' w:val='" + value +
@@ -202,6 +202,15 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
       "<w:tblBorders>" + Line("left", 24) + "</w:tblBorders><w:tblCellMar>" + Width("left", 0) + "</w:tblCellMar>");
   EXPECT_EQ(+ImportBody(bordered).cell(0, 0).left, -30);
   EXPECT_EQ(+ImportBody(Convert(bordered).body().Markup("w:tbl")).cell(0, 0).left, -30);
+
+  // From mode 15 on, the indent places the outer edge of the left border, half of it before the cell's edge. Written
+  // by the older rule, the table comes back there.
+  const std::string thick =
+      Table({2000}, Row(Cell("a")), Width("tblInd", 500) + "<w:tblBorders>" + Line("left", 24) + "</w:tblBorders>");
+  const Package modern = Package(thick).Settings(mode(word, "15"));
+  EXPECT_EQ(+Import(modern).cell(0, 0).left, 530);
+  EXPECT_EQ(+ImportBody(Convert(modern).body().Markup("w:tbl")).cell(0, 0).left, 530);
+  EXPECT_EQ(+Import(Package(thick).Settings(mode(word, "14"))).cell(0, 0).left, 392);
 }
 
 // A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its
