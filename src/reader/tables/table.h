@@ -60,6 +60,7 @@ struct CTbl {
   TableGrid grid;
   std::vector<TableRow> rows;
   std::vector<CTbl> nested_tables;  // in text order; one whose cell has lost its text stays here, unreferenced
+  TableWidth cell_share = {.type = TblWidth::pct};  // of a nested table: the share of its cell that it prefers
 
   std::span<CTbl> NestedIn(const TableCell& cell) {
     return std::span(nested_tables).subspan(cell.first_nested, cell.nested_count);

@@ -246,7 +246,9 @@ CTbl TableBuilder::Close() {
   // whose width is not known yet, and is left to the fitting into that cell.
   const int32_t preferred = PreferredWidth();
   table_.grid.ScaleColumns(preferred);
-  if (!is_nested_ || props_.preferred_width.type == TblWidth::dxa) table_.grid.StretchColumns(preferred);
+  const bool is_share = props_.preferred_width.type == TblWidth::pct;
+  if (!is_nested_ || !is_share) table_.grid.StretchColumns(preferred);
+  if (is_nested_ && is_share) table_.cell_share = props_.preferred_width;
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);
   DeleteCellText(table_, std::move(doomed), context_.collector);

@@ -144,6 +144,7 @@ void NarrowRow(TableRow& row, int32_t excess) {
 
 void FitToParentCell(CTbl& table, const TableCell& parent) {
   const int32_t room = std::max(SaturatingSub(parent.width, parent.SideRoom()), 0);
+  table.grid.StretchColumns(PreferredWidthToTwips(table.cell_share, room));
   const bool is_scaled = ShrinkGrid(table, room);
   const std::vector<int32_t> edges = table.grid.Edges();
   const int32_t table_width = std::min(PlaceRows(table, edges), room);

@@ -126,8 +126,10 @@ TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
        "[a.-108+4000 b.3892+4000]"},
       {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2000))))),
        "[a.b.-108+3000][a.0+1000 b.1000+1000]"},
-      // A nested table's share is one of its cell, which the text width says nothing of.
-      {Table({3000}, Row(CellOf(nested_share))), "[a.b.-108+3000][a.0+500 b.500+500]"},
+      // A nested table's share is one of the room in its cell.
+      {Table({3000}, Row(CellOf(nested_share))), "[a.b.-108+3000][a.0+1392 b.1392+1392]"},
+      {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2500, "pct"))))),
+       "[a.b.-108+3000][a.0+696 b.696+696]"},
   };
   for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
 
