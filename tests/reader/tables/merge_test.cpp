@@ -39,6 +39,7 @@ TEST(TableMerge, ADeletedRowIsGoneWithItsPartOfAMerge) {
       {Table({500}, Row(Cell("a")) + Row(gone("b"), deleted) + Row(Cell("c"))), "[a.-108+500][c.-108+500]"},
       {Table({500}, Row(gone("a"), deleted) + Row(Cell("b"), deleted)), ""},
       {Table({500}, Row(Cell("a")) + Row(nested, deleted)), "[a.-108+500]"},
+      {Table({500}, Row(CellOf(Table({200}, Row(Cell("n"), deleted))))), "[.-108+500]"},
       {Table({500, 500}, Row(Cell("a", kRestart) + Cell("b"), deleted) + Row(Cell("x", kContinue) + Cell("c")) +
                              Row(Cell("y", kContinue) + Cell("d"))),
        "[x.-108+500 c.392+500 / -108+500^ d.392+500]"},
