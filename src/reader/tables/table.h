@@ -75,7 +75,11 @@ void MergeHorizontalCells(TableRow& row, std::vector<TextRange>& doomed);
 // For a fitted table and those nested in it.
 void ResolveVerticalMerges(CTbl& table, std::vector<TextRange>& doomed);
 
-// table_fitting.cpp. Gives every cell its left edge and width, in the nested tables too.
+// table_fitting.cpp
+// Widens the table's columns in proportion until they are `width` wide together, and those of the rows that have their
+// own by as much.
+void StretchColumns(CTbl& table, int32_t width);
+// Gives every cell its left edge and width, in the nested tables too.
 void FitToTextWidth(CTbl& table, int32_t text_width);
 
 // table.cpp

@@ -247,7 +247,7 @@ CTbl TableBuilder::Close() {
   const int32_t preferred = PreferredWidth();
   table_.grid.ScaleColumns(preferred);
   const bool is_share = props_.preferred_width.type == TblWidth::pct;
-  if (!is_nested_ || !is_share) table_.grid.StretchColumns(preferred);
+  if (!is_nested_ || !is_share) StretchColumns(table_, preferred);
   if (is_nested_ && is_share) table_.cell_share = props_.preferred_width;
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);

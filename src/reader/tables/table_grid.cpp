@@ -63,7 +63,7 @@ void TableGrid::ScaleTo(int32_t limit) {
   total_ = limit;
 }
 
-void TableGrid::Shrink(int32_t numerator, int32_t denominator) {
+void TableGrid::Scale(int32_t numerator, int32_t denominator) {
   for (int32_t& width : widths_) width = Saturate<int32_t>(int64_t{width} * numerator / denominator);
   total_ = WidthOf(0, size());
 }

@@ -23,8 +23,8 @@ class TableGrid {
   void ScaleColumns(int32_t limit);
   // Widens the columns in proportion until they are `width` wide together. A grid without width stays as it is.
   void StretchColumns(int32_t width);
-  // Rounds every column down.
-  void Shrink(int32_t numerator, int32_t denominator);
+  // Multiplies every column by numerator / denominator, rounding down.
+  void Scale(int32_t numerator, int32_t denominator);
 
  private:
   void ScaleTo(int32_t limit);

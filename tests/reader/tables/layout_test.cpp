@@ -122,6 +122,12 @@ TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
   const std::pair<std::string, std::string> cases[] = {
       {Table({913, 6244, 761}, Row(three), pandoc), "[a.-108+1038 b.930+7097 c.8027+865]"},
       {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000)), "[a.-108+4000 b.3892+4000]"},
+      // A row of its own columns is widened as much as the grid.
+      {Table({1000, 1000},
+             Row(Cell("a", Width("tcW", 1000)) + Cell("b", Width("tcW", 1000))) +
+                 Row(Cell("p", Width("tcW", 500)) + Cell("q", Width("tcW", 500)) + Cell("r", Width("tcW", 500))),
+             Width("tblW", 5000, "pct")),
+       "[a.-108+4500 b.4392+4500][p.-108+2250 q.2142+2250 r.4392+2250]"},
       {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000) + "<w:tblLayout w:type='fixed'/>"),
        "[a.-108+4000 b.3892+4000]"},
       {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2000))))),
