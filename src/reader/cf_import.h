@@ -283,6 +283,7 @@ class CFImport final : private platform::SaxHandler {
   void OnScanBlockElement();
   void OnScanTblElement();
   void OnScanTrElement();
+  void OnScanTrPrElement();
   void OnScanSdtBlockElement() { OnSdtElement(&CFImport::OnScanBlockElement); }
   void OnScanSdtRowElement() { OnSdtElement(&CFImport::OnScanTblElement); }
   void OnScanSdtCellElement() { OnSdtElement(&CFImport::OnScanTrElement); }

@@ -13,6 +13,9 @@
 namespace vzdocx::reader {
 namespace {
 
+// Twips, fiftieths of a percent, or a length with its unit as Strict documents write it.
+int32_t ParseWidthValue(std::u16string_view text) { return ParseMeasureOrPercent(text).value_or(Measure()).value; }
+
 std::optional<int32_t> ParseColorValue(std::u16string_view text) {
   const std::optional<ColorRef> color = ParseHexColor(text);
   return color ? std::optional(static_cast<int32_t>(*color)) : std::nullopt;
@@ -89,7 +92,7 @@ TableWidth ReadTableWidth(Dispatcher& dispatch) {
     if (attribute->WordName() == Attribute::type) {
       width.type = FindKeyword<TblWidth>(attribute->value).value_or(TblWidth::dxa);
     } else if (attribute->WordName() == Attribute::w) {
-      width.width = ParseMeasureOrPercent(attribute->value).value_or(Measure()).value;
+      width.width = ParseWidthValue(attribute->value);
     }
   }
   if (width.type != TblWidth::dxa && width.type != TblWidth::pct) width.width = 0;
@@ -145,6 +148,14 @@ std::optional<Side> CurrentMarginSide(const Dispatcher& dispatch) {
   const Element element = dispatch.WordElement();
   if (dispatch.IsStrict() && (element == Element::left || element == Element::right)) return std::nullopt;
   return MarginSideOf(element);
+}
+
+std::optional<int32_t> ParseWidthAttribute(const XmlAttribute& attribute) {
+  switch (attribute.WordName()) {
+    case Attribute::type: return KeywordRow<TblWidth>(attribute.value);
+    case Attribute::w: return ParseWidthValue(attribute.value);
+    default: return std::nullopt;
+  }
 }
 
 std::optional<int32_t> ParseShadingAttribute(const XmlAttribute& attribute) {

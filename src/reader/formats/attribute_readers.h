@@ -35,6 +35,8 @@ std::optional<Side> CurrentMarginSide(const Dispatcher& dispatch);
 // Each gives an attribute's value in the form that its format's `Apply` takes, or nothing if it is to be passed over.
 std::optional<int32_t> ParseShadingAttribute(const XmlAttribute& attribute);
 std::optional<int32_t> ParseBorderAttribute(const XmlAttribute& attribute);
+// Of w:tblW, w:tcW, w:tblInd and the other widths.
+std::optional<int32_t> ParseWidthAttribute(const XmlAttribute& attribute);
 // Of w:color, w:lang, w:rFonts or w:u.
 std::optional<int32_t> ParseRunAttribute(Element element, const XmlAttribute& attribute, FontTable& fonts);
 // These two give `unreadable` for a length that does not parse.

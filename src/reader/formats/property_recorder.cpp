@@ -51,14 +51,6 @@ OptionalValue ParseRecordedIndent(XmlAttribute attribute) {
 
 OptionalValue ParseRecordedSpacing(const XmlAttribute& attribute) { return ParseSpacingAttribute(attribute, 0); }
 
-OptionalValue ParseWidthAttribute(const XmlAttribute& attribute) {
-  switch (attribute.WordName()) {
-    case Attribute::type: return KeywordRow<TblWidth>(attribute.value);
-    case Attribute::w: return ParseInt(attribute.value);
-    default: return std::nullopt;
-  }
-}
-
 OptionalValue ParseHeightAttribute(const XmlAttribute& attribute) {
   switch (attribute.WordName()) {
     case Attribute::hRule: return KeywordRow<HeightRule>(attribute.value);

@@ -22,7 +22,7 @@ struct DocumentSettings {
   bool written_by_this_filter = false;
   bool half_border_inset = true;  // a row's left cell margin is at least half its left border
   bool shows_page_color = false;
-  // w:tblInd places the edge of a table's first cell, not its text.
+  // w:tblInd places the outer edge of a table's first cell and its border, not its text.
   bool table_indent_to_cell_edge = false;
 
   std::u16string hyperlink_base;

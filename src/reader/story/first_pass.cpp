@@ -56,11 +56,17 @@ void CFImport::OnScanTblElement() {
 
 void CFImport::OnScanTrElement() {
   switch (dispatch_.WordElement()) {
+    case Element::trPr: return PushHandler(&CFImport::OnScanTrPrElement);
     case Element::tc: return PushHandlers(&CFImport::OnScanBlockElement, &CFImport::EndScanTc);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtCellElement);
     case Element::customXml: return PushHandler(&CFImport::OnScanTrElement);
     default: return;
   }
+}
+
+// A row whose deletion is tracked is gone from the document as it reads, and the row before it may be the last.
+void CFImport::OnScanTrPrElement() {
+  if (dispatch_.WordElement() == Element::del) outlines_.DeleteRow();
 }
 
 void CFImport::OnScanParagraphElement() {

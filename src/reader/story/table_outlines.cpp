@@ -19,10 +19,17 @@ void TableOutlineList::EndCell(uint32_t last_paragraph) {
   outlines_[table.outline].cell_ends.push_back(last_paragraph);
 }
 
+bool TableOutline::IsDeleted(uint32_t row) const { return std::ranges::binary_search(deleted_rows, row); }
+
 void TableOutlineList::EndRow() {
   const uint32_t cells = std::exchange(open_.back().cells_in_row, 0);
   TableOutline& outline = outlines_[open_.back().outline];
   const uint32_t row = ++outline.row_count;
+  if (std::exchange(open_.back().row_deleted, false)) {
+    outline.deleted_rows.push_back(row);
+  } else {
+    outline.last_kept_row = row;
+  }
   if (!outline.row_groups.empty() && outline.row_groups.back().cells_per_row == cells) {
     outline.row_groups.back().last_row = row;
   } else {

@@ -17,8 +17,12 @@ struct RowGroup {
 struct TableOutline {
   uint32_t number = 0;  // of its start tag
   uint32_t row_count = 0;
+  uint32_t last_kept_row = 0;          // the last one that is not deleted
+  std::vector<uint32_t> deleted_rows;  // ascending
   std::vector<RowGroup> row_groups;
   std::vector<uint32_t> cell_ends;  // for each cell, the start-tag number of the last w:p that began before its end
+
+  bool IsDeleted(uint32_t row) const;
 };
 
 class TableOutlineList {
@@ -27,6 +31,7 @@ class TableOutlineList {
   void Clear() { *this = {}; }
   void PushTableOutline(uint32_t number);
   void EndCell(uint32_t last_paragraph);
+  void DeleteRow() { open_.back().row_deleted = true; }
   void EndRow();
   void EndTable() { open_.pop_back(); }
 
@@ -37,6 +42,7 @@ class TableOutlineList {
   struct OpenTable {
     size_t outline = 0;
     uint32_t cells_in_row = 0;
+    bool row_deleted = false;
   };
 
   std::vector<TableOutline> outlines_;  // in the order of their numbers

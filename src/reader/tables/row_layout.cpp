@@ -63,14 +63,16 @@ void TableBuilder::IndentRow(TableRow& row) {
   row.alignment = AlignmentOf(row_);
   row.bidi_indent = row_.bidi_visual ? std::max(row_.indent, 0) : 0;
   // Before compatibility mode 15, Word measures the indent of an outermost table to where the text of its first cell
-  // would begin with the table's own cell margin; a margin of the cell's own moves only its text.
-  if (!is_nested_ && !context_.indent_to_cell_edge && first_cell_margin_ < 0) {
-    first_cell_margin_ = row_.cell_margins[Side::kLeft];
+  // would begin with the table's own cell margin; a margin of the cell's own moves only its text. From mode 15 on, it
+  // measures to the outer edge of the cell's left border, and a cell's edge is the middle of its border.
+  if (!is_nested_ && !indent_inset_) {
     const int32_t half_border = row.cells.front().borders.widths.left / 2;
-    if (context_.half_border_inset) first_cell_margin_ = std::max(first_cell_margin_, half_border);
+    int32_t inset = std::max(row_.cell_margins[Side::kLeft], 0);
+    if (context_.half_border_inset) inset = std::max(inset, half_border);
+    indent_inset_ = context_.indent_to_cell_edge ? -half_border : inset;
   }
   if (row.alignment != RowAlignment::kLeft) return;
-  row.indent = SaturatingSub(row_.bidi_visual ? 0 : row_.indent, std::max(first_cell_margin_, 0));
+  row.indent = SaturatingSub(row_.bidi_visual ? 0 : row_.indent, indent_inset_.value_or(0));
 }
 
 void TableBuilder::PlaceOnGrid(TableRow& row) {

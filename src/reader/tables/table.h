@@ -60,6 +60,7 @@ struct CTbl {
   TableGrid grid;
   std::vector<TableRow> rows;
   std::vector<CTbl> nested_tables;  // in text order; one whose cell has lost its text stays here, unreferenced
+  TableWidth cell_share = {.type = TblWidth::pct};  // of a nested table: the share of its cell that it prefers
 
   std::span<CTbl> NestedIn(const TableCell& cell) {
     return std::span(nested_tables).subspan(cell.first_nested, cell.nested_count);
@@ -74,7 +75,11 @@ void MergeHorizontalCells(TableRow& row, std::vector<TextRange>& doomed);
 // For a fitted table and those nested in it.
 void ResolveVerticalMerges(CTbl& table, std::vector<TextRange>& doomed);
 
-// table_fitting.cpp. Gives every cell its left edge and width, in the nested tables too.
+// table_fitting.cpp
+// Widens the table's columns in proportion until they are `width` wide together, and those of the rows that have their
+// own by as much.
+void StretchColumns(CTbl& table, int32_t width);
+// Gives every cell its left edge and width, in the nested tables too.
 void FitToTextWidth(CTbl& table, int32_t text_width);
 
 // table.cpp

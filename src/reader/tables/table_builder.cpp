@@ -71,16 +71,19 @@ void TableBuilder::BeginRow() {
     saved_row_ = row_;
     saved_cell_ = cell_;
   } else {
-    FinishRow(/*is_last=*/false);
+    if (awaits_layout_) FinishRow(rows_begun_ == outline_.last_kept_row);
     props_ = saved_props_;
     row_ = saved_row_;
   }
   ++rows_begun_;
+  is_deleted_row_ = outline_.IsDeleted(static_cast<uint32_t>(rows_begun_));
   table_.rows.emplace_back();
+  awaits_layout_ = true;
   current_row().cells.reserve(ExpectedCells());
   column_bands_ = {};
   row_.InitFromTable(props_);
-  FindRowConditions(table_.rows.size() == 1, rows_begun_ == outline_.row_count);
+  if (is_deleted_row_) return;
+  FindRowConditions(table_.rows.size() == 1, rows_begun_ == outline_.last_kept_row);
   ApplyRowConditionalFormats();
 }
 
@@ -182,8 +185,29 @@ void TableBuilder::DropParagraphAfterNestedTable() {
   if (!collector.HasAnchorIn(mark) && !collector.HasPointMarkIn(mark)) collector.DeleteRange(mark);
 }
 
+// A vertical merge that a deleted row began begins in the next row that is kept.
+void TableBuilder::TakeOverMergeHead() {
+  if (!cell_.merge.Has(CellMerge::kVerticalContinue) || !merge_heads_.contains(CurrentCellColumns())) return;
+  cell_.merge.Clear(CellMerge::kVerticalContinue);
+  cell_.merge.Set(CellMerge::kVerticalRestart);
+}
+
+TableBuilder::ColumnRange TableBuilder::CurrentCellColumns() const {
+  auto column = static_cast<uint64_t>(std::max(row_.grid_before, 0));
+  for (const CellProps& ended : row_cells_) column += static_cast<uint64_t>(std::max(ended.grid_span, 0));
+  return {column, column + static_cast<uint64_t>(std::max(cell_.grid_span, 0))};
+}
+
 void TableBuilder::EndCell() {
   DropParagraphAfterNestedTable();
+  if (is_deleted_row_) {
+    const bool heads_merge =
+        cell_.merge.Has(CellMerge::kVerticalRestart) ||
+        (cell_.merge.Has(CellMerge::kVerticalContinue) && merge_heads_.contains(CurrentCellColumns()));
+    if (heads_merge) deleted_merge_heads_.insert(CurrentCellColumns());
+  } else {
+    TakeOverMergeHead();
+  }
   current_cell().text.last = context_.collector.length();
   current_cell().merge = cell_.merge;
   row_cells_.push_back(cell_);
@@ -191,6 +215,8 @@ void TableBuilder::EndCell() {
 
 // The host finds a row by its text, so it cannot hold one in which no cell has a paragraph.
 void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
+  merge_heads_ = std::exchange(deleted_merge_heads_, {});
+  if (is_deleted_row_) return DropDeletedRow();
   TableRow& row = current_row();
   if (row.cells.empty() || KeepsTextWhenMerged(row)) return;
   ParagraphCollector& collector = context_.collector;
@@ -203,9 +229,28 @@ void TableBuilder::EndRow(const std::function<void()>& add_empty_paragraph) {
   }
 }
 
+// The document as it reads with its changes accepted has no such row, nor the text and tables in it.
+void TableBuilder::DropDeletedRow() {
+  const TableRow& row = current_row();
+  if (!row.cells.empty()) {
+    context_.collector.DeleteRange(row.text());
+    const auto nested = table_.nested_tables.begin() + static_cast<ptrdiff_t>(row.cells.front().first_nested);
+    table_.nested_tables.erase(nested, table_.nested_tables.end());
+  }
+  table_.rows.pop_back();
+  row_cells_.clear();
+  awaits_layout_ = false;
+}
+
 CTbl TableBuilder::Close() {
-  if (!table_.rows.empty()) FinishRow(/*is_last=*/true);
-  table_.grid.ScaleColumns(PreferredWidth());
+  if (awaits_layout_) FinishRow(/*is_last=*/true);
+  // Readers widen a table to its preferred width as they narrow it to one. A nested table's share is one of a cell
+  // whose width is not known yet, and is left to the fitting into that cell.
+  const int32_t preferred = PreferredWidth();
+  table_.grid.ScaleColumns(preferred);
+  const bool is_share = props_.preferred_width.type == TblWidth::pct;
+  if (!is_nested_ || !is_share) StretchColumns(table_, preferred);
+  if (is_nested_ && is_share) table_.cell_share = props_.preferred_width;
   std::vector<TextRange> doomed;
   for (TableRow& row : table_.rows) MergeHorizontalCells(row, doomed);
   DeleteCellText(table_, std::move(doomed), context_.collector);

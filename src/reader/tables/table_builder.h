@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "reader/collector/paragraph_collector.h"
@@ -25,7 +28,7 @@ struct TableContext {
   Allowance& allowance;
   int32_t text_width = 0;  // what percentages refer to
   bool half_border_inset = false;
-  bool indent_to_cell_edge = false;  // w:tblInd of an outermost table measures to its first cell's edge, not its text
+  bool indent_to_cell_edge = false;  // w:tblInd of an outermost table measures to its first cell's outer edge
 };
 
 class TableBuilder {
@@ -79,6 +82,10 @@ class TableBuilder {
   int32_t PreferredWidth() const { return PreferredWidthToTwips(props_.preferred_width, context_.text_width); }
   void DropParagraphAfterNestedTable();
   void FinishRow(bool is_last);
+  void DropDeletedRow();
+  using ColumnRange = std::pair<uint64_t, uint64_t>;  // first and end of the grid columns of a cell
+  ColumnRange CurrentCellColumns() const;
+  void TakeOverMergeHead();
   TableRow& current_row() { return table_.rows.back(); }
   TableCell& current_cell() { return current_row().cells.back(); }
 
@@ -124,10 +131,16 @@ class TableBuilder {
 
   Banding row_bands_;
   Banding column_bands_;
-  size_t rows_begun_ = 0;           // as the first pass counts them
-  size_t cell_count_ = 0;           // begun in the whole table
-  uint32_t nested_table_end_ = 0;   // of the last one in the current cell
-  int32_t first_cell_margin_ = -1;  // negative until a row has set it
+  size_t rows_begun_ = 0;       // as the first pass counts them
+  bool awaits_layout_ = false;  // the last row has been begun and is not yet laid out or dropped
+  bool is_deleted_row_ = false;
+  // The vertical merges that deleted rows began, by the columns of their cells: those of the rows before the current
+  // one, and those of the current one if it is deleted too.
+  std::set<ColumnRange> merge_heads_;
+  std::set<ColumnRange> deleted_merge_heads_;
+  size_t cell_count_ = 0;                // begun in the whole table
+  uint32_t nested_table_end_ = 0;        // of the last one in the current cell
+  std::optional<int32_t> indent_inset_;  // from the first row's indent to its first cell's edge
   size_t declared_columns_ = 0;
 };
 

@@ -88,8 +88,8 @@ bool ShrinkGrid(CTbl& table, int32_t full_room) {
     if (room == 1) break;
   }
   if (widest == 0) return false;
-  table.grid.Shrink(room, widest);
-  for (TableRow& row : table.rows) row.own_grid.Shrink(room, widest);
+  table.grid.Scale(room, widest);
+  for (TableRow& row : table.rows) row.own_grid.Scale(room, widest);
   return true;
 }
 
@@ -144,6 +144,7 @@ void NarrowRow(TableRow& row, int32_t excess) {
 
 void FitToParentCell(CTbl& table, const TableCell& parent) {
   const int32_t room = std::max(SaturatingSub(parent.width, parent.SideRoom()), 0);
+  StretchColumns(table, PreferredWidthToTwips(table.cell_share, room));
   const bool is_scaled = ShrinkGrid(table, room);
   const std::vector<int32_t> edges = table.grid.Edges();
   const int32_t table_width = std::min(PlaceRows(table, edges), room);
@@ -163,6 +164,14 @@ void FitToParentCell(CTbl& table, const TableCell& parent) {
 }
 
 }  // namespace
+
+void StretchColumns(CTbl& table, int32_t width) {
+  const int32_t before = table.grid.WidthOf(0, table.grid.size());
+  table.grid.StretchColumns(width);
+  const int32_t after = table.grid.WidthOf(0, table.grid.size());
+  if (after == before) return;
+  for (TableRow& row : table.rows) row.own_grid.Scale(after, before);
+}
 
 void FitToTextWidth(CTbl& table, int32_t text_width) {
   const std::vector<int32_t> edges = table.grid.Edges();

@@ -43,7 +43,14 @@ void TableGrid::Reserve(size_t first, size_t end, int32_t wanted, int32_t limit)
 }
 
 void TableGrid::ScaleColumns(int32_t limit) {
-  if (limit <= 0 || total_ <= limit) return;
+  if (limit > 0 && total_ > limit) ScaleTo(limit);
+}
+
+void TableGrid::StretchColumns(int32_t width) {
+  if (total_ > 0 && total_ < width) ScaleTo(width);
+}
+
+void TableGrid::ScaleTo(int32_t limit) {
   for (int32_t& width : widths_) width = MulDiv(width, limit, total_);
   // What the rounding added comes off the last columns that have it, so that none becomes negative.
   int32_t excess = SaturatingSub(WidthOf(0, size()), limit);
@@ -56,7 +63,7 @@ void TableGrid::ScaleColumns(int32_t limit) {
   total_ = limit;
 }
 
-void TableGrid::Shrink(int32_t numerator, int32_t denominator) {
+void TableGrid::Scale(int32_t numerator, int32_t denominator) {
   for (int32_t& width : widths_) width = Saturate<int32_t>(int64_t{width} * numerator / denominator);
   total_ = WidthOf(0, size());
 }

@@ -21,10 +21,14 @@ class TableGrid {
   void Reserve(size_t first, size_t end, int32_t wanted, int32_t limit);
   // Keeps the whole grid within `limit`; 0 is none.
   void ScaleColumns(int32_t limit);
-  // Rounds every column down.
-  void Shrink(int32_t numerator, int32_t denominator);
+  // Widens the columns in proportion until they are `width` wide together. A grid without width stays as it is.
+  void StretchColumns(int32_t width);
+  // Multiplies every column by numerator / denominator, rounding down.
+  void Scale(int32_t numerator, int32_t denominator);
 
  private:
+  void ScaleTo(int32_t limit);
+
   std::vector<int32_t> widths_;
   int32_t total_ = 0;
 };

@@ -181,6 +181,21 @@ TEST(TableStyle, ATableThatNamesNoneTakesTheDefaultOne) {
   EXPECT_GT(+other.font(1).italic, +Import(styled("")).font(1).italic);
 }
 
+// Strict documents write lengths with their units, in a table style as on the table itself.
+TEST(TableStyle, MarginsWithUnitsAreReadInTheStyleAsOnTheTable) {
+  const std::string margins =
+      "<w:tblCellMar><w:start w:w='5.40pt' w:type='dxa'/><w:end w:w='0.5in' w:type='dxa'/>"
+      "</w:tblCellMar>";
+  const std::string styles =
+      "<w:style w:type='table' w:styleId='M'><w:name w:val='Margins'/><w:tblPr>" + margins + "</w:tblPr></w:style>";
+  const std::string table = Table({1500}, Row(Cell("a")), "<w:tblStyle w:val='M'/>");
+  const std::string direct = Table({1500}, Row(Cell("a")), margins);
+  for (Package package :
+       {Package(table).Styles(styles), Package(table).Styles(styles).Strict(), Package(direct).Strict()}) {
+    EXPECT_EQ(Import(package).borders(0, 0).margins, (Lengths{108, 0, 720, 0}));
+  }
+}
+
 // A table style based on another takes what it does not set itself, for the whole table and for each condition.
 TEST(TableStyle, TakesFromItsBaseWhatItDoesNotSet) {
   const std::string base = "<w:style w:type='table' w:styleId='G'><w:name w:val='Grid'/><w:tblPr><w:tblBorders>" +

@@ -114,6 +114,38 @@ TEST(TableLayout, ARowOfMoreOrFewerColumnsThanTheGridStandsOnItsCellsWidths) {
   EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"3005", "3005", "3006"}));
 }
 
+// pandoc gives a table that it sizes by shares the whole text width, over a grid narrower than the text.
+TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
+  const std::string pandoc =
+      "<w:tblStyle w:val='Table'/><w:tblW w:type='pct' w:w='5000'/><w:tblLook w:firstRow='1' w:lastRow='0' "
+      "w:firstColumn='0' w:lastColumn='0' w:noHBand='0' w:noVBand='0' w:val='0020'/>";
+  const std::string three = Cell("a") + Cell("b") + Cell("c");
+  const std::string nested_share = Table({500, 500}, Row(kTwoCells), Width("tblW", 5000, "pct"));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({913, 6244, 761}, Row(three), pandoc), "[a.-108+1038 b.930+7097 c.8027+865]"},
+      {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000)), "[a.-108+4000 b.3892+4000]"},
+      // A row of its own columns is widened as much as the grid.
+      {Table({1000, 1000},
+             Row(Cell("a", Width("tcW", 1000)) + Cell("b", Width("tcW", 1000))) +
+                 Row(Cell("p", Width("tcW", 500)) + Cell("q", Width("tcW", 500)) + Cell("r", Width("tcW", 500))),
+             Width("tblW", 5000, "pct")),
+       "[a.-108+4500 b.4392+4500][p.-108+2250 q.2142+2250 r.4392+2250]"},
+      {Table({1000, 1000}, Row(kTwoCells), Width("tblW", 8000) + "<w:tblLayout w:type='fixed'/>"),
+       "[a.-108+4000 b.3892+4000]"},
+      {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2000))))),
+       "[a.b.-108+3000][a.0+1000 b.1000+1000]"},
+      // A nested table's share is one of the room in its cell.
+      {Table({3000}, Row(CellOf(nested_share))), "[a.b.-108+3000][a.0+1392 b.1392+1392]"},
+      {Table({3000}, Row(CellOf(Table({500, 500}, Row(kTwoCells), Width("tblW", 2500, "pct"))))),
+       "[a.b.-108+3000][a.0+696 b.696+696]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  // Written back, the grid has the widths that the cells were given: shares of a text 9360 twips wide.
+  const XmlView table = Convert(Table({913, 6244, 761}, Row(three), pandoc)).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"1079", "7381", "900"}));
+}
+
 TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
   const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
   const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
@@ -137,8 +169,8 @@ TEST(TableLayout, RowsAreAlignedInTheTextWidth) {
             "[a.-108+6000][b.1500+6000]");
 }
 
-// Documents made for Word 2013 and later measure the indent of an outermost table to its first cell's edge, older
-// ones to the cell's text. Written tables follow the older rule, so that the text stays where it was.
+// Documents made for Word 2013 and later measure the indent of an outermost table to the outer edge of its first cell's
+// border, older ones to the cell's text. Written tables follow the older rule, so that the text stays where it was.
 TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   const auto mode = [](const std::string& uri, const std::string& value) {
     return "<w:compat><w:compatSetting w:name='compatibilityMode' w:uri='" + uri + "' w:val='" + value +
@@ -180,6 +212,15 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
       "<w:tblBorders>" + Line("left", 24) + "</w:tblBorders><w:tblCellMar>" + Width("left", 0) + "</w:tblCellMar>");
   EXPECT_EQ(+ImportBody(bordered).cell(0, 0).left, -30);
   EXPECT_EQ(+ImportBody(Convert(bordered).body().Markup("w:tbl")).cell(0, 0).left, -30);
+
+  // From mode 15 on, the indent places the outer edge of the left border, half of it before the cell's edge. Written
+  // by the older rule, the table comes back there.
+  const std::string thick =
+      Table({2000}, Row(Cell("a")), Width("tblInd", 500) + "<w:tblBorders>" + Line("left", 24) + "</w:tblBorders>");
+  const Package modern = Package(thick).Settings(mode(word, "15"));
+  EXPECT_EQ(+Import(modern).cell(0, 0).left, 530);
+  EXPECT_EQ(+ImportBody(Convert(modern).body().Markup("w:tbl")).cell(0, 0).left, 530);
+  EXPECT_EQ(+Import(Package(thick).Settings(mode(word, "14"))).cell(0, 0).left, 392);
 }
 
 // A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its

@@ -28,6 +28,38 @@ TEST(TableMerge, ChainBecomesOneRowGroupWithTheLastBottomBorder) {
   EXPECT_EQ(ImportBody(table).borders(0, 0).widths.bottom, 20);
 }
 
+// The document as it reads with its changes accepted has no row whose deletion is tracked. A vertical merge that such a
+// row begins, begins in the row below it.
+TEST(TableMerge, ADeletedRowIsGoneWithItsPartOfAMerge) {
+  const std::string deleted = "<w:del w:id='1' w:author='A' w:date='2024-01-01T00:00:00Z'/>";
+  const auto gone = [](const std::string& text) {
+    return CellOf("<w:p><w:del w:id='2' w:author='A'><w:r><w:delText>" + text + "</w:delText></w:r></w:del></w:p>");
+  };
+  const std::string nested = CellOf(Table({200}, Row(Cell("n"))));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({500}, Row(Cell("a")) + Row(gone("b"), deleted) + Row(Cell("c"))), "[a.-108+500][c.-108+500]"},
+      {Table({500}, Row(gone("a"), deleted) + Row(Cell("b"), deleted)), ""},
+      {Table({500}, Row(Cell("a")) + Row(nested, deleted)), "[a.-108+500]"},
+      {Table({500}, Row(CellOf(Table({200}, Row(Cell("n"), deleted))))), "[.-108+500]"},
+      {Table({500, 500}, Row(Cell("a", kRestart) + Cell("b"), deleted) + Row(Cell("x", kContinue) + Cell("c")) +
+                             Row(Cell("y", kContinue) + Cell("d"))),
+       "[x.-108+500 c.392+500 / -108+500^ d.392+500]"},
+      {Table({500, 500}, Row(Cell("e") + Cell("f")) + Row(Cell("a", kRestart) + Cell("b"), deleted) +
+                             Row(Cell("x", kContinue) + Cell("c"), deleted) + Row(Cell("y", kContinue) + Cell("d"))),
+       "[e.-108+500 f.392+500][y.-108+500 d.392+500]"},
+      {Table({500, 500}, Row(Cell("a", kRestart) + Cell("b")) + Row(Cell("x", kContinue) + Cell("c"), deleted) +
+                             Row(Cell("y", kContinue) + Cell("d"))),
+       "[a.-108+500 b.392+500 / -108+500^ d.392+500]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  // The row before a deleted last row is the last one: it has the table's bottom border, and the last row's format.
+  const std::string bottom = "<w:tblBorders>" + Line("bottom", 16) + Line("insideH", 4) + "</w:tblBorders>";
+  const BlockView view = ImportBody(Table({500}, Row(Cell("a")) + Row(Cell("b")) + Row(gone("c"), deleted), bottom));
+  EXPECT_EQ(view.borders(0, 0, 0).widths.bottom, 10);
+  EXPECT_EQ(view.borders(0, 0, 1).widths.bottom, 40);
+}
+
 // The row above takes over its height, so that the table keeps its length on the page.
 TEST(TableMerge, RowWithoutTextOfItsOwnIsRemovedAndLeavesItsHeight) {
   const auto height = [](const std::string& value, const std::string& rule = "") {
