@@ -100,7 +100,10 @@ bool CFImport::ScanReference() {
 void CFImport::OnScanPPrElement() {
   const Element element = dispatch_.WordElement();
   if (element == Element::framePr) return OnScanParagraphFrame();
-  if (element == Element::sectPr && story_.is_main()) BeginSectPr();
+  if (element == Element::sectPr && story_.is_main()) {
+    framed_.Remove(paragraph_.number);
+    BeginSectPr();
+  }
 }
 
 void CFImport::OnScanRunElement() {

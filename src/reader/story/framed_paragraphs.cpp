@@ -33,17 +33,6 @@ RelativeTo BaseOf(FrameAnchor anchor) {
   }
 }
 
-Alignment AlignmentOf(FrameAlignment alignment) {
-  switch (alignment) {
-    case FrameAlignment::left: return Alignment::kStart;
-    case FrameAlignment::center: return Alignment::kCenter;
-    case FrameAlignment::right: return Alignment::kEnd;
-    case FrameAlignment::inside: return Alignment::kInside;
-    case FrameAlignment::outside: return Alignment::kOutside;
-    default: return Alignment::kNone;
-  }
-}
-
 Alignment AlignmentOf(FrameVerticalAlignment alignment) {
   switch (alignment) {
     case FrameVerticalAlignment::top: return Alignment::kStart;
@@ -81,15 +70,10 @@ int64_t AdvanceOf(char16_t character) {
 // The frame is wider than the source's, which is as wide as its text: its paragraphs stand at the edge that the
 // frame is aligned by, where the source's text stands.
 void AlignLikeFrame(ShapeProps& shape) {
-  HostAlignment alignment = HostAlignment::kLeft;
-  switch (shape.horizontal.alignment) {
-    case Alignment::kCenter: alignment = HostAlignment::kCenter; break;
-    case Alignment::kEnd:
-    case Alignment::kOutside: alignment = HostAlignment::kRight; break;
-    default: return;
-  }
+  const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(shape.horizontal.alignment);
+  if (!alignment) return;
   for (TextBlockRecord& piece : shape.story) {
-    for (ParaFormatEntry& format : piece.block.formats) format.format.set_alignment(alignment);
+    for (ParaFormatEntry& format : piece.block.formats) format.format.set_alignment(*alignment);
   }
 }
 
@@ -97,6 +81,17 @@ int32_t Length(const XmlAttribute& attribute) { return ParseSignedTwipsMeasure(a
 int32_t Size(const XmlAttribute& attribute) { return ParseTwipsMeasure(attribute.value).value_or(0); }
 
 }  // namespace
+
+Alignment AlignmentOf(FrameAlignment alignment) {
+  switch (alignment) {
+    case FrameAlignment::left: return Alignment::kStart;
+    case FrameAlignment::center: return Alignment::kCenter;
+    case FrameAlignment::right: return Alignment::kEnd;
+    case FrameAlignment::inside: return Alignment::kInside;
+    case FrameAlignment::outside: return Alignment::kOutside;
+    default: return Alignment::kNone;
+  }
+}
 
 bool FrameProps::MakesAFrame() const {
   const bool placed = x || y || horizontal_alignment != FrameAlignment::kUnknown ||

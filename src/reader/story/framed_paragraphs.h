@@ -47,6 +47,7 @@ struct FrameProps {
 };
 
 FrameProps ReadFrameProps(Dispatcher& dispatch);
+Alignment AlignmentOf(FrameAlignment alignment);
 
 // The first pass finds them by the number of their w:p start tag; the main pass joins consecutive ones that have the
 // same properties into one frame.
@@ -54,6 +55,7 @@ class FramedParagraphs {
  public:
   void Clear() { *this = {}; }
   void Add(uint32_t paragraph, const FrameProps& frame) { frames_.insert_or_assign(paragraph, frame); }
+  void Remove(uint32_t paragraph) { frames_.erase(paragraph); }
   const FrameProps* Find(uint32_t paragraph) const;
 
   // The frame that a framed paragraph at that length of the story joins, if the last one ended there with the same

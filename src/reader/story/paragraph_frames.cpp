@@ -3,11 +3,12 @@
 
 namespace vzdocx::reader {
 
-// Word writes the frame straight into the paragraph, so the first pass knows it before the paragraph is read.
-// The body keeps its framed paragraphs in its own text.
+// Word writes the frame straight into the paragraph, so the first pass knows it before the paragraph is read. A
+// paragraph that ends a section stays in the body, which needs its mark for the break.
 void CFImport::OnScanParagraphFrame() {
-  if (!story_.is_header_footer()) return;
-  if (const FrameProps frame = ReadFrameProps(dispatch_); frame.MakesAFrame()) framed_.Add(paragraph_.number, frame);
+  if (!story_.is_main() && !story_.is_header_footer()) return;
+  const FrameProps frame = ReadFrameProps(dispatch_);
+  if (frame.MakesAFrame() && !paragraph_.has_section_break) framed_.Add(paragraph_.number, frame);
 }
 
 // Outside the body the first pass looks at nothing else of a paragraph.
@@ -43,8 +44,7 @@ void CFImport::KeepFramedParagraph(std::u16string_view xml) {
 }
 
 void CFImport::HoldFramesOverTable() {
-  if (story_.is_header_footer() && !tables_.IsOpen())
-    framed_.HoldOverTable(collector_.anchors(), collector_.length() + 1);
+  if (!tables_.IsOpen()) framed_.HoldOverTable(collector_.anchors(), collector_.length() + 1);
 }
 
 void CFImport::PlaceFramesAfterTable() {

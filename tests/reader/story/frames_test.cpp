@@ -1,11 +1,13 @@
-// Paragraphs of a header or footer with a frame of their own, which float beside the story's text.
+// Paragraphs of the body, a header or a footer with a frame of their own, which float beside the story's text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 
 #include "support/block_view.h"
+#include "support/host_calls.h"
 #include "support/package_builder.h"
+#include "support/written_package.h"
 
 namespace vzdocx::test {
 namespace {
@@ -26,21 +28,61 @@ const std::string kBox =
 const std::string kPageNumberFrame = "w:wrap='around' w:vAnchor='text' w:hAnchor='margin' w:xAlign='right' w:y='1'";
 
 TEST(StoryFrames, FramedParagraphsFloatAsOneFrameAtTheParagraphAfterThem) {
-  const TextView footer =
-      Footer(Paragraph("before") + Framed(kBox, TextRun("one")) + Framed(kBox, TextRun("two")) + Paragraph("after"));
-  EXPECT_EQ(footer.text(), u"before\nafter");
-  ASSERT_EQ(footer.floating_count(), 1U);
-  const ObjectPlacement placement = footer.floating().placement();
-  EXPECT_EQ(placement.kind, ObjectKind::kTextFrame);
-  EXPECT_EQ(+placement.anchor, 8);
-  EXPECT_EQ(placement.x + placement.distances.left, 7494 - 1440);  // from the margin
-  EXPECT_EQ(+placement.y, 1376);
-  EXPECT_EQ(+placement.width, 1440);
-  EXPECT_EQ(+placement.height, 1440);
-  EXPECT_EQ(placement.wrap, HostWrap::kSquare);
-  EXPECT_EQ(+placement.distances.left, 142);
-  EXPECT_EQ(+placement.distances.right, 142);
-  EXPECT_EQ(footer.floating().frame().story_text(), u"one\ntwo");
+  const std::string children =
+      Paragraph("before") + Framed(kBox, TextRun("one")) + Framed(kBox, TextRun("two")) + Paragraph("after");
+  // The body has the host's own last paragraph.
+  for (const auto& [story, text] :
+       {std::pair(Footer(children), u"before\nafter"), std::pair(TextView(ImportBody(children)), u"before\nafter\n")}) {
+    EXPECT_EQ(story.text(), text);
+    ASSERT_EQ(story.floating_count(), 1U);
+    const ObjectPlacement placement = story.floating().placement();
+    EXPECT_EQ(placement.kind, ObjectKind::kTextFrame);
+    EXPECT_EQ(+placement.anchor, 8);
+    EXPECT_EQ(placement.x + placement.distances.left, 7494 - 1440);  // from the margin
+    EXPECT_EQ(+placement.y, 1376);
+    EXPECT_EQ(+placement.width, 1440);
+    EXPECT_EQ(+placement.height, 1440);
+    EXPECT_EQ(placement.wrap, HostWrap::kSquare);
+    EXPECT_EQ(+placement.distances.left, 142);
+    EXPECT_EQ(+placement.distances.right, 142);
+    EXPECT_EQ(story.floating().frame().story_text(), u"one\ntwo");
+  }
+}
+
+// The body needs the mark of a paragraph that ends a section, wherever the paragraph is framed.
+TEST(StoryFrames, AFramedParagraphThatEndsASectionStaysInTheBody) {
+  const std::string frame = "<w:framePr " + kBox + "/>";
+  const std::string section = "<w:sectPr><w:pgSz w:w='5000' w:h='8000'/></w:sectPr>";
+  for (const std::string& properties : {frame + section, section + frame}) {
+    const BlockView body = Import(Package(Paragraph("end", properties) + Paragraph("next") + "<w:sectPr/>"));
+    EXPECT_EQ(body.story_text(), u"end\nnext\n") << properties;
+    EXPECT_EQ(body.floating_count(), 0U) << properties;
+    EXPECT_EQ(body.sections().size(), 2U) << properties;
+  }
+}
+
+// The frame is written as a text frame of its own, which the next import reads as the same frame.
+TEST(StoryFrames, ABodyFrameKeepsItsPlaceThroughRepeatedConversions) {
+  const auto converted = [](std::span<const uint8_t> archive) {
+    const CallResult block = CallImport(archive);
+    EXPECT_EQ(block.code, VZ_SUCCESS);
+    const CallResult package = CallExport(block.bytes);
+    EXPECT_EQ(package.code, VZ_SUCCESS);
+    return package.bytes;
+  };
+  const std::string author =
+      "w:w='4320' w:wrap='around' w:vAnchor='page' w:hAnchor='margin' w:xAlign='center' "
+      "w:y='13500'";
+  const ByteBuffer once =
+      converted(Package(Paragraph("text") + Framed(author, TextRun("Author")) + Paragraph("more")).Build());
+  const ByteBuffer twice = converted(once);
+  const XmlView written = WrittenPackage(once).body();
+  EXPECT_EQ(written.Text("//v:textbox//w:t"), "Author");
+  EXPECT_EQ(written.Text("//w:framePr/@w:x"), XmlView::kMissing);
+  const std::string style = written.Text("//v:shape/@style");
+  EXPECT_NE(style.find("width:216pt"), std::string::npos) << style;
+  EXPECT_EQ(WrittenPackage(twice).body().Text("//v:shape/@style"), style);
+  EXPECT_EQ(BlockView(CallImport(twice).bytes).story_text(), u"text\nmore\n");
 }
 
 // Word draws a frame in the line or without a place where the paragraph stands, and a cell keeps its paragraphs.
@@ -85,15 +127,17 @@ TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
   const std::string letter = TextRun("D", "<w:sz w:val='100'/>");
   for (const std::string kind : {"drop", "margin"}) {
     const std::string frame = "w:dropCap='" + kind + "' w:lines='3' w:wrap='around' w:vAnchor='text' w:hAnchor='text'";
-    const TextView footer = Footer(Framed(frame, letter) + Paragraph("rest"));
-    EXPECT_EQ(footer.text(), u"rest") << kind;
-    ASSERT_EQ(footer.floating_count(), 1U) << kind;
-    const ObjectPlacement placement = footer.floating().placement();
-    EXPECT_EQ(+placement.anchor, 1) << kind;
-    EXPECT_EQ(+placement.width, 1000 * 15 / 20) << kind;
-    EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
-    EXPECT_EQ(+placement.y, 0) << kind;
-    EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+    const std::string children = Framed(frame, letter) + Paragraph("rest");
+    for (const TextView& story : {Footer(children), TextView(ImportBody(children))}) {
+      EXPECT_TRUE(story.text().starts_with(u"rest")) << kind;
+      ASSERT_EQ(story.floating_count(), 1U) << kind;
+      const ObjectPlacement placement = story.floating().placement();
+      EXPECT_EQ(+placement.anchor, 1) << kind;
+      EXPECT_EQ(+placement.width, 1000 * 15 / 20) << kind;
+      EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
+      EXPECT_EQ(+placement.y, 0) << kind;
+      EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+    }
   }
 }
 
@@ -130,6 +174,28 @@ TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
     EXPECT_EQ(+footer.floating().placement().width, width) << content;
     EXPECT_EQ(+footer.floating().placement().height, height) << content;
     EXPECT_EQ(footer.floating().frame().format().alignment(), alignment) << content;
+  }
+}
+
+// A frame as wide as its text, or a page number whose frame the host cannot keep, shows its text where the source's
+// frame stands: the paragraph takes the frame's alignment, inside and outside as on the first page.
+TEST(StoryFrames, AParagraphStandsAtTheEdgeItsFrameIsAlignedBy) {
+  const std::string page =
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  const std::pair<std::string, HostAlignment> kCases[] = {
+      {"w:xAlign='left'", HostAlignment::kLeft},     {"w:xAlign='center'", HostAlignment::kCenter},
+      {"w:xAlign='right'", HostAlignment::kRight},   {"w:xAlign='inside'", HostAlignment::kLeft},
+      {"w:xAlign='outside'", HostAlignment::kRight}, {"w:x='8000'", HostAlignment::kJustified},
+  };
+  for (const auto& [alignment, expected] : kCases) {
+    const std::string properties =
+        "<w:pPr><w:framePr w:hAnchor='margin' w:vAnchor='text' w:y='1' " + alignment + "/><w:jc w:val='both'/></w:pPr>";
+    const TextView footer = Footer("<w:p>" + properties + TextRun("ab") + "</w:p>" + Paragraph("z"));
+    ASSERT_EQ(footer.floating_count(), 1U) << alignment;
+    EXPECT_EQ(footer.floating().frame().format().alignment(), expected) << alignment;
+    const TextView cell = Footer("<w:tbl><w:tr><w:tc><w:p>" + properties + page + "</w:p></w:tc></w:tr></w:tbl>");
+    EXPECT_EQ(cell.format().alignment(), expected) << alignment;
   }
 }
 
