@@ -47,6 +47,7 @@ void CFImport::OnScanBlockElement() {
 
 void CFImport::OnScanTblElement() {
   switch (dispatch_.WordElement()) {
+    case Element::tblPr: return PushHandler(&CFImport::OnScanTblPrElement);
     case Element::tr: return PushHandlers(&CFImport::OnScanTrElement, &CFImport::EndScanTr);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtRowElement);
     case Element::customXml: return PushHandler(&CFImport::OnScanTblElement);

@@ -115,13 +115,24 @@ ShapeProps FrameProps::Shape() const {
   }
   shape.wrap = WrapOf(wrap);
   shape.wrap_given = true;
-  shape.distances = {horizontal_space, vertical_space, horizontal_space, vertical_space};
+  shape.distances = distances;
   shape.filled = false;
   shape.stroked = false;
   shape.insets = {};
   shape.grows_with_text = height_rule != HeightRule::exact || height == 0;
   shape.width_from_text = width == 0;
   shape.height_from_text = height == 0;
+  if (holds_table) {
+    // The table's rows make it as tall as they need, from the least height; only a frame aligned by its middle or
+    // its foot needs a height to be placed by.
+    shape.width_from_text = false;
+    shape.width_from_table = true;
+    const bool placed_by_top = vertical_alignment == FrameVerticalAlignment::kUnknown ||
+                               vertical_alignment == FrameVerticalAlignment::top ||
+                               vertical_alignment == FrameVerticalAlignment::inside;
+    shape.height_from_text = !placed_by_top;
+    if (placed_by_top) shape.rect.height = 1;
+  }
   return shape;
 }
 
@@ -140,12 +151,41 @@ FrameProps ReadFrameProps(Dispatcher& dispatch) {
       case Attribute::h: frame.height = Size(*attribute); break;
       case Attribute::hRule: frame.height_rule = KeywordOrUnknown<HeightRule>(value); break;
       case Attribute::wrap: frame.wrap = KeywordOrUnknown<FrameWrap>(value); break;
-      case Attribute::hSpace: frame.horizontal_space = Size(*attribute); break;
-      case Attribute::vSpace: frame.vertical_space = Size(*attribute); break;
+      case Attribute::hSpace: frame.distances.left = frame.distances.right = Size(*attribute); break;
+      case Attribute::vSpace: frame.distances.top = frame.distances.bottom = Size(*attribute); break;
       case Attribute::dropCap: frame.drop_cap = KeywordOrUnknown<DropCap>(value); break;
       default: break;
     }
   }
+  return frame;
+}
+
+// Without an anchor, a table is placed from the margin's top and from the text's left.
+FrameProps ReadTableFrameProps(Dispatcher& dispatch) {
+  FrameProps frame;
+  frame.horizontal_anchor = FrameAnchor::text;
+  frame.vertical_anchor = FrameAnchor::margin;
+  frame.wrap = FrameWrap::around;
+  frame.holds_table = true;
+  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
+    const std::u16string_view value = attribute->value;
+    switch (attribute->WordName()) {
+      case Attribute::horzAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::vertAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::tblpX: frame.x = Length(*attribute); break;
+      case Attribute::tblpY: frame.y = Length(*attribute); break;
+      case Attribute::tblpXSpec: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
+      case Attribute::tblpYSpec: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
+      case Attribute::leftFromText: frame.distances.left = Size(*attribute); break;
+      case Attribute::topFromText: frame.distances.top = Size(*attribute); break;
+      case Attribute::rightFromText: frame.distances.right = Size(*attribute); break;
+      case Attribute::bottomFromText: frame.distances.bottom = Size(*attribute); break;
+      default: break;
+    }
+  }
+  // Word places a table that says it stands in the line where it stands.
+  if (frame.vertical_alignment == FrameVerticalAlignment::inline_)
+    frame.vertical_alignment = FrameVerticalAlignment::kUnknown;
   return frame;
 }
 
@@ -230,6 +270,20 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     for (const Line& line : lines) height += std::max<int64_t>((line.width + room - 1) / room, 1) * line.height;
     shape.rect.height = Saturate<int32_t>(height);
   }
+}
+
+void FitFrameToTable(ShapeProps& shape) {
+  int64_t left = 0;
+  int64_t right = 0;
+  for (const TextBlockRecord& piece : shape.story) {
+    for (const TextRowGroup& group : piece.block.row_groups) {
+      for (const HostCell& cell : group.cells) {
+        left = std::min<int64_t>(left, cell.left);
+        right = std::max(right, int64_t{cell.left} + cell.width);
+      }
+    }
+  }
+  shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(right - left));
 }
 
 void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph) {

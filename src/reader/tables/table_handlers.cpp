@@ -27,6 +27,11 @@ void CFImport::OnTblElement() {
 void CFImport::EndHeldTblPr() {
   static constexpr Element kFirst[] = {Element::tblStyle};
   held_.Play(*this, kFirst);
+  TableProps& table = tables_.current().table_props();
+  if (table.floating_place) {
+    table.justification = table.floating_place->justification;
+    table.indent = table.floating_place->indent;
+  }
 }
 
 void CFImport::OnTblGridElement() {

@@ -12,6 +12,14 @@
 namespace vzdocx::test {
 namespace {
 
+ByteBuffer Converted(std::span<const uint8_t> archive) {
+  const CallResult block = CallImport(archive);
+  EXPECT_EQ(block.code, VZ_SUCCESS);
+  const CallResult package = CallExport(block.bytes);
+  EXPECT_EQ(package.code, VZ_SUCCESS);
+  return package.bytes;
+}
+
 std::string Framed(const std::string& frame, const std::string& content) {
   return "<w:p><w:pPr><w:framePr " + frame + "/></w:pPr>" + content + "</w:p>";
 }
@@ -63,19 +71,12 @@ TEST(StoryFrames, AFramedParagraphThatEndsASectionStaysInTheBody) {
 
 // The frame is written as a text frame of its own, which the next import reads as the same frame.
 TEST(StoryFrames, ABodyFrameKeepsItsPlaceThroughRepeatedConversions) {
-  const auto converted = [](std::span<const uint8_t> archive) {
-    const CallResult block = CallImport(archive);
-    EXPECT_EQ(block.code, VZ_SUCCESS);
-    const CallResult package = CallExport(block.bytes);
-    EXPECT_EQ(package.code, VZ_SUCCESS);
-    return package.bytes;
-  };
   const std::string author =
       "w:w='4320' w:wrap='around' w:vAnchor='page' w:hAnchor='margin' w:xAlign='center' "
       "w:y='13500'";
   const ByteBuffer once =
-      converted(Package(Paragraph("text") + Framed(author, TextRun("Author")) + Paragraph("more")).Build());
-  const ByteBuffer twice = converted(once);
+      Converted(Package(Paragraph("text") + Framed(author, TextRun("Author")) + Paragraph("more")).Build());
+  const ByteBuffer twice = Converted(once);
   const XmlView written = WrittenPackage(once).body();
   EXPECT_EQ(written.Text("//v:textbox//w:t"), "Author");
   EXPECT_EQ(written.Text("//w:framePr/@w:x"), XmlView::kMissing);
@@ -209,6 +210,64 @@ TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
   ASSERT_EQ(footer.floating_count(), 1U);
   EXPECT_EQ(+footer.floating().placement().width, 1440);
   EXPECT_EQ(+footer.floating().placement().height, (1 + 3) * 276);  // the second line wraps twice
+}
+
+std::string FloatingTable(const std::string& place, const std::string& properties = "") {
+  return "<w:tbl><w:tblPr><w:tblpPr " + place + "/>" + properties +
+         "</w:tblPr><w:tblGrid><w:gridCol w:w='3000'/><w:gridCol w:w='3000'/></w:tblGrid><w:tr>"
+         "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr>" +
+         Paragraph("one") + "</w:tc><w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr>" + Paragraph("two") +
+         "</w:tc></w:tr></w:tbl>";
+}
+
+// A frame would hold a floating table of the body on one page, where Word lets it run on to the next, and its cells
+// would be the body's no longer: the table stays in the text, where its rows stand across the page as it does, and
+// whatever the table's own alignment and indent say.
+TEST(StoryFrames, AFloatingTableOfTheBodyStandsAcrossThePageWhereItIsPlaced) {
+  const std::pair<std::string, int32_t> kCases[] = {
+      {"w:vertAnchor='page' w:horzAnchor='margin' w:tblpXSpec='center' w:tblpY='5000'", (9360 - 6000) / 2},
+      {"w:horzAnchor='margin' w:tblpXSpec='right'", 9360 - 6000},
+      {"w:horzAnchor='page' w:tblpXSpec='outside'", 9360 - 6000},
+      {"w:horzAnchor='margin' w:tblpX='500'", 500 - 108},
+      {"w:horzAnchor='page' w:tblpX='3000'", 3000 - 1440 - 108},
+      {"w:tblpX='700' w:tblpY='10'", 700 - 108},
+  };
+  for (const auto& [place, left] : kCases) {
+    for (const std::string properties : {"", "<w:jc w:val='center'/><w:tblInd w:w='2000' w:type='dxa'/>"}) {
+      const BlockView body = ImportBody(Paragraph("before") + FloatingTable(place, properties) + Paragraph("after"));
+      EXPECT_EQ(body.floating_count(), 0U) << place;
+      EXPECT_EQ(body.cell_text(0, 1), u"two") << place;
+      EXPECT_EQ(body.cell(0, 0).left, left) << place << properties;
+    }
+  }
+}
+
+// A footer's floating table floats as a frame that holds it, as wide as the table, which keeps it through conversions.
+TEST(StoryFrames, AFloatingTableOfAFooterFloatsInAFrameAtItsPlace) {
+  const std::string place =
+      "w:leftFromText='180' w:rightFromText='170' w:bottomFromText='20' w:vertAnchor='page' "
+      "w:horzAnchor='page' w:tblpX='1000' w:tblpY='14600'";
+  const std::string children = FloatingTable(place) + Paragraph("Footer text");
+  const TextView footer = Footer(children);
+  EXPECT_EQ(footer.text(), u"Footer text");
+  EXPECT_TRUE(footer.row_groups().empty());
+  ASSERT_EQ(footer.floating_count(), 1U);
+  const ObjectPlacement placement = footer.floating().placement();
+  EXPECT_EQ(+placement.anchor, 1);
+  EXPECT_EQ(placement.x + placement.distances.left, 1000 - 1440);
+  EXPECT_EQ(+placement.width, 6000);
+  EXPECT_EQ(placement.wrap, HostWrap::kSquare);
+  EXPECT_EQ(+placement.distances.left, 180);
+  EXPECT_EQ(+placement.distances.right, 170);
+  EXPECT_EQ(footer.floating().frame().cell_text(0, 1), u"two");
+
+  const ByteBuffer once = Converted(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                                        .Footer("f", children)
+                                        .Build());
+  const ByteBuffer twice = Converted(once);
+  const XmlView written = WrittenPackage(once).Xml("word/footer1.xml");
+  EXPECT_EQ(written.Count("//v:textbox/w:txbxContent/w:tbl/w:tr/w:tc"), 2U);
+  EXPECT_EQ(WrittenPackage(twice).Xml("word/footer1.xml").Text("//v:shape/@style"), written.Text("//v:shape/@style"));
 }
 
 }  // namespace
