@@ -136,23 +136,35 @@ ShapeProps FrameProps::Shape() const {
   return shape;
 }
 
-FrameProps ReadFrameProps(Dispatcher& dispatch) {
-  FrameProps frame;
+namespace {
+
+// The attributes of w:framePr and w:tblpPr have names of their own.
+FrameProps ReadFrameAttributes(Dispatcher& dispatch, FrameProps frame) {
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
     const std::u16string_view value = attribute->value;
     switch (attribute->WordName()) {
-      case Attribute::hAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::vAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::x: frame.x = Length(*attribute); break;
-      case Attribute::y: frame.y = Length(*attribute); break;
-      case Attribute::xAlign: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
-      case Attribute::yAlign: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
+      case Attribute::hAnchor:
+      case Attribute::horzAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::vAnchor:
+      case Attribute::vertAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::x:
+      case Attribute::tblpX: frame.x = Length(*attribute); break;
+      case Attribute::y:
+      case Attribute::tblpY: frame.y = Length(*attribute); break;
+      case Attribute::xAlign:
+      case Attribute::tblpXSpec: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
+      case Attribute::yAlign:
+      case Attribute::tblpYSpec: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
       case Attribute::w: frame.width = Size(*attribute); break;
       case Attribute::h: frame.height = Size(*attribute); break;
       case Attribute::hRule: frame.height_rule = KeywordOrUnknown<HeightRule>(value); break;
       case Attribute::wrap: frame.wrap = KeywordOrUnknown<FrameWrap>(value); break;
       case Attribute::hSpace: frame.distances.left = frame.distances.right = Size(*attribute); break;
       case Attribute::vSpace: frame.distances.top = frame.distances.bottom = Size(*attribute); break;
+      case Attribute::leftFromText: frame.distances.left = Size(*attribute); break;
+      case Attribute::topFromText: frame.distances.top = Size(*attribute); break;
+      case Attribute::rightFromText: frame.distances.right = Size(*attribute); break;
+      case Attribute::bottomFromText: frame.distances.bottom = Size(*attribute); break;
       case Attribute::dropCap: frame.drop_cap = KeywordOrUnknown<DropCap>(value); break;
       default: break;
     }
@@ -160,32 +172,22 @@ FrameProps ReadFrameProps(Dispatcher& dispatch) {
   return frame;
 }
 
+}  // namespace
+
+FrameProps ReadFrameProps(Dispatcher& dispatch) { return ReadFrameAttributes(dispatch, {}); }
+
 // Without an anchor, a table is placed from the margin's top and from the text's left.
 FrameProps ReadTableFrameProps(Dispatcher& dispatch) {
-  FrameProps frame;
-  frame.horizontal_anchor = FrameAnchor::text;
-  frame.vertical_anchor = FrameAnchor::margin;
-  frame.wrap = FrameWrap::around;
-  frame.holds_table = true;
-  while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
-    const std::u16string_view value = attribute->value;
-    switch (attribute->WordName()) {
-      case Attribute::horzAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::vertAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::tblpX: frame.x = Length(*attribute); break;
-      case Attribute::tblpY: frame.y = Length(*attribute); break;
-      case Attribute::tblpXSpec: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
-      case Attribute::tblpYSpec: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
-      case Attribute::leftFromText: frame.distances.left = Size(*attribute); break;
-      case Attribute::topFromText: frame.distances.top = Size(*attribute); break;
-      case Attribute::rightFromText: frame.distances.right = Size(*attribute); break;
-      case Attribute::bottomFromText: frame.distances.bottom = Size(*attribute); break;
-      default: break;
-    }
-  }
+  FrameProps table;
+  table.horizontal_anchor = FrameAnchor::text;
+  table.vertical_anchor = FrameAnchor::margin;
+  table.wrap = FrameWrap::around;
+  table.holds_table = true;
+  FrameProps frame = ReadFrameAttributes(dispatch, table);
   // Word places a table that says it stands in the line where it stands.
-  if (frame.vertical_alignment == FrameVerticalAlignment::inline_)
+  if (frame.vertical_alignment == FrameVerticalAlignment::inline_) {
     frame.vertical_alignment = FrameVerticalAlignment::kUnknown;
+  }
   return frame;
 }
 

@@ -12,14 +12,6 @@
 namespace vzdocx::test {
 namespace {
 
-ByteBuffer Converted(std::span<const uint8_t> archive) {
-  const CallResult block = CallImport(archive);
-  EXPECT_EQ(block.code, VZ_SUCCESS);
-  const CallResult package = CallExport(block.bytes);
-  EXPECT_EQ(package.code, VZ_SUCCESS);
-  return package.bytes;
-}
-
 std::string Framed(const std::string& frame, const std::string& content) {
   return "<w:p><w:pPr><w:framePr " + frame + "/></w:pPr>" + content + "</w:p>";
 }
