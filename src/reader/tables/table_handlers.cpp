@@ -28,9 +28,12 @@ void CFImport::EndHeldTblPr() {
   static constexpr Element kFirst[] = {Element::tblStyle};
   held_.Play(*this, kFirst);
   TableProps& table = tables_.current().table_props();
-  if (table.floating_place) {
-    table.justification = table.floating_place->justification;
-    table.indent = table.floating_place->indent;
+  if (const std::optional<TablePlace> place = table.floating_place) {
+    // The place is the page's left or right, which is the end or the start of a table that runs from the right.
+    const bool flipped = table.bidi_visual && place->justification != TableJc::center;
+    table.justification =
+        flipped ? (place->justification == TableJc::left ? TableJc::right : TableJc::left) : place->justification;
+    table.indent = place->indent;
   }
 }
 

@@ -42,7 +42,7 @@ struct InheritedProps {
   Shading shading;
 };
 
-// Where a floating table stands across its column.
+// Where a floating table stands across its column: left, center or right, as on the page.
 struct TablePlace {
   TableJc justification = TableJc::left;
   int32_t indent = 0;

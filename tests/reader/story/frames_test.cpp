@@ -232,6 +232,10 @@ TEST(StoryFrames, AFloatingTableOfTheBodyStandsAcrossThePageWhereItIsPlaced) {
       EXPECT_EQ(body.cell(0, 0).left, left) << place << properties;
     }
   }
+  // The right of the page is the start of a table that runs from the right.
+  const BlockView bidi = ImportBody(FloatingTable("w:tblpXSpec='right'", "<w:bidiVisual/>") + Paragraph("after"));
+  EXPECT_EQ(bidi.cell(0, 0).left, 9360 - 6000);
+  EXPECT_EQ(bidi.cell(0, 1).left, 9360 - 3000);
 }
 
 // A footer's floating table floats as a frame that holds it, as wide as the table, which keeps it through conversions.
