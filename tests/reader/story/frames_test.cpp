@@ -256,6 +256,12 @@ TEST(StoryFrames, AFloatingTableOfAFooterFloatsInAFrameAtItsPlace) {
   EXPECT_EQ(+placement.distances.left, 180);
   EXPECT_EQ(+placement.distances.right, 170);
   EXPECT_EQ(footer.floating().frame().cell_text(0, 1), u"two");
+  // A table that takes a share of the text takes it of the footer's text, not of its frame's.
+  const std::string half =
+      "<w:tbl><w:tblPr><w:tblpPr w:tblpY='10'/><w:tblW w:w='2500' w:type='pct'/></w:tblPr><w:tr>"
+      "<w:tc>" +
+      Paragraph("one") + "</w:tc></w:tr></w:tbl>";
+  EXPECT_EQ(+Footer(half + Paragraph("z")).floating().placement().width, 9360 / 2);
 
   const ByteBuffer once = Converted(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
                                         .Footer("f", children)
