@@ -50,6 +50,7 @@
 #include "reader/story/section_list.h"
 #include "reader/story/story_state.h"
 #include "reader/story/table_outlines.h"
+#include "reader/tables/table_props.h"
 #include "reader/tables/table_stack.h"
 
 namespace vzdocx::reader {
@@ -325,9 +326,13 @@ class CFImport final : private platform::SaxHandler {
 
   // story/paragraph_frames.cpp
   void OnScanParagraphFrame();
+  void OnScanTblPrElement();
   void OnScanFramedParagraphProps();
   // False where the paragraph stays in the story.
   bool BeginFramedParagraph();
+  bool BeginFramedTable();
+  TablePlace ReadTablePlace();
+  size_t OpenFrame(const FrameProps& frame);
   void KeepFramedParagraph(std::u16string_view xml);
   // Of a table of the story, not one in a cell.
   void HoldFramesOverTable();

@@ -59,6 +59,14 @@ CallResult CallExport(std::span<const uint8_t> block, const HostFilterParams* pa
   return result;
 }
 
+ByteBuffer Converted(std::span<const uint8_t> package) {
+  const CallResult block = CallImport(package);
+  EXPECT_EQ(block.code, VZ_SUCCESS);
+  const CallResult written = CallExport(block.bytes);
+  EXPECT_EQ(written.code, VZ_SUCCESS);
+  return written.bytes;
+}
+
 HostMemory::HostMemory(std::span<const uint8_t> bytes) : handle_(GlobalAlloc(GMEM_MOVEABLE, bytes.size())) {
   if (bytes.empty()) return;
   std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(GlobalLock(handle_)));

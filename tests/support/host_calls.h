@@ -24,6 +24,8 @@ struct CallResult {
 CallResult CallImport(std::span<const uint8_t> package, HostFilterParams* params);
 CallResult CallImport(std::span<const uint8_t> package, uint32_t options = kLinksAndFields);
 CallResult CallExport(std::span<const uint8_t> block, const HostFilterParams* params = nullptr);
+// An import and the export of its block, both of which must succeed: the package that a round trip writes.
+ByteBuffer Converted(std::span<const uint8_t> package);
 
 // A movable global memory block of the host's, freed at the end.
 class HostMemory {

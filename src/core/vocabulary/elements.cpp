@@ -8,7 +8,7 @@ namespace vzdocx {
 namespace {
 
 constexpr auto kSpelling = SpellKeywords(VZDOCX_QUOTE(VZDOCX_ELEMENT_NAMES));
-constexpr auto ElementNames = SplitKeywords<448>(kSpelling);
+constexpr auto ElementNames = SplitKeywords<449>(kSpelling);
 static_assert(IsSortedTable(ElementNames));
 
 constexpr NameIndex<Element, ElementNames.size()> kIndex(ElementNames);

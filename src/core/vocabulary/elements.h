@@ -41,11 +41,11 @@
       softHyphen, solidFill, spAutoFit, spLocks, spPr, spacing, specVanish, srgbClr, start, startOverride, statusText, \
       storeMappedDataAs, stretch, strike, stroke, style, styleLink, styles, subDoc, suff, sym, sysClr, sz, szCs, t,    \
       tab, tabIndex, tabs, tag, tbl, tblBorders, tblCellMar, tblGrid, tblHeader, tblInd, tblLayout, tblLook, tblPr,    \
-      tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tc, tcBorders, tcMar, tcPr, tcW,  \
-      temporary, text, textInput, textbox, textpath, theme, themeElements, themeFontLang, tint, title, titlePg, tl2br, \
-      tmpl, top, tr, tr2bl, trHeight, trPr, txbx, txbxContent, type, u, uncheckedState, vAlign, vMerge, vanish,        \
-      vertAlign, w, wAfter, wBefore, webExtensionCreated, webExtensionLinked, webHidden, wgp, widowControl, wpc, wrap, \
-      wrapNone, wrapPolygon, wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, wsp, xfrm
+      tblPrEx, tblStyle, tblStyleColBandSize, tblStylePr, tblStyleRowBandSize, tblW, tblpPr, tc, tcBorders, tcMar,     \
+      tcPr, tcW, temporary, text, textInput, textbox, textpath, theme, themeElements, themeFontLang, tint, title,      \
+      titlePg, tl2br, tmpl, top, tr, tr2bl, trHeight, trPr, txbx, txbxContent, type, u, uncheckedState, vAlign,        \
+      vMerge, vanish, vertAlign, w, wAfter, wBefore, webExtensionCreated, webExtensionLinked, webHidden, wgp,          \
+      widowControl, wpc, wrap, wrapNone, wrapPolygon, wrapSquare, wrapThrough, wrapTight, wrapTopAndBottom, wsp, xfrm
 
 namespace vzdocx {
 

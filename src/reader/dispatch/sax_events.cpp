@@ -111,7 +111,7 @@ void CFImport::EndCapture() {
   package_.allowance().SpendOnText(xml.size());  // every capture repeats the declarations in scope
   if (capture_.IsContentControl()) {
     BuildSdtField(xml);
-  } else if (capture_.IsParagraph()) {
+  } else if (capture_.IsParagraphOrTable()) {
     KeepFramedParagraph(xml);
   } else {
     KeepTextBoxContent(std::move(xml));

@@ -16,7 +16,7 @@ class XmlCapture {
  public:
   bool running() const { return running_; }
   bool IsContentControl() const { return root_ == Element::sdt; }
-  bool IsParagraph() const { return root_ == Element::p; }
+  bool IsParagraphOrTable() const { return root_ == Element::p || root_ == Element::tbl; }
 
   // The root gets a declaration for every prefix in scope, and none of its own attributes.
   void Start(const platform::SaxName& root, const PrefixScope& prefixes);

@@ -8,6 +8,17 @@
 
 namespace vzdocx::reader {
 
+std::optional<HostAlignment> ParagraphAlignmentFor(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::kStart:
+    case Alignment::kInside: return HostAlignment::kLeft;
+    case Alignment::kCenter: return HostAlignment::kCenter;
+    case Alignment::kEnd:
+    case Alignment::kOutside: return HostAlignment::kRight;
+    default: return std::nullopt;
+  }
+}
+
 int32_t ShapeProps::TextWidth() const {
   const int64_t room = int64_t{rect.width} - insets.left - insets.right - int64_t{2} * outline_width();
   return std::max(Saturate<int32_t>(room), 0);

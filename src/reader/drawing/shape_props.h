@@ -10,6 +10,7 @@
 #include "core/color.h"
 #include "core/vocabulary/vml.h"
 #include "hostdoc/host_values.h"
+#include "hostdoc/para_format.h"
 #include "hostdoc/picture_record.h"
 #include "reader/collector/text_block_record.h"
 
@@ -17,6 +18,10 @@ namespace vzdocx::reader {
 
 // Start is left or top, end is right or bottom. Without an alignment a shape is placed by its offset.
 enum class Alignment : uint8_t { kNone, kStart, kCenter, kEnd, kInside, kOutside };
+// Where the host has no alignment for a frame, or the frame is only as wide as its text, the paragraph takes the
+// frame's, so that the text stands where the frame would put it. The host's records hold no page parity: inside and
+// outside are taken as they are on a right-hand page, the first, where they are left and right.
+std::optional<HostAlignment> ParagraphAlignmentFor(Alignment alignment);
 // The text is the column or the paragraph, the character also stands for its line. The start and end margins are
 // the strips of page beside the text: left and right, or top and bottom; the inside one counts as the start.
 enum class RelativeTo : uint8_t { kMargin, kPage, kText, kCharacter, kStartMargin, kEndMargin };
@@ -103,6 +108,7 @@ struct ShapeProps {
   bool grows_with_text = false;     // its height is that of its text
   bool width_from_text = false;     // it is as wide as its text, which sets its size once it is read
   bool height_from_text = false;    // the same for its height, of a frame that gives a width alone
+  bool width_from_table = false;    // of a floating table's frame, as wide as the table
   std::u16string text_box_content;  // captured XML, until it is read into `story`
   // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
   bool is_rule = false;

@@ -125,12 +125,8 @@ void CFImport::ShapeRule(ShapeProps& shape) const {
 // The host has no alignment of its own for a frame in the line, so a rule that begins its paragraph aligns that.
 void CFImport::AlignRule(const ShapeProps& shape) {
   if (!shape.may_be_inline || collector_.HasOpenParagraphText()) return;
-  HostParaFormat& format = paragraph_.entry.format;
-  switch (shape.rule_alignment) {
-    case Alignment::kStart: return format.set_alignment(HostAlignment::kLeft);
-    case Alignment::kCenter: return format.set_alignment(HostAlignment::kCenter);
-    case Alignment::kEnd: return format.set_alignment(HostAlignment::kRight);
-    default: return;
+  if (const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(shape.rule_alignment)) {
+    paragraph_.entry.format.set_alignment(*alignment);
   }
 }
 

@@ -24,7 +24,7 @@ void CFImport::OnBlockContentElement() {
       return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
     case Element::tbl:
       // One that follows the last paragraph has no text, and there is no place left for it.
-      if (!story_.closed) {
+      if (!story_.closed && !BeginFramedTable()) {
         HoldFramesOverTable();
         BeginTbl();
       }

@@ -47,6 +47,7 @@ void CFImport::OnScanBlockElement() {
 
 void CFImport::OnScanTblElement() {
   switch (dispatch_.WordElement()) {
+    case Element::tblPr: return PushHandler(&CFImport::OnScanTblPrElement);
     case Element::tr: return PushHandlers(&CFImport::OnScanTrElement, &CFImport::EndScanTr);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtRowElement);
     case Element::customXml: return PushHandler(&CFImport::OnScanTblElement);
@@ -106,7 +107,10 @@ bool CFImport::ScanReference() {
 void CFImport::OnScanPPrElement() {
   const Element element = dispatch_.WordElement();
   if (element == Element::framePr) return OnScanParagraphFrame();
-  if (element == Element::sectPr && story_.is_main()) BeginSectPr();
+  if (element == Element::sectPr && story_.is_main()) {
+    framed_.Remove(paragraph_.number);
+    BeginSectPr();
+  }
 }
 
 void CFImport::OnScanRunElement() {

@@ -25,17 +25,6 @@ RelativeTo BaseOf(FrameAnchor anchor) {
   }
 }
 
-Alignment AlignmentOf(FrameAlignment alignment) {
-  switch (alignment) {
-    case FrameAlignment::left: return Alignment::kStart;
-    case FrameAlignment::center: return Alignment::kCenter;
-    case FrameAlignment::right: return Alignment::kEnd;
-    case FrameAlignment::inside: return Alignment::kInside;
-    case FrameAlignment::outside: return Alignment::kOutside;
-    default: return Alignment::kNone;
-  }
-}
-
 Alignment AlignmentOf(FrameVerticalAlignment alignment) {
   switch (alignment) {
     case FrameVerticalAlignment::top: return Alignment::kStart;
@@ -60,15 +49,10 @@ Wrap WrapOf(FrameWrap wrap) {
 // The frame is wider than the source's, which is as wide as its text: its paragraphs stand at the edge that the
 // frame is aligned by, where the source's text stands.
 void AlignLikeFrame(ShapeProps& shape) {
-  HostAlignment alignment = HostAlignment::kLeft;
-  switch (shape.horizontal.alignment) {
-    case Alignment::kCenter: alignment = HostAlignment::kCenter; break;
-    case Alignment::kEnd:
-    case Alignment::kOutside: alignment = HostAlignment::kRight; break;
-    default: return;
-  }
+  const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(shape.horizontal.alignment);
+  if (!alignment) return;
   for (TextBlockRecord& piece : shape.story) {
-    for (ParaFormatEntry& format : piece.block.formats) format.format.set_alignment(alignment);
+    for (ParaFormatEntry& format : piece.block.formats) format.format.set_alignment(*alignment);
   }
 }
 
@@ -76,6 +60,17 @@ int32_t Length(const XmlAttribute& attribute) { return ParseSignedTwipsMeasure(a
 int32_t Size(const XmlAttribute& attribute) { return ParseTwipsMeasure(attribute.value).value_or(0); }
 
 }  // namespace
+
+Alignment AlignmentOf(FrameAlignment alignment) {
+  switch (alignment) {
+    case FrameAlignment::left: return Alignment::kStart;
+    case FrameAlignment::center: return Alignment::kCenter;
+    case FrameAlignment::right: return Alignment::kEnd;
+    case FrameAlignment::inside: return Alignment::kInside;
+    case FrameAlignment::outside: return Alignment::kOutside;
+    default: return Alignment::kNone;
+  }
+}
 
 bool FrameProps::MakesAFrame() const {
   const bool placed = x || y || horizontal_alignment != FrameAlignment::kUnknown ||
@@ -99,36 +94,78 @@ ShapeProps FrameProps::Shape() const {
   }
   shape.wrap = WrapOf(wrap);
   shape.wrap_given = true;
-  shape.distances = {horizontal_space, vertical_space, horizontal_space, vertical_space};
+  shape.distances = distances;
   shape.filled = false;
   shape.stroked = false;
   shape.insets = {};
   shape.grows_with_text = height_rule != HeightRule::exact || height == 0;
   shape.width_from_text = width == 0;
   shape.height_from_text = height == 0;
+  if (holds_table) {
+    // The table's rows make it as tall as they need, from the least height; only a frame aligned by its middle or
+    // its foot needs a height to be placed by.
+    shape.width_from_text = false;
+    shape.width_from_table = true;
+    const bool placed_by_top = vertical_alignment == FrameVerticalAlignment::kUnknown ||
+                               vertical_alignment == FrameVerticalAlignment::top ||
+                               vertical_alignment == FrameVerticalAlignment::inside;
+    shape.height_from_text = !placed_by_top;
+    if (placed_by_top) shape.rect.height = 1;
+  }
   return shape;
 }
 
-FrameProps ReadFrameProps(Dispatcher& dispatch) {
-  FrameProps frame;
+namespace {
+
+// The attributes of w:framePr and w:tblpPr have names of their own.
+FrameProps ReadFrameAttributes(Dispatcher& dispatch, FrameProps frame) {
   while (const XmlAttribute* attribute = dispatch.NextAttribute()) {
     const std::u16string_view value = attribute->value;
     switch (attribute->WordName()) {
-      case Attribute::hAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::vAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
-      case Attribute::x: frame.x = Length(*attribute); break;
-      case Attribute::y: frame.y = Length(*attribute); break;
-      case Attribute::xAlign: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
-      case Attribute::yAlign: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
+      case Attribute::hAnchor:
+      case Attribute::horzAnchor: frame.horizontal_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::vAnchor:
+      case Attribute::vertAnchor: frame.vertical_anchor = KeywordOrUnknown<FrameAnchor>(value); break;
+      case Attribute::x:
+      case Attribute::tblpX: frame.x = Length(*attribute); break;
+      case Attribute::y:
+      case Attribute::tblpY: frame.y = Length(*attribute); break;
+      case Attribute::xAlign:
+      case Attribute::tblpXSpec: frame.horizontal_alignment = KeywordOrUnknown<FrameAlignment>(value); break;
+      case Attribute::yAlign:
+      case Attribute::tblpYSpec: frame.vertical_alignment = KeywordOrUnknown<FrameVerticalAlignment>(value); break;
       case Attribute::w: frame.width = Size(*attribute); break;
       case Attribute::h: frame.height = Size(*attribute); break;
       case Attribute::hRule: frame.height_rule = KeywordOrUnknown<HeightRule>(value); break;
       case Attribute::wrap: frame.wrap = KeywordOrUnknown<FrameWrap>(value); break;
-      case Attribute::hSpace: frame.horizontal_space = Size(*attribute); break;
-      case Attribute::vSpace: frame.vertical_space = Size(*attribute); break;
+      case Attribute::hSpace: frame.distances.left = frame.distances.right = Size(*attribute); break;
+      case Attribute::vSpace: frame.distances.top = frame.distances.bottom = Size(*attribute); break;
+      case Attribute::leftFromText: frame.distances.left = Size(*attribute); break;
+      case Attribute::topFromText: frame.distances.top = Size(*attribute); break;
+      case Attribute::rightFromText: frame.distances.right = Size(*attribute); break;
+      case Attribute::bottomFromText: frame.distances.bottom = Size(*attribute); break;
       case Attribute::dropCap: frame.drop_cap = KeywordOrUnknown<DropCap>(value); break;
       default: break;
     }
+  }
+  return frame;
+}
+
+}  // namespace
+
+FrameProps ReadFrameProps(Dispatcher& dispatch) { return ReadFrameAttributes(dispatch, {}); }
+
+// Without an anchor, a table is placed from the margin's top and from the text's left.
+FrameProps ReadTableFrameProps(Dispatcher& dispatch) {
+  FrameProps table;
+  table.horizontal_anchor = FrameAnchor::text;
+  table.vertical_anchor = FrameAnchor::margin;
+  table.wrap = FrameWrap::around;
+  table.holds_table = true;
+  FrameProps frame = ReadFrameAttributes(dispatch, table);
+  // Word places a table that says it stands in the line where it stands.
+  if (frame.vertical_alignment == FrameVerticalAlignment::inline_) {
+    frame.vertical_alignment = FrameVerticalAlignment::kUnknown;
   }
   return frame;
 }
@@ -223,6 +260,20 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     for (const Line& line : lines) height += std::max<int64_t>((line.width.twips() + room - 1) / room, 1) * line.height;
     shape.rect.height = Saturate<int32_t>(height);
   }
+}
+
+void FitFrameToTable(ShapeProps& shape) {
+  int64_t left = 0;
+  int64_t right = 0;
+  for (const TextBlockRecord& piece : shape.story) {
+    for (const TextRowGroup& group : piece.block.row_groups) {
+      for (const HostCell& cell : group.cells) {
+        left = std::min<int64_t>(left, cell.left);
+        right = std::max(right, int64_t{cell.left} + cell.width);
+      }
+    }
+  }
+  shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(right - left));
 }
 
 void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph) {

@@ -34,9 +34,9 @@ struct FrameProps {
   int32_t height = 0;
   HeightRule height_rule = HeightRule::auto_;
   FrameWrap wrap = FrameWrap::auto_;
-  int32_t horizontal_space = 0;
-  int32_t vertical_space = 0;
+  Sides<int32_t> distances;  // from the text around it
   DropCap drop_cap = DropCap::none;
+  bool holds_table = false;
 
   bool operator==(const FrameProps&) const = default;
 
@@ -47,6 +47,9 @@ struct FrameProps {
 };
 
 FrameProps ReadFrameProps(Dispatcher& dispatch);
+// A floating table's w:tblpPr.
+FrameProps ReadTableFrameProps(Dispatcher& dispatch);
+Alignment AlignmentOf(FrameAlignment alignment);
 
 // The first pass finds them by the number of their w:p start tag; the main pass joins consecutive ones that have the
 // same properties into one frame.
@@ -54,6 +57,7 @@ class FramedParagraphs {
  public:
   void Clear() { *this = {}; }
   void Add(uint32_t paragraph, const FrameProps& frame) { frames_.insert_or_assign(paragraph, frame); }
+  void Remove(uint32_t paragraph) { frames_.erase(paragraph); }
   const FrameProps* Find(uint32_t paragraph) const;
 
   // The frame that a framed paragraph at that length of the story joins, if the last one ended there with the same
@@ -85,6 +89,8 @@ class FramedParagraphs {
 // wider than the text: it gets the width, and the height if it gives none, that the characters of its story take by
 // their size.
 void FitFrameToText(ShapeProps& shape, int32_t text_width);
+// A floating table's frame is as wide as the table in its story.
+void FitFrameToTable(ShapeProps& shape);
 
 // The story of a frame: the captured paragraphs, each added in turn.
 void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph);

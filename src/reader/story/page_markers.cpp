@@ -28,12 +28,8 @@ uint32_t MarkerValue(HostNumberStyle style, int32_t first_page_number) {
 // Word places a page number with a frame. The host has none, so the paragraph takes the frame's alignment.
 void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
   if (!paragraph.frame) return;
-  switch (paragraph.frame->alignment) {
-    case FrameAlignment::center: return format.set_alignment(HostAlignment::kCenter);
-    case FrameAlignment::inside: return format.set_alignment(HostAlignment::kLeft);
-    case FrameAlignment::outside:
-    case FrameAlignment::right: return format.set_alignment(HostAlignment::kRight);
-    default: return;
+  if (const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(AlignmentOf(paragraph.frame->alignment))) {
+    format.set_alignment(*alignment);
   }
 }
 

@@ -128,7 +128,8 @@ void CFImport::ReadTextBoxes(const TextBlockRecord& piece) {
 void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   const std::u16string xml = std::exchange(shapes_[shape].text_box_content, {});
   sections_.MakeCurrent(shapes_[shape].section);
-  story_.text_width = shapes_[shape].TextWidth();
+  // A floating table has the room of the text that it stands in, and its frame takes the table's width.
+  story_.text_width = shapes_[shape].width_from_table ? sections_.current().BodyWidth() : shapes_[shape].TextWidth();
   story_.text_box_depth = depth;
   ParseSource(xml, Phase::kFirstPass, &CFImport::OnTextBoxRoot);
   RunMainPass(&CFImport::OnTextBoxRoot);
@@ -139,6 +140,7 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
     for (const TextBlockRecord& piece : pieces) ReadTextBoxesIn(piece, depth + 1);
   }
   shapes_[shape].SetStory(std::move(pieces));
+  if (shapes_[shape].width_from_table) FitFrameToTable(shapes_[shape]);
   if (shapes_[shape].width_from_text || shapes_[shape].height_from_text) {
     FitFrameToText(shapes_[shape], sections_.current().BodyWidth());
   }

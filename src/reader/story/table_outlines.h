@@ -34,6 +34,8 @@ class TableOutlineList {
   void DeleteRow() { open_.back().row_deleted = true; }
   void EndRow();
   void EndTable() { open_.pop_back(); }
+  // The start-tag number of the innermost open table.
+  uint32_t innermost() const { return outlines_[open_.back().outline].number; }
 
   // The main pass: moves out the outline of the table with that start-tag number. A missing one is an internal error.
   TableOutline Take(uint32_t number);

@@ -52,6 +52,9 @@ void CFImport::OnTblPrElement() {
       return PushHandlers(&CFImport::OnCellMarginElement, &CFImport::EndTblCellMar);
     case Element::tblInd: table.indent = TwipsOrZero(ReadTableWidth(dispatch_)); return;
     case Element::tblLook: table.look = ReadTblLook(dispatch_); return;
+    case Element::tblpPr:
+      if (story_.is_main()) table.floating_place = ReadTablePlace();
+      return;
     case Element::tblStyle:
       if (const auto id = dispatch_.ReadWordVal()) {
         const uint32_t style = styles_.FindStyleById(*id);

@@ -27,6 +27,14 @@ void CFImport::OnTblElement() {
 void CFImport::EndHeldTblPr() {
   static constexpr Element kFirst[] = {Element::tblStyle};
   held_.Play(*this, kFirst);
+  TableProps& table = tables_.current().table_props();
+  if (const std::optional<TablePlace> place = table.floating_place) {
+    // The place is the page's left or right, which is the end or the start of a table that runs from the right.
+    const bool flipped = table.bidi_visual && place->justification != TableJc::center;
+    table.justification =
+        flipped ? (place->justification == TableJc::left ? TableJc::right : TableJc::left) : place->justification;
+    table.indent = place->indent;
+  }
 }
 
 void CFImport::OnTblGridElement() {

@@ -42,9 +42,16 @@ struct InheritedProps {
   Shading shading;
 };
 
+// Where a floating table stands across its column: left, center or right, as on the page.
+struct TablePlace {
+  TableJc justification = TableJc::left;
+  int32_t indent = 0;
+};
+
 struct TableProps : InheritedProps {
   TableJc justification = TableJc::start;
   TableWidth preferred_width;
+  std::optional<TablePlace> floating_place;  // replaces the justification and indent, in whatever order they come
 };
 
 struct RowProps : InheritedProps {

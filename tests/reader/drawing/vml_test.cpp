@@ -99,14 +99,6 @@ TEST(VmlShape, FloatsWhereItsStyleSays) {
 }
 
 // On a page of 12240 x 15840 twips with margins of 1440, in tenths of a percent.
-ByteBuffer Converted(std::span<const uint8_t> archive) {
-  const CallResult block = CallImport(archive);
-  EXPECT_EQ(block.code, VZ_SUCCESS);
-  const CallResult package = CallExport(block.bytes);
-  EXPECT_EQ(package.code, VZ_SUCCESS);
-  return package.bytes;
-}
-
 // An outline of an odd width has no whole half: a floating object must come back where it was, conversion after
 // conversion.
 TEST(VmlShape, FloatingKeepsItsPlaceThroughRepeatedConversions) {

@@ -1,4 +1,4 @@
-// Paragraphs of a header or footer with a frame of their own, which float beside the story's text.
+// Paragraphs of the body, a header or a footer with a frame of their own, which float beside the story's text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,8 +6,10 @@
 
 #include "reader/drawing/drawing_markup.h"
 #include "support/block_view.h"
+#include "support/host_calls.h"
 #include "support/package_builder.h"
 #include "support/text_room.h"
+#include "support/written_package.h"
 
 namespace vzdocx::test {
 namespace {
@@ -28,21 +30,54 @@ const std::string kBox =
 const std::string kPageNumberFrame = "w:wrap='around' w:vAnchor='text' w:hAnchor='margin' w:xAlign='right' w:y='1'";
 
 TEST(StoryFrames, FramedParagraphsFloatAsOneFrameAtTheParagraphAfterThem) {
-  const TextView footer =
-      Footer(Paragraph("before") + Framed(kBox, TextRun("one")) + Framed(kBox, TextRun("two")) + Paragraph("after"));
-  EXPECT_EQ(footer.text(), u"before\nafter");
-  ASSERT_EQ(footer.floating_count(), 1U);
-  const ObjectPlacement placement = footer.floating().placement();
-  EXPECT_EQ(placement.kind, ObjectKind::kTextFrame);
-  EXPECT_EQ(+placement.anchor, 8);
-  EXPECT_EQ(placement.x + placement.distances.left, 7494 - 1440);  // from the margin
-  EXPECT_EQ(+placement.y, 1376);
-  EXPECT_EQ(+placement.width, 1440);
-  EXPECT_EQ(+placement.height, 1440);
-  EXPECT_EQ(placement.wrap, HostWrap::kSquare);
-  EXPECT_EQ(+placement.distances.left, 142);
-  EXPECT_EQ(+placement.distances.right, 142);
-  EXPECT_EQ(footer.floating().frame().story_text(), u"one\ntwo");
+  const std::string children =
+      Paragraph("before") + Framed(kBox, TextRun("one")) + Framed(kBox, TextRun("two")) + Paragraph("after");
+  // The body has the host's own last paragraph.
+  for (const auto& [story, text] :
+       {std::pair(Footer(children), u"before\nafter"), std::pair(TextView(ImportBody(children)), u"before\nafter\n")}) {
+    EXPECT_EQ(story.text(), text);
+    ASSERT_EQ(story.floating_count(), 1U);
+    const ObjectPlacement placement = story.floating().placement();
+    EXPECT_EQ(placement.kind, ObjectKind::kTextFrame);
+    EXPECT_EQ(+placement.anchor, 8);
+    EXPECT_EQ(placement.x + placement.distances.left, 7494 - 1440);  // from the margin
+    EXPECT_EQ(+placement.y, 1376);
+    EXPECT_EQ(+placement.width, 1440);
+    EXPECT_EQ(+placement.height, 1440);
+    EXPECT_EQ(placement.wrap, HostWrap::kSquare);
+    EXPECT_EQ(+placement.distances.left, 142);
+    EXPECT_EQ(+placement.distances.right, 142);
+    EXPECT_EQ(story.floating().frame().story_text(), u"one\ntwo");
+  }
+}
+
+// The body needs the mark of a paragraph that ends a section, wherever the paragraph is framed.
+TEST(StoryFrames, AFramedParagraphThatEndsASectionStaysInTheBody) {
+  const std::string frame = "<w:framePr " + kBox + "/>";
+  const std::string section = "<w:sectPr><w:pgSz w:w='5000' w:h='8000'/></w:sectPr>";
+  for (const std::string& properties : {frame + section, section + frame}) {
+    const BlockView body = Import(Package(Paragraph("end", properties) + Paragraph("next") + "<w:sectPr/>"));
+    EXPECT_EQ(body.story_text(), u"end\nnext\n") << properties;
+    EXPECT_EQ(body.floating_count(), 0U) << properties;
+    EXPECT_EQ(body.sections().size(), 2U) << properties;
+  }
+}
+
+// The frame is written as a text frame of its own, which the next import reads as the same frame.
+TEST(StoryFrames, ABodyFrameKeepsItsPlaceThroughRepeatedConversions) {
+  const std::string author =
+      "w:w='4320' w:wrap='around' w:vAnchor='page' w:hAnchor='margin' w:xAlign='center' "
+      "w:y='13500'";
+  const ByteBuffer once =
+      Converted(Package(Paragraph("text") + Framed(author, TextRun("Author")) + Paragraph("more")).Build());
+  const ByteBuffer twice = Converted(once);
+  const XmlView written = WrittenPackage(once).body();
+  EXPECT_EQ(written.Text("//v:textbox//w:t"), "Author");
+  EXPECT_EQ(written.Text("//w:framePr/@w:x"), XmlView::kMissing);
+  const std::string style = written.Text("//v:shape/@style");
+  EXPECT_NE(style.find("width:216pt"), std::string::npos) << style;
+  EXPECT_EQ(WrittenPackage(twice).body().Text("//v:shape/@style"), style);
+  EXPECT_EQ(BlockView(CallImport(twice).bytes).story_text(), u"text\nmore\n");
 }
 
 // Word draws a frame in the line or without a place where the paragraph stands, and a cell keeps its paragraphs.
@@ -88,15 +123,17 @@ TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
   const std::string letter = TextRun("D", "<w:sz w:val='100'/>");
   for (const std::string kind : {"drop", "margin"}) {
     const std::string frame = "w:dropCap='" + kind + "' w:lines='3' w:wrap='around' w:vAnchor='text' w:hAnchor='text'";
-    const TextView footer = Footer(Framed(frame, letter) + Paragraph("rest"));
-    EXPECT_EQ(footer.text(), u"rest") << kind;
-    ASSERT_EQ(footer.floating_count(), 1U) << kind;
-    const ObjectPlacement placement = footer.floating().placement();
-    EXPECT_EQ(+placement.anchor, 1) << kind;
-    EXPECT_EQ(+placement.width, RoomOfText(letter).width) << kind;
-    EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
-    EXPECT_EQ(+placement.y, 0) << kind;
-    EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+    const std::string children = Framed(frame, letter) + Paragraph("rest");
+    for (const TextView& story : {Footer(children), TextView(ImportBody(children))}) {
+      EXPECT_TRUE(story.text().starts_with(u"rest")) << kind;
+      ASSERT_EQ(story.floating_count(), 1U) << kind;
+      const ObjectPlacement placement = story.floating().placement();
+      EXPECT_EQ(+placement.anchor, 1) << kind;
+      EXPECT_EQ(+placement.width, RoomOfText(letter).width) << kind;
+      EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
+      EXPECT_EQ(+placement.y, 0) << kind;
+      EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+    }
   }
 }
 
@@ -153,6 +190,28 @@ TEST(StoryFrames, AFrameWithoutASizeTakesTheRoomOfThePicturesInItsLines) {
   EXPECT_EQ(+footer.floating().placement().height, 1200);
 }
 
+// A frame as wide as its text, or a page number whose frame the host cannot keep, shows its text where the source's
+// frame stands: the paragraph takes the frame's alignment, inside and outside as on the first page.
+TEST(StoryFrames, AParagraphStandsAtTheEdgeItsFrameIsAlignedBy) {
+  const std::string page =
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  const std::pair<std::string, HostAlignment> kCases[] = {
+      {"w:xAlign='left'", HostAlignment::kLeft},     {"w:xAlign='center'", HostAlignment::kCenter},
+      {"w:xAlign='right'", HostAlignment::kRight},   {"w:xAlign='inside'", HostAlignment::kLeft},
+      {"w:xAlign='outside'", HostAlignment::kRight}, {"w:x='8000'", HostAlignment::kJustified},
+  };
+  for (const auto& [alignment, expected] : kCases) {
+    const std::string properties =
+        "<w:pPr><w:framePr w:hAnchor='margin' w:vAnchor='text' w:y='1' " + alignment + "/><w:jc w:val='both'/></w:pPr>";
+    const TextView footer = Footer("<w:p>" + properties + TextRun("ab") + "</w:p>" + Paragraph("z"));
+    ASSERT_EQ(footer.floating_count(), 1U) << alignment;
+    EXPECT_EQ(footer.floating().frame().format().alignment(), expected) << alignment;
+    const TextView cell = Footer("<w:tbl><w:tr><w:tc><w:p>" + properties + page + "</w:p></w:tc></w:tr></w:tbl>");
+    EXPECT_EQ(cell.format().alignment(), expected) << alignment;
+  }
+}
+
 // Aligned by its bottom edge, a frame of no height would stand a line low.
 TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
   const std::string frame = "w:hAnchor='margin' w:vAnchor='margin' w:yAlign='bottom' w:w='1440'";
@@ -167,6 +226,74 @@ TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
   ASSERT_LE(word, 1440);
   ASSERT_GT(wrapped, 1);
   EXPECT_EQ(+footer.floating().placement().height, (1 + wrapped) * line);  // the second line wraps
+}
+
+std::string FloatingTable(const std::string& place, const std::string& properties = "") {
+  return "<w:tbl><w:tblPr><w:tblpPr " + place + "/>" + properties +
+         "</w:tblPr><w:tblGrid><w:gridCol w:w='3000'/><w:gridCol w:w='3000'/></w:tblGrid><w:tr>"
+         "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr>" +
+         Paragraph("one") + "</w:tc><w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr>" + Paragraph("two") +
+         "</w:tc></w:tr></w:tbl>";
+}
+
+// A frame would hold a floating table of the body on one page, where Word lets it run on to the next, and its cells
+// would be the body's no longer: the table stays in the text, where its rows stand across the page as it does, and
+// whatever the table's own alignment and indent say.
+TEST(StoryFrames, AFloatingTableOfTheBodyStandsAcrossThePageWhereItIsPlaced) {
+  const std::pair<std::string, int32_t> kCases[] = {
+      {"w:vertAnchor='page' w:horzAnchor='margin' w:tblpXSpec='center' w:tblpY='5000'", (9360 - 6000) / 2},
+      {"w:horzAnchor='margin' w:tblpXSpec='right'", 9360 - 6000},
+      {"w:horzAnchor='page' w:tblpXSpec='outside'", 9360 - 6000},
+      {"w:horzAnchor='margin' w:tblpX='500'", 500 - 108},
+      {"w:horzAnchor='page' w:tblpX='3000'", 3000 - 1440 - 108},
+      {"w:tblpX='700' w:tblpY='10'", 700 - 108},
+  };
+  for (const auto& [place, left] : kCases) {
+    for (const std::string properties : {"", "<w:jc w:val='center'/><w:tblInd w:w='2000' w:type='dxa'/>"}) {
+      const BlockView body = ImportBody(Paragraph("before") + FloatingTable(place, properties) + Paragraph("after"));
+      EXPECT_EQ(body.floating_count(), 0U) << place;
+      EXPECT_EQ(body.cell_text(0, 1), u"two") << place;
+      EXPECT_EQ(body.cell(0, 0).left, left) << place << properties;
+    }
+  }
+  // The right of the page is the start of a table that runs from the right.
+  const BlockView bidi = ImportBody(FloatingTable("w:tblpXSpec='right'", "<w:bidiVisual/>") + Paragraph("after"));
+  EXPECT_EQ(bidi.cell(0, 0).left, 9360 - 6000);
+  EXPECT_EQ(bidi.cell(0, 1).left, 9360 - 3000);
+}
+
+// A footer's floating table floats as a frame that holds it, as wide as the table, which keeps it through conversions.
+TEST(StoryFrames, AFloatingTableOfAFooterFloatsInAFrameAtItsPlace) {
+  const std::string place =
+      "w:leftFromText='180' w:rightFromText='170' w:bottomFromText='20' w:vertAnchor='page' "
+      "w:horzAnchor='page' w:tblpX='1000' w:tblpY='14600'";
+  const std::string children = FloatingTable(place) + Paragraph("Footer text");
+  const TextView footer = Footer(children);
+  EXPECT_EQ(footer.text(), u"Footer text");
+  EXPECT_TRUE(footer.row_groups().empty());
+  ASSERT_EQ(footer.floating_count(), 1U);
+  const ObjectPlacement placement = footer.floating().placement();
+  EXPECT_EQ(+placement.anchor, 1);
+  EXPECT_EQ(placement.x + placement.distances.left, 1000 - 1440);
+  EXPECT_EQ(+placement.width, 6000);
+  EXPECT_EQ(placement.wrap, HostWrap::kSquare);
+  EXPECT_EQ(+placement.distances.left, 180);
+  EXPECT_EQ(+placement.distances.right, 170);
+  EXPECT_EQ(footer.floating().frame().cell_text(0, 1), u"two");
+  // A table that takes a share of the text takes it of the footer's text, not of its frame's.
+  const std::string half =
+      "<w:tbl><w:tblPr><w:tblpPr w:tblpY='10'/><w:tblW w:w='2500' w:type='pct'/></w:tblPr><w:tr>"
+      "<w:tc>" +
+      Paragraph("one") + "</w:tc></w:tr></w:tbl>";
+  EXPECT_EQ(+Footer(half + Paragraph("z")).floating().placement().width, 9360 / 2);
+
+  const ByteBuffer once = Converted(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                                        .Footer("f", children)
+                                        .Build());
+  const ByteBuffer twice = Converted(once);
+  const XmlView written = WrittenPackage(once).Xml("word/footer1.xml");
+  EXPECT_EQ(written.Count("//v:textbox/w:txbxContent/w:tbl/w:tr/w:tc"), 2U);
+  EXPECT_EQ(WrittenPackage(twice).Xml("word/footer1.xml").Text("//v:shape/@style"), written.Text("//v:shape/@style"));
 }
 
 }  // namespace
