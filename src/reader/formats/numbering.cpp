@@ -151,7 +151,11 @@ void Numbering::EndLevel() {
     level.start = std::max(level.start, 0);
     if (!level.text.empty()) AnalyseLevelText(level);
   }
-  if (level.shown_format() != NumberFormat::none) FindNumberOrBullet(level);
+  if (level.shown_format() == NumberFormat::none) {
+    level.is_counted = true;
+  } else {
+    FindNumberOrBullet(level);
+  }
 }
 
 void Numbering::AnalyseLevelText(NumLevel& level) {

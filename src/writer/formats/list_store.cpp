@@ -56,8 +56,14 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
 }
 
 ListReference ListStore::CollectStyleList(const ListContext& context) {
-  const std::optional<ListLevelDef> level = MakeLevel(context);
+  std::optional<ListLevelDef> level = MakeLevel(context);
   if (!level) return {};
+  // A style's list has no paragraphs above its level, so they show the preset dot after their numbers. Where the
+  // style's own prefix begins with that dot, it is the one that separates the numbers, and the dot is left out.
+  const uint32_t parent = level->look.level - 1;
+  if (level->compound && level->look.level != 0 && texts_.Get(level->look.prefix_id).starts_with(texts_.Get(dot_id_))) {
+    level->look.suffix_ids_above[parent] = 0;
+  }
   const uint32_t num_id =
       level->look.is_bullet() ? AddBulletList(style_bullets_, *level) : AddList(*level).first_num_id;
   return {num_id, level->look.level};

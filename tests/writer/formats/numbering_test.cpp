@@ -229,6 +229,31 @@ TEST(ExportedLists, AStyleKeepsItsListToItself) {
   EXPECT_EQ(References(package), "2/0");
 }
 
+// The levels above a style's own have no paragraphs to show their suffixes, and the style's prefix may hold the one
+// character that separates the numbers.
+TEST(ExportedLists, AStyleShowsTheNumbersAboveItAsItsSourceDid) {
+  using formats::Abstract, formats::Level, formats::Num, formats::NumPr, formats::Style;
+  const struct {
+    const char* top;
+    const char* own;
+    const char* written;
+  } cases[] = {{"%1", "%1.%2", "%1.%2"}, {"%1.", "%1.%2.", "%1.%2."}, {"%1.", "%1.-%2", "%1.-%2"}};
+  for (const auto& [top, own, written] : cases) {
+    const std::string list = Abstract(1, Level(0, top) + Level(1, own)) + Num(1, 1);
+    const auto [once, twice] =
+        ConvertTwice(Package(formats::Item())
+                         .Numbering(list)
+                         .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr(1) + "</w:pPr>")));
+    for (const WrittenPackage* package : {&once, &twice}) {
+      std::string styled;
+      for (const XmlView& level : package->numbering().FindAll("//w:lvl")) {
+        if (level.Text("w:pStyle/@w:val") == "Point") styled += level.Text("w:lvlText/@w:val");
+      }
+      EXPECT_EQ(styled, written) << own;
+    }
+  }
+}
+
 TEST(ExportedLists, DoNotRepeatALongTextWithoutEnd) {
   HostListFormat item = Item(1);
   item.prefix_text = 1;
