@@ -254,6 +254,38 @@ TEST(ExportedLists, AStyleShowsTheNumbersAboveItAsItsSourceDid) {
   }
 }
 
+// Word puts a list tab at the indent of a hanging number, where a tab after the number goes anyway, and each list
+// written has its own. Anywhere else it is a stop of the paragraph's.
+TEST(ExportedLists, AListTabAtTheIndentStaysWithTheList) {
+  using formats::Level, formats::List, formats::NumPr, formats::Style;
+  const auto stops = [](const XmlView& properties) {
+    std::string all;
+    for (const std::string& position : properties.Texts("w:tabs/w:tab/@w:pos")) all += position + " ";
+    return all;
+  };
+  for (const std::string position : {"720", "1080"}) {
+    const std::string level = Level(0, "%1.",
+                                    "<w:pPr><w:tabs><w:tab w:val='num' w:pos='" + position +
+                                        "'/></w:tabs><w:ind w:left='720' w:hanging='360'/></w:pPr>");
+    const std::string styled = Paragraph("x", "<w:pStyle w:val='Point'/>");
+    const auto [once, twice] = ConvertTwice(Package(formats::Item() + styled)
+                                                .Numbering(List(level))
+                                                .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr() + "</w:pPr>")));
+    const std::string expected = position == "720" ? "" : position + " ";
+    for (const WrittenPackage* package : {&once, &twice}) {
+      if (expected.empty()) {
+        EXPECT_EQ(stops(package->body().Find("w:p[1]/w:pPr")), "");
+      }
+      for (const XmlView& style : package->styles().FindAll("w:style")) {
+        if (style.Text("w:name/@w:val") == "Point") {
+          EXPECT_EQ(stops(style.Find("w:pPr")), expected);
+        }
+      }
+      EXPECT_EQ(package->numbering().Texts("//w:tab/@w:pos"), (Texts{"720", "720"})) << position;
+    }
+  }
+}
+
 TEST(ExportedLists, DoNotRepeatALongTextWithoutEnd) {
   HostListFormat item = Item(1);
   item.prefix_text = 1;
