@@ -237,7 +237,8 @@ TEST(ExportedLists, AStyleShowsTheNumbersAboveItAsItsSourceDid) {
     const char* top;
     const char* own;
     const char* written;
-  } cases[] = {{"%1", "%1.%2", "%1.%2"}, {"%1.", "%1.%2.", "%1.%2."}, {"%1.", "%1.-%2", "%1.-%2"}};
+  } cases[] = {
+      {"%1", "%1.%2", "%1.%2"}, {"%1.", "%1.%2.", "%1.%2."}, {"%1.", "%1.-%2", "%1.-%2"}, {"%1", "%1.1.%2", "%1.1.%2"}};
   for (const auto& [top, own, written] : cases) {
     const std::string list = Abstract(1, Level(0, top) + Level(1, own)) + Num(1, 1);
     const auto [once, twice] =
