@@ -46,11 +46,13 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
   if (level->look.is_bullet()) return {CollectBullet(*level, counters.shares_style_lists), level->look.level};
 
   ListCounterTable& table = level->compound ? counters.compound : counters.plain;
+  // Word starts a level afresh after each number above it, so such a restart needs no list of its own.
+  const bool restarts_anyway = level->restart && !table.counter(level->look) && !table.cut_off[level->look.level];
   level->start = table.Count(*level);
   (level->compound ? counters.plain : counters.compound).RestartBelow(level->look.level);
   // The host shows the numbers above as their last paragraphs did, so a list that shows them otherwise is no match.
   if (level->compound) std::copy_n(table.suffix_ids.begin(), level->look.level, level->look.suffix_ids_above.begin());
-  const ListReference reference = {CollectNumber(*level, table), level->look.level};
+  const ListReference reference = {CollectNumber(*level, table, restarts_anyway), level->look.level};
   table.Record(reference, level->look.suffix_id);
   return reference;
 }
@@ -108,10 +110,12 @@ uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& leve
   return num_id;
 }
 
-uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table) {
+uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway) {
   const uint32_t running = table.num_ids[level.look.level];
   if (running == 0) return AddList(level).first_num_id;
-  if (!level.restart && !table.cut_off[level.look.level]) {
+  if (restarts_anyway) {
+    if (const auto num_id = RestartInList(running, level)) return *num_id;
+  } else if (!level.restart && !table.cut_off[level.look.level]) {
     if (const auto num_id = ContinueList(running, level)) return *num_id;
   }
 
@@ -140,6 +144,24 @@ std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevel
   if (level.Matches(stored)) return list.first_num_id;
   if (level.look.type != stored.look.type) return std::nullopt;
   return FindOrAddOverride(num.list, level);
+}
+
+// Nothing unless the list shows this level as it is and starts it where the paragraph does.
+std::optional<uint32_t> ListStore::RestartInList(uint32_t num_id, const ListLevelDef& level) {
+  const ListNum& num = nums_[num_id - 1];
+  ListDef& list = lists_[num.list];
+  const ListLevelDef& stored = list.levels[level.look.level];
+  if (!stored.defined) {
+    list.Define(level);
+    return list.first_num_id;
+  }
+  const auto starts_alike = [&](const ListLevelDef& shown) {
+    return level.Matches(shown) && shown.start == level.start;
+  };
+  const auto replaced = num.overrides.find(level.look.level);
+  if (starts_alike(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
+  if (starts_alike(stored)) return list.first_num_id;
+  return std::nullopt;
 }
 
 uint32_t ListStore::FindOrAddOverride(size_t list_index, const ListLevelDef& level) {

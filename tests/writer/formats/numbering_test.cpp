@@ -40,6 +40,12 @@ std::string References(const WrittenPackage& package) {
   return all;
 }
 
+HostListFormat Restarted(HostListFormat item, uint16_t start = 1) {
+  item.flags = HostListFlag::kRestart;
+  item.start = start;
+  return item;
+}
+
 TEST(ExportedLists, ParagraphsShareAListAsLongAsWordWouldCountAlike) {
   const struct {
     std::vector<HostListFormat> items;
@@ -53,6 +59,9 @@ TEST(ExportedLists, ParagraphsShareAListAsLongAsWordWouldCountAlike) {
       {{Item(1), Item(2), Item(2, kDecimal, u')'), Item(1, kDecimal, u')')}, "1/0 1/1 2/1 2/0", 1},
       {{Bullet(1, 0xA7), Bullet(1, 0xA8), Bullet(2, 0xA8), Bullet(1, 0xA7)}, "1/0 2/0 1/1 1/0", 2},
       {{Item(10), Bullet(10, 0)}, "0/0 1/8", 1},
+      // Word restarts a level after a number above it.
+      {{Item(1), Item(2), Item(2), Item(1), Restarted(Item(2)), Restarted(Item(2))}, "1/0 1/1 1/1 1/0 1/1 2/1", 2},
+      {{Item(1), Item(2), Item(1), Restarted(Item(2), 3)}, "1/0 1/1 1/0 2/1", 2},
   };
   for (const auto& [items, references, lists] : cases) {
     const WrittenPackage package = Export(ListOf(items));
