@@ -272,11 +272,13 @@ std::u16string ListCounters::WithNumbersAbove(const Application& list, std::u16s
       ++index;
       continue;
     }
+    index += kPlaceholderLength;
     if (*named < list.level && list.state != nullptr) {
       const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *named).format;
+      // Readers leave out a level without numbers together with what follows it up to the next number.
+      while (format == NumberFormat::none && index < text.size() && !PlaceholderAt(text, index)) ++index;
       shown += NumberText(list.state->counters[*named].value, format);
     }
-    index += kPlaceholderLength;
   }
   return shown;
 }

@@ -193,7 +193,7 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView below_override = Import(Package(Item(0, 1) + Item(1, 2))
                                               .Numbering(Abstract(1, Level(0, "%1.") + Level(1, "%1.%2.")) + Num(1, 1) +
                                                          Num(2, 1, Override(0, Level(0, "%1.", none)))));
-  EXPECT_EQ(Label(below_override, 3), u".#.");
+  EXPECT_EQ(Label(below_override, 3), u"#.");
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }
