@@ -39,8 +39,9 @@ void CFImport::ApplyNumbering(const StyleRecord* numbered_style) {
   // A list that a style names lies beneath what the style and those it is based on say themselves.
   if (numbered_style != nullptr) ReplayParaProps(formats_.para, numbered_style->own.paragraph);
   // Word's list tab at the indent is where a tab after the number goes anyway; the writer gives every list its own.
+  // A right-to-left paragraph's number moves without it, so there it stays.
   std::erase_if(formats_.para.tab_stops, [&](const TabStop& stop) {
-    return stop.kind == TabJc::num && stop.position == formats_.para.left_indent;
+    return stop.kind == TabJc::num && stop.position == formats_.para.left_indent && !formats_.para.right_to_left;
   });
   ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
   font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);

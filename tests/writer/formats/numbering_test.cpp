@@ -273,23 +273,30 @@ TEST(ExportedLists, AListTabAtTheIndentStaysWithTheList) {
     for (const std::string& position : properties.Texts("w:tabs/w:tab/@w:pos")) all += position + " ";
     return all;
   };
-  for (const std::string position : {"720", "1080"}) {
+  // The stops of a right-to-left paragraph are measured otherwise, and there the list tab stays a stop.
+  const struct {
+    std::string position;
+    std::string direction;
+    const char* stops;
+  } cases[] = {{"720", "", ""}, {"1080", "", "1080 "}, {"720", "<w:bidi/>", "720 "}};
+  for (const auto& [position, direction, expected] : cases) {
     const std::string level = Level(0, "%1.",
                                     "<w:pPr><w:tabs><w:tab w:val='num' w:pos='" + position +
                                         "'/></w:tabs><w:ind w:left='720' w:hanging='360'/></w:pPr>");
     const std::string styled = Paragraph("x", "<w:pStyle w:val='Point'/>");
-    const auto [once, twice] = ConvertTwice(Package(formats::Item() + styled)
-                                                .Numbering(List(level))
-                                                .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr() + "</w:pPr>")));
-    const std::string expected = position == "720" ? "" : position + " ";
+    const auto [once, twice] =
+        ConvertTwice(Package(formats::Item() + styled)
+                         .Numbering(List(level))
+                         .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr() + direction + "</w:pPr>")));
     for (const WrittenPackage* package : {&once, &twice}) {
-      if (expected.empty()) {
-        EXPECT_EQ(stops(package->body().Find("w:p[1]/w:pPr")), "");
-      }
       for (const XmlView& style : package->styles().FindAll("w:style")) {
         if (style.Text("w:name/@w:val") == "Point") {
-          EXPECT_EQ(stops(style.Find("w:pPr")), expected);
+          EXPECT_EQ(stops(style.Find("w:pPr")), expected) << position << direction;
         }
+      }
+      if (!direction.empty()) continue;
+      if (position == "720") {
+        EXPECT_EQ(stops(package->body().Find("w:p[1]/w:pPr")), "");
       }
       EXPECT_EQ(package->numbering().Texts("//w:tab/@w:pos"), (Texts{"720", "720"})) << position;
     }
