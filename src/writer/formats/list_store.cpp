@@ -113,10 +113,8 @@ uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& leve
 uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway) {
   const uint32_t running = table.num_ids[level.look.level];
   if (running == 0) return AddList(level).first_num_id;
-  if (restarts_anyway) {
-    if (const auto num_id = RestartInList(running, level)) return *num_id;
-  } else if (!level.restart && !table.cut_off[level.look.level]) {
-    if (const auto num_id = ContinueList(running, level)) return *num_id;
+  if (restarts_anyway || (!level.restart && !table.cut_off[level.look.level])) {
+    if (const auto num_id = ContinueList(running, level, restarts_anyway)) return *num_id;
   }
 
   // The levels above go on from where the running list has left them.
@@ -129,8 +127,9 @@ uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& t
   return list.first_num_id;
 }
 
-// Nothing when the list counts this level in another format.
-std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevelDef& level) {
+// Nothing when the list counts this level in another format. Where Word restarts the level, the list must also start
+// it where the paragraph does, and no override is made for it.
+std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevelDef& level, bool restarts) {
   const ListNum& num = nums_[num_id - 1];
   ListDef& list = lists_[num.list];
   const ListLevelDef& stored = list.levels[level.look.level];
@@ -139,29 +138,14 @@ std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevel
     return list.first_num_id;
   }
 
-  const auto replaced = num.overrides.find(level.look.level);
-  if (level.Matches(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
-  if (level.Matches(stored)) return list.first_num_id;
-  if (level.look.type != stored.look.type) return std::nullopt;
-  return FindOrAddOverride(num.list, level);
-}
-
-// Nothing unless the list shows this level as it is and starts it where the paragraph does.
-std::optional<uint32_t> ListStore::RestartInList(uint32_t num_id, const ListLevelDef& level) {
-  const ListNum& num = nums_[num_id - 1];
-  ListDef& list = lists_[num.list];
-  const ListLevelDef& stored = list.levels[level.look.level];
-  if (!stored.defined) {
-    list.Define(level);
-    return list.first_num_id;
-  }
-  const auto starts_alike = [&](const ListLevelDef& shown) {
-    return level.Matches(shown) && shown.start == level.start;
+  const auto fits = [&](const ListLevelDef& shown) {
+    return level.Matches(shown) && (!restarts || shown.start == level.start);
   };
   const auto replaced = num.overrides.find(level.look.level);
-  if (starts_alike(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
-  if (starts_alike(stored)) return list.first_num_id;
-  return std::nullopt;
+  if (fits(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
+  if (fits(stored)) return list.first_num_id;
+  if (restarts || level.look.type != stored.look.type) return std::nullopt;
+  return FindOrAddOverride(num.list, level);
 }
 
 uint32_t ListStore::FindOrAddOverride(size_t list_index, const ListLevelDef& level) {
