@@ -170,4 +170,15 @@ WrittenPackage Convert(const Package& package, uint32_t options) {
 
 WrittenPackage Convert(std::string_view body, uint32_t options) { return Convert(Package(body), options); }
 
+std::pair<WrittenPackage, WrittenPackage> ConvertTwice(const Package& package) {
+  HostFilterParams params = MakeParams();
+  ByteBuffer archive = package.Build();
+  std::vector<ByteBuffer> written;
+  for (int round = 0; round < 2; ++round) {
+    const ByteBuffer block = BytesOrThrow(CallImport(archive, &params), "import");
+    archive = written.emplace_back(BytesOrThrow(CallExport(block, &params), "export"));
+  }
+  return {WrittenPackage(written[0]), WrittenPackage(written[1])};
+}
+
 }  // namespace vzdocx::test

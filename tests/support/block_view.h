@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hostdoc/host_doc_block.h"
@@ -148,5 +149,7 @@ BlockView ImportRun(std::string_view children, uint32_t options = kLinksAndField
 // An import, and the export of its block.
 WrittenPackage Convert(const Package& package, uint32_t options = kLinksAndFields);
 WrittenPackage Convert(std::string_view body, uint32_t options = kLinksAndFields);
+// The package converted, and what that gives converted again; a document should come back as it went.
+std::pair<WrittenPackage, WrittenPackage> ConvertTwice(const Package& package);
 
 }  // namespace vzdocx::test

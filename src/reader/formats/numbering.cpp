@@ -2,7 +2,6 @@
 #include "reader/formats/numbering.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "hostdoc/host_values.h"
@@ -60,13 +59,6 @@ TextLayout ScanLevelText(std::u16string_view text, size_t level) {
     layout.text += piece;
   }
   return layout;
-}
-
-// What follows the last character of `text` that is one of `characters`; nothing if there is no such character.
-std::u16string_view AfterLastOf(std::u16string_view text, std::u16string_view characters) {
-  const std::unordered_set<char16_t> wanted(characters.begin(), characters.end());
-  const auto last = std::find_if(text.rbegin(), text.rend(), [&](char16_t c) { return wanted.contains(c); });
-  return last == text.rend() ? std::u16string_view() : std::u16string_view(last.base(), text.end());
 }
 
 // Reads the text as far as the level's own number or its bullet, whichever comes first.
@@ -151,7 +143,11 @@ void Numbering::EndLevel() {
     level.start = std::max(level.start, 0);
     if (!level.text.empty()) AnalyseLevelText(level);
   }
-  if (level.shown_format() != NumberFormat::none) FindNumberOrBullet(level);
+  if (level.shown_format() == NumberFormat::none) {
+    level.is_counted = true;
+  } else {
+    FindNumberOrBullet(level);
+  }
 }
 
 void Numbering::AnalyseLevelText(NumLevel& level) {
@@ -182,8 +178,12 @@ void Numbering::FindMultiLevelPrefixes(AbstractNumRecord& abstract) {
     if (!parent.own_position || !abstract.level(index).shows_higher_levels) continue;
     abstract.is_multi_level = true;
     NumLevel& child = *abstract.levels[index];
-    const std::u16string_view parent_number = std::u16string_view(parent.text).substr(*parent.own_position);
-    child.prefix = MakePrefix(AfterLastPlaceholder(AfterLastOf(child.TextBeforeNumber(), parent_number)));
+    // What the child has between the numbers above and its own, less the parent's suffix where it repeats that.
+    const std::u16string_view parent_suffix =
+        AfterLastPlaceholder(std::u16string_view(parent.text).substr(*parent.own_position));
+    std::u16string_view between = AfterLastPlaceholder(child.TextBeforeNumber());
+    if (between.starts_with(parent_suffix)) between.remove_prefix(parent_suffix.size());
+    child.prefix = MakePrefix(between);
   }
 }
 

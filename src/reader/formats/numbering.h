@@ -47,7 +47,7 @@ struct NumLevel {
   bool shows_higher_levels = false;    // before its own number
   ListAffix prefix;
   ListAffix suffix;
-  bool is_counted = false;  // its own placeholder comes before anything that ends the label
+  bool is_counted = false;  // it shows no number, or its own placeholder comes before anything that ends the label
   std::u16string label;     // the bullet
 
   NumberFormat shown_format() const { return is_legal ? NumberFormat::decimal : format; }

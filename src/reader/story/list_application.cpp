@@ -1,5 +1,6 @@
 // A paragraph's place in a list becomes the host's list record, or plain text where the host has nothing like it.
 #include <string_view>
+#include <vector>
 
 #include "core/numeric.h"
 #include "core/strings.h"
@@ -37,6 +38,11 @@ void CFImport::ApplyNumbering(const StyleRecord* numbered_style) {
   ReplayParaProps(formats_.para, item.level->paragraph_props);
   // A list that a style names lies beneath what the style and those it is based on say themselves.
   if (numbered_style != nullptr) ReplayParaProps(formats_.para, numbered_style->own.paragraph);
+  // Word's list tab at the indent is where a tab after the number goes anyway; the writer gives every list its own.
+  // A right-to-left paragraph's number moves without it, so there it stays.
+  std::erase_if(formats_.para.tab_stops, [&](const TabStop& stop) {
+    return stop.kind == TabJc::num && stop.position == formats_.para.left_indent && !formats_.para.right_to_left;
+  });
   ReplayRunProps(formats_.run, item.level->run_props, style_mode ? ReplayMode::kToggle : ReplayMode::kAssign);
   font_slot_ = ChooseFontSlot(kObjectMark, font_slot_, formats_.run, fonts_);
   const std::u16string_view label = item.label;

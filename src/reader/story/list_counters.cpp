@@ -75,6 +75,21 @@ void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat form
   record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
 }
 
+// A level without numbers shows what its text has before the first number and after the last, but none of the numbers.
+std::u16string TextWithoutNumbers(std::u16string_view text) {
+  std::optional<size_t> first;
+  size_t end = 0;
+  for (size_t index = 0; index < text.size(); ++index) {
+    if (!PlaceholderAt(text, index)) continue;
+    if (!first) first = index;
+    end = index + kPlaceholderLength;
+  }
+  std::u16string shown(first ? text.substr(0, *first) : text);
+  if (first) shown += text.substr(end);
+  std::erase(shown, kParagraphMark);
+  return shown;
+}
+
 // The host takes either a character or a text.
 void SetAffixes(HostListFormat& record, ListAffix prefix, ListAffix suffix) {
   record.prefix_text = Narrow<uint16_t>(prefix.text);
@@ -190,7 +205,7 @@ void ListCounters::DescribeItem(Application& list, Numbering& numbering, bool st
 
   const bool is_numbered = ShowsNumber(level.shown_format());
   if (is_numbered) DescribeNumber(list, numbering, style_mode);
-  list.item.label = level.shown_format() == NumberFormat::none ? WithNumbersAbove(list, level.text) : level.label;
+  list.item.label = level.shown_format() == NumberFormat::none ? TextWithoutNumbers(level.text) : level.label;
   if (list.state != nullptr && list.state->SettleCounter(*list.num.abstract, level, is_numbered)) {
     record.flags.Set(HostListFlag::kRestart);
   }
@@ -257,11 +272,13 @@ std::u16string ListCounters::WithNumbersAbove(const Application& list, std::u16s
       ++index;
       continue;
     }
+    index += kPlaceholderLength;
     if (*named < list.level && list.state != nullptr) {
       const NumberFormat format = level.is_legal ? NumberFormat::decimal : LevelInUse(list, *named).format;
+      // Readers leave out a level without numbers together with what follows it up to the next number.
+      while (format == NumberFormat::none && index < text.size() && !PlaceholderAt(text, index)) ++index;
       shown += NumberText(list.state->counters[*named].value, format);
     }
-    index += kPlaceholderLength;
   }
   return shown;
 }
@@ -275,8 +292,9 @@ const NumLevel& ListCounters::LevelInUse(const Application& list, size_t level) 
 void ListCounters::Count(Application& list) {
   LevelCounter& counter = *list.counter;
   if (counter.counting) counter.value = SaturatingAdd(counter.value, 1);
-  if (const NumberFormat format = list.item.level->shown_format(); ShowsNumber(format)) {
-    SetListNumberStyle(list.item.record, counter.value, format);
+  // A level without numbers counts its paragraphs all the same.
+  if (const NumberFormat format = list.item.level->shown_format(); format != NumberFormat::bullet) {
+    if (ShowsNumber(format)) SetListNumberStyle(list.item.record, counter.value, format);
     counter.numbered = true;
   }
   if (!counter.numbered) return;

@@ -46,18 +46,26 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
   if (level->look.is_bullet()) return {CollectBullet(*level, counters.shares_style_lists), level->look.level};
 
   ListCounterTable& table = level->compound ? counters.compound : counters.plain;
+  // Word starts a level afresh after each number above it, so such a restart needs no list of its own.
+  const bool restarts_anyway = level->restart && !table.counter(level->look) && !table.cut_off[level->look.level];
   level->start = table.Count(*level);
   (level->compound ? counters.plain : counters.compound).RestartBelow(level->look.level);
   // The host shows the numbers above as their last paragraphs did, so a list that shows them otherwise is no match.
   if (level->compound) std::copy_n(table.suffix_ids.begin(), level->look.level, level->look.suffix_ids_above.begin());
-  const ListReference reference = {CollectNumber(*level, table), level->look.level};
+  const ListReference reference = {CollectNumber(*level, table, restarts_anyway), level->look.level};
   table.Record(reference, level->look.suffix_id);
   return reference;
 }
 
 ListReference ListStore::CollectStyleList(const ListContext& context) {
-  const std::optional<ListLevelDef> level = MakeLevel(context);
+  std::optional<ListLevelDef> level = MakeLevel(context);
   if (!level) return {};
+  // A style's list has no paragraphs above its level, so they show the preset dot after their numbers. Where the
+  // style's own prefix begins with that dot, it is the one that separates the numbers, and the dot is left out.
+  const uint32_t parent = level->look.level - 1;
+  if (level->compound && level->look.level != 0 && texts_.Get(level->look.prefix_id).starts_with(texts_.Get(dot_id_))) {
+    level->look.suffix_ids_above[parent] = 0;
+  }
   const uint32_t num_id =
       level->look.is_bullet() ? AddBulletList(style_bullets_, *level) : AddList(*level).first_num_id;
   return {num_id, level->look.level};
@@ -102,11 +110,11 @@ uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& leve
   return num_id;
 }
 
-uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table) {
+uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway) {
   const uint32_t running = table.num_ids[level.look.level];
   if (running == 0) return AddList(level).first_num_id;
-  if (!level.restart && !table.cut_off[level.look.level]) {
-    if (const auto num_id = ContinueList(running, level)) return *num_id;
+  if (restarts_anyway || (!level.restart && !table.cut_off[level.look.level])) {
+    if (const auto num_id = ContinueList(running, level, restarts_anyway)) return *num_id;
   }
 
   // The levels above go on from where the running list has left them.
@@ -119,8 +127,9 @@ uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& t
   return list.first_num_id;
 }
 
-// Nothing when the list counts this level in another format.
-std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevelDef& level) {
+// Nothing when the list counts this level in another format. Where Word restarts the level, the list must also start
+// it where the paragraph does, and no override is made for it.
+std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevelDef& level, bool restarts) {
   const ListNum& num = nums_[num_id - 1];
   ListDef& list = lists_[num.list];
   const ListLevelDef& stored = list.levels[level.look.level];
@@ -129,10 +138,13 @@ std::optional<uint32_t> ListStore::ContinueList(uint32_t num_id, const ListLevel
     return list.first_num_id;
   }
 
+  const auto fits = [&](const ListLevelDef& shown) {
+    return level.Matches(shown) && (!restarts || shown.start == level.start);
+  };
   const auto replaced = num.overrides.find(level.look.level);
-  if (level.Matches(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
-  if (level.Matches(stored)) return list.first_num_id;
-  if (level.look.type != stored.look.type) return std::nullopt;
+  if (fits(replaced != num.overrides.end() ? replaced->second : stored)) return num_id;
+  if (fits(stored)) return list.first_num_id;
+  if (restarts || level.look.type != stored.look.type) return std::nullopt;
   return FindOrAddOverride(num.list, level);
 }
 

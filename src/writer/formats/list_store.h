@@ -90,8 +90,8 @@ class ListStore {
   uint32_t CollectBullet(const ListLevelDef& level, bool shares_style_lists);
   std::optional<uint32_t> DefineInBulletList(BulletLists& bullets, const ListLevelDef& level);
   uint32_t AddBulletList(BulletLists& bullets, const ListLevelDef& level);
-  uint32_t CollectNumber(const ListLevelDef& level, ListCounterTable& table);
-  std::optional<uint32_t> ContinueList(uint32_t num_id, const ListLevelDef& level);
+  uint32_t CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway);
+  std::optional<uint32_t> ContinueList(uint32_t num_id, const ListLevelDef& level, bool restarts);
   uint32_t FindOrAddOverride(size_t list_index, const ListLevelDef& level);
   ListDef& AddList(const ListLevelDef& level);
   uint32_t AddNum(size_t list_index);

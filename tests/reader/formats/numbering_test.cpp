@@ -73,6 +73,9 @@ TEST(LevelTexts, ShowTheNumbersAboveAsTheDocumentDoes) {
       {"a level left out", List(levels + Level(3, "%1.%2.%4.")), Item(0) + Item(1) + Item(2) + Item(3),
        u"+#. +#. +#. 3.1.#."},
       {"no definition", Num(1, 9, Override(1, Level(1, "%1.%2."))), Item(1), u"+#."},
+      {"a level without numbers above",
+       List(Level(0, "%1.") + Level(1, "%1.%2.", Val("numFmt", "none")) + Level(2, "%1.%2.%3.")),
+       Item(0) + Item(1) + Item(2), u"+#. none 1.#."},
   };
   for (const auto& [what, numbering, body, labels] : cases) {
     EXPECT_EQ(Labels(Import(Package(body).Numbering(numbering))), labels) << what;

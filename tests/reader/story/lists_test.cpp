@@ -32,6 +32,7 @@ BlockView OneItem(const std::string& text, const std::string& children) {
 
 TEST(Lists, CountOnAndRestart) {
   const std::string five = Override(0, Val("startOverride", 5));
+  const std::string unnumbered = Override(0, Level(0, "", Val("numFmt", "none")));
   const struct {
     const char* what;
     std::string numbering;
@@ -63,6 +64,10 @@ TEST(Lists, CountOnAndRestart) {
       {"a Roman 0", List(Level(0, "%1.", Val("start", 0) + Val("numFmt", "upperRoman"))), Item() + Item(), "1 !1"},
       {"beyond Roman numbers", List(Level(0, "%1.", Val("start", 3999) + Val("numFmt", "lowerRoman"))), Item() + Item(),
        "3999 !1"},
+      {"a paragraph without a number between", List(kLevels) + Num(2, 1, unnumbered),
+       Item(0, 1) + Item(1, 1) + Item(0, 2) + Item(1, 1) + Item(0, 1), "1 1 !1 !3"},
+      {"a paragraph without a number first", List(kLevels) + Num(2, 1, unnumbered), Item(0, 2) + Item(0, 1) + Item(),
+       "2 2"},
   };
   for (const auto& [what, numbering, body, starts] : cases) {
     EXPECT_EQ(Starts(Import(Package(body).Numbering(numbering))), starts) << what;
@@ -178,7 +183,7 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   const std::string none = Val("numFmt", "none") + Val("suff", "space");
   const BlockView below = Import(Package(Item(0) + Item(0) + Item(1))
                                      .Numbering(List(Level(0, "%1.", Val("start", 4)) + Level(1, "(%1.%2)", none))));
-  EXPECT_EQ(below.text(), u"x\nx\n(5.) x\n");
+  EXPECT_EQ(below.text(), u"x\nx\n() x\n");
   const BlockView overridden = Import(
       Package(Item(0) + Item(0, 2))
           .Numbering(List(Level(0, "%1.")) + Num(2, 1, Override(0, Val("startOverride", 3) + Level(0, "[%1]", none)))));
@@ -188,7 +193,7 @@ TEST(Lists, ALabelWithoutANumberBecomesText) {
   const BlockView below_override = Import(Package(Item(0, 1) + Item(1, 2))
                                               .Numbering(Abstract(1, Level(0, "%1.") + Level(1, "%1.%2.")) + Num(1, 1) +
                                                          Num(2, 1, Override(0, Level(0, "%1.", none)))));
-  EXPECT_EQ(Label(below_override, 3), u".#.");
+  EXPECT_EQ(Label(below_override, 3), u"#.");
   EXPECT_EQ(OneItem("%2", Val("suff", "space")).text(), u" x\n");
   EXPECT_EQ(OneItem("%2", Val("suff", "nothing")).text(), u"x\n");
 }

@@ -40,6 +40,12 @@ std::string References(const WrittenPackage& package) {
   return all;
 }
 
+HostListFormat Restarted(HostListFormat item, uint16_t start = 1) {
+  item.flags = HostListFlag::kRestart;
+  item.start = start;
+  return item;
+}
+
 TEST(ExportedLists, ParagraphsShareAListAsLongAsWordWouldCountAlike) {
   const struct {
     std::vector<HostListFormat> items;
@@ -53,6 +59,9 @@ TEST(ExportedLists, ParagraphsShareAListAsLongAsWordWouldCountAlike) {
       {{Item(1), Item(2), Item(2, kDecimal, u')'), Item(1, kDecimal, u')')}, "1/0 1/1 2/1 2/0", 1},
       {{Bullet(1, 0xA7), Bullet(1, 0xA8), Bullet(2, 0xA8), Bullet(1, 0xA7)}, "1/0 2/0 1/1 1/0", 2},
       {{Item(10), Bullet(10, 0)}, "0/0 1/8", 1},
+      // Word restarts a level after a number above it.
+      {{Item(1), Item(2), Item(2), Item(1), Restarted(Item(2)), Restarted(Item(2))}, "1/0 1/1 1/1 1/0 1/1 2/1", 2},
+      {{Item(1), Item(2), Item(1), Restarted(Item(2), 3)}, "1/0 1/1 1/0 2/1", 2},
   };
   for (const auto& [items, references, lists] : cases) {
     const WrittenPackage package = Export(ListOf(items));
@@ -227,6 +236,71 @@ TEST(ExportedLists, AStyleKeepsItsListToItself) {
   EXPECT_EQ(package.styles().Text("w:style/w:pPr/w:numPr/w:numId/@w:val"), "1");
   EXPECT_EQ(package.numbering().Texts("//w:pStyle/@w:val"), Texts{"Points"});
   EXPECT_EQ(References(package), "2/0");
+}
+
+// The levels above a style's own have no paragraphs to show their suffixes, and the style's prefix may hold the one
+// character that separates the numbers.
+TEST(ExportedLists, AStyleShowsTheNumbersAboveItAsItsSourceDid) {
+  using formats::Abstract, formats::Level, formats::Num, formats::NumPr, formats::Style;
+  const struct {
+    const char* top;
+    const char* own;
+    const char* written;
+  } cases[] = {
+      {"%1", "%1.%2", "%1.%2"}, {"%1.", "%1.%2.", "%1.%2."}, {"%1.", "%1.-%2", "%1.-%2"}, {"%1", "%1.1.%2", "%1.1.%2"}};
+  for (const auto& [top, own, written] : cases) {
+    const std::string list = Abstract(1, Level(0, top) + Level(1, own)) + Num(1, 1);
+    const auto [once, twice] =
+        ConvertTwice(Package(formats::Item())
+                         .Numbering(list)
+                         .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr(1) + "</w:pPr>")));
+    for (const WrittenPackage* package : {&once, &twice}) {
+      std::string styled;
+      for (const XmlView& level : package->numbering().FindAll("//w:lvl")) {
+        if (level.Text("w:pStyle/@w:val") == "Point") styled += level.Text("w:lvlText/@w:val");
+      }
+      EXPECT_EQ(styled, written) << own;
+    }
+  }
+}
+
+// Word puts a list tab at the indent of a hanging number, where a tab after the number goes anyway, and each list
+// written has its own. Anywhere else it is a stop of the paragraph's.
+TEST(ExportedLists, AListTabAtTheIndentStaysWithTheList) {
+  using formats::Level, formats::List, formats::NumPr, formats::Style;
+  const auto stops = [](const XmlView& properties) {
+    std::string all;
+    for (const std::string& position : properties.Texts("w:tabs/w:tab/@w:pos")) all += position + " ";
+    return all;
+  };
+  // The stops of a right-to-left paragraph are measured otherwise, and there the list tab stays a stop.
+  const struct {
+    std::string position;
+    std::string direction;
+    const char* stops;
+  } cases[] = {{"720", "", ""}, {"1080", "", "1080 "}, {"720", "<w:bidi/>", "720 "}};
+  for (const auto& [position, direction, expected] : cases) {
+    const std::string level = Level(0, "%1.",
+                                    "<w:pPr><w:tabs><w:tab w:val='num' w:pos='" + position +
+                                        "'/></w:tabs><w:ind w:left='720' w:hanging='360'/></w:pPr>");
+    const std::string styled = Paragraph("x", "<w:pStyle w:val='Point'/>");
+    const auto [once, twice] =
+        ConvertTwice(Package(formats::Item() + styled)
+                         .Numbering(List(level))
+                         .Styles(Style("paragraph", "Point", "<w:pPr>" + NumPr() + direction + "</w:pPr>")));
+    for (const WrittenPackage* package : {&once, &twice}) {
+      for (const XmlView& style : package->styles().FindAll("w:style")) {
+        if (style.Text("w:name/@w:val") == "Point") {
+          EXPECT_EQ(stops(style.Find("w:pPr")), expected) << position << direction;
+        }
+      }
+      if (!direction.empty()) continue;
+      if (position == "720") {
+        EXPECT_EQ(stops(package->body().Find("w:p[1]/w:pPr")), "");
+      }
+      EXPECT_EQ(package->numbering().Texts("//w:tab/@w:pos"), (Texts{"720", "720"})) << position;
+    }
+  }
 }
 
 TEST(ExportedLists, DoNotRepeatALongTextWithoutEnd) {
