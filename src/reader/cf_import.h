@@ -286,9 +286,11 @@ class CFImport final : private platform::SaxHandler {
   void OnScanSdtBlockElement() { OnSdtElement(&CFImport::OnScanBlockElement); }
   void OnScanSdtRowElement() { OnSdtElement(&CFImport::OnScanTblElement); }
   void OnScanSdtCellElement() { OnSdtElement(&CFImport::OnScanTrElement); }
+  void OnScanSdtRunElement() { OnSdtElement(&CFImport::OnScanParagraphElement); }
   void OnScanParagraphElement();
   void OnScanPPrElement();
   void OnScanRunElement();
+  void OnScanRubyElement();
   void OnScanText(std::u16string_view text);
   void OnScanReferenceElement();
   bool ScanReference();

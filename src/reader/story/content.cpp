@@ -1,12 +1,10 @@
 // The content of a story in the main pass, from blocks down to runs.
-//
-// Whatever is not named here is skipped with all it holds: deleted and moved-away text, notes, comments, math and
-// w:altChunk.
 #include <optional>
 #include <string>
 
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
+#include "reader/story/content_grammar.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -17,7 +15,9 @@ VZDOCX_KEYWORDS(PTabBase, 2, indent, margin);
 }  // namespace
 
 void CFImport::OnBlockContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kBlock, element)) return PushHandler(&CFImport::OnBlockContentElement);
+  switch (element) {
     case Element::p:
       if (BeginFramedParagraph()) return;
       StartParagraph();
@@ -30,44 +30,38 @@ void CFImport::OnBlockContentElement() {
       }
       return;
     case Element::sdt: return BeginSdt(FieldKind::kSdtBlock, &CFImport::OnSdtBlockElement);
-    case Element::customXml: return PushHandler(&CFImport::OnBlockContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnTableContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kTable, element)) return PushHandler(&CFImport::OnTableContentElement);
+  switch (element) {
     case Element::tr: return BeginTr();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRow, &CFImport::OnSdtRowElement);
-    case Element::customXml: return PushHandler(&CFImport::OnTableContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnRowContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kRow, element)) return PushHandler(&CFImport::OnRowContentElement);
+  switch (element) {
     case Element::tc: return BeginTc();
     case Element::sdt: return BeginSdt(FieldKind::kSdtCell, &CFImport::OnSdtCellElement);
-    case Element::customXml: return PushHandler(&CFImport::OnRowContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnParagraphContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kParagraph, element)) return PushHandler(&CFImport::OnParagraphContentElement);
+  switch (element) {
     case Element::r: formats_.run = formats_.saved_run; return PushHandler(&CFImport::OnRunElement);
     case Element::fldSimple: return OnFldSimple();
     case Element::hyperlink: return OnHyperlink();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRun, &CFImport::OnSdtRunElement);
-    // What a tracked change inserts, or moves here, is the document's text as it now reads.
-    case Element::ins:
-    case Element::moveTo:
-    case Element::customXml:
-    case Element::smartTag:
-    // A bidi embedding or override orders the text it holds; only a run's own w:rtl or w:cs makes the run use its
-    // complex-script properties.
-    case Element::dir:
-    case Element::bdo: return PushHandler(&CFImport::OnParagraphContentElement);
     default: return OnMarkerElement();
   }
 }
@@ -119,7 +113,7 @@ void CFImport::BeginRuby() {
 }
 
 void CFImport::OnRubyElement() {
-  if (dispatch_.WordElement() == Element::rubyBase) PushHandler(&CFImport::OnParagraphContentElement);
+  if (IsContentWrapper(ContentLevel::kRuby, dispatch_.WordElement())) PushHandler(&CFImport::OnParagraphContentElement);
 }
 
 void CFImport::EndRuby() { formats_.run = formats_.outer_run; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
+#include "hostdoc/number_styles.h"
 #include "reader/story/host_length.h"
 #include "reader/tables/border_width.h"
 
@@ -106,16 +107,7 @@ void SectionProps::Normalize(const DocumentSettings& settings, const SectionProp
   host.page_borders = PackPageBorders(page_borders, settings);
 }
 
-HostNumberStyle SectionProps::PageNumberStyle() const {
-  switch (page_number_format) {
-    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
-    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
-    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
-    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
-    case NumberFormat::bullet: return HostNumberStyle::kBullet;
-    default: return HostNumberStyle::kDecimal;
-  }
-}
+HostNumberStyle SectionProps::PageNumberStyle() const { return NumberStyleOf(page_number_format); }
 
 int32_t SectionProps::BodyWidth() const { return page_width - margins.left - margins.right; }
 

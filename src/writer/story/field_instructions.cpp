@@ -2,6 +2,7 @@
 #include "writer/story/field_instructions.h"
 
 #include "hostdoc/field_data.h"
+#include "hostdoc/number_styles.h"
 
 namespace vzdocx::writer {
 namespace {
@@ -34,16 +35,6 @@ std::u16string UrlInstruction(std::u16string_view url, const LinkBase& links) {
   const size_t hash = link.find(u'#');
   if (hash == std::u16string_view::npos) return HyperlinkInstructionOf(link, {});
   return HyperlinkInstructionOf(link.substr(0, hash), link.substr(hash + 1));
-}
-
-std::u16string_view PageNumberFormatSwitch(HostNumberStyle style) {
-  switch (style) {
-    case HostNumberStyle::kLowerLetter: return u"alphabetic";
-    case HostNumberStyle::kUpperLetter: return u"ALPHABETIC";
-    case HostNumberStyle::kUpperRoman: return u"ROMAN";
-    case HostNumberStyle::kLowerRoman: return u"roman";
-    default: return u"Arabic";
-  }
 }
 
 std::u16string PageInstruction(FieldKind kind, HostNumberStyle style) {

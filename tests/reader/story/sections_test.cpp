@@ -213,10 +213,10 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
   } documents[] = {
       {"",
        {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
-        "<w:pgNumType w:start='0'/>", ""}},
+        "<w:pgNumType w:start='0'/>", "<w:pgNumType w:fmt='bullet' w:start='2'/>", ""}},
       {"<w:footerReference w:type='default' r:id='g'/>",
        {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
-        "<w:pgNumType w:start='0'/>", ""}},
+        "<w:pgNumType w:start='0'/>", "<w:pgNumType w:fmt='bullet' w:start='2'/>", ""}},
   };
   for (const auto& [footer, sections] : documents) {
     SCOPED_TRACE(footer);
@@ -226,11 +226,12 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
     }
     const Package package = Package(body + Paragraph("b") + SectPr(sections.back())).Footer("g", Paragraph("g"));
     const BlockView view = Import(package);
-    ASSERT_EQ(view.sections().size(), 4U);
+    ASSERT_EQ(view.sections().size(), 5U);
     EXPECT_EQ(mark(view.section(0)), (Bytes{3, 0, 7, 0}));
     EXPECT_EQ(mark(view.section(1)), (Bytes{4, 0, 5, 0}));
     EXPECT_EQ(mark(view.section(2)), (Bytes{0, 0, 3, 0}));
-    EXPECT_EQ(mark(view.section(3)), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(mark(view.section(3)), (Bytes{2, 0, 2, 0}));
+    EXPECT_EQ(mark(view.section(4)), (Bytes{0, 0, 0, 0}));
 
     Texts formats;
     Texts starts;
@@ -238,8 +239,8 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
       formats.push_back(section.Text("w:pgNumType/@w:fmt"));
       starts.push_back(section.Text("w:pgNumType/@w:start"));
     }
-    EXPECT_EQ(formats, (Texts{"lowerRoman", "upperLetter", XmlView::kMissing, XmlView::kMissing}));
-    EXPECT_EQ(starts, (Texts{"3", "4", "0", XmlView::kMissing}));
+    EXPECT_EQ(formats, (Texts{"lowerRoman", "upperLetter", XmlView::kMissing, "bullet", XmlView::kMissing}));
+    EXPECT_EQ(starts, (Texts{"3", "4", "0", "2", XmlView::kMissing}));
   }
 }
 
