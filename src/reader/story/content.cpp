@@ -23,7 +23,7 @@ void CFImport::OnBlockContentElement() {
       StartParagraph();
       return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
     case Element::tbl:
-      // One that follows the last paragraph has no text, and there is no place left for it.
+      // A table that follows the last paragraph has no text, and there is no place left for it.
       if (!story_.closed) {
         HoldFramesOverTable();
         BeginTbl();
@@ -76,7 +76,7 @@ void CFImport::OnRunElement() {
     case Element::rPr: return PushHandlers(&CFImport::OnRunPropsElement, &CFImport::EndRunProps);
     case Element::t:
       if (fields_.IsResultInInstruction()) return BeginTextCollection();
-      if (!IsOutputEnabled()) return;
+      if (!StartOutput()) return;
       SetEndHandler(&CFImport::EndText);
       return dispatch_.SetTextHandler(&CFImport::OnRunText);
     case Element::tab: return EmitChar(kTab);
@@ -90,20 +90,20 @@ void CFImport::OnRunElement() {
     case Element::fldChar: return OnFldChar();
     case Element::instrText: return BeginTextCollection();
     case Element::drawing:
-      if (IsOutputEnabled()) BeginDrawing();
+      if (StartOutput()) BeginDrawing();
       return;
     case Element::object:
-      if (IsOutputEnabled()) BeginObject();
+      if (StartOutput()) BeginObject();
       return;
     case Element::pict:
-      if (!dispatch_.IsStrict() && IsOutputEnabled()) BeginPict();
+      if (!dispatch_.IsStrict() && StartOutput()) BeginPict();
       return;
     default: return;
   }
 }
 
 // A run without text may still be committed, as the marker of a field or as the mark of a picture.
-void CFImport::EndRunProps() { GetFontSlot(kParagraphMark); }
+void CFImport::EndRunProps() { SelectFontSlot(kParagraphMark); }
 
 // The host can set no text above other text, so of a ruby only its base is kept, not its reading. The base holds runs
 // of its own, after which the run around it goes on.
@@ -135,7 +135,7 @@ void CFImport::OnPtabElement() {
     if (attribute->WordName() == Attribute::alignment) alignment = KeywordOrUnknown<PTabAlignment>(attribute->value);
     if (attribute->WordName() == Attribute::relativeTo) base = KeywordOrUnknown<PTabBase>(attribute->value);
   }
-  if (!IsOutputEnabled()) return;
+  if (!StartOutput()) return;
   EmitChar(kTab);
   if (alignment == PTabAlignment::center) AddPositionalTabStop(TabJc::center, base == PTabBase::indent);
   if (alignment == PTabAlignment::right) AddPositionalTabStop(TabJc::right, base == PTabBase::indent);

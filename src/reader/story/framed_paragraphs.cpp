@@ -6,13 +6,11 @@
 
 #include "core/characters.h"
 #include "core/numeric.h"
-#include "core/vocabulary/namespaces.h"
 #include "core/xml/measure_parsers.h"
 
 namespace vzdocx::reader {
 namespace {
 
-constexpr std::u16string_view kStoryEnd = u"</w:txbxContent>";
 // Without the font's metrics, a frame that is as wide as its text is reckoned a little wider than its text would
 // be in most fonts: a narrow letter is about this wide, a capital or a wide letter more, an ideograph or a full-width
 // form a whole size, and bold a tenth more. A line is this tall. A page number has room for five digits, the count
@@ -235,15 +233,6 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     for (const Line& line : lines) height += std::max<int64_t>((line.width + room - 1) / room, 1) * line.height;
     shape.rect.height = Saturate<int32_t>(height);
   }
-}
-
-void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph) {
-  if (story.ends_with(kStoryEnd)) {
-    story.resize(story.size() - kStoryEnd.size());
-  } else {
-    story = std::u16string(u"<w:txbxContent xmlns:w=\"").append(NamespaceUri(Namespace::kWord)).append(u"\">");
-  }
-  story.append(paragraph).append(kStoryEnd);
 }
 
 }  // namespace vzdocx::reader

@@ -86,7 +86,4 @@ class FramedParagraphs {
 // their size.
 void FitFrameToText(ShapeProps& shape, int32_t text_width);
 
-// The story of a frame: the captured paragraphs, each added in turn.
-void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph);
-
 }  // namespace vzdocx::reader
