@@ -17,7 +17,7 @@ constexpr NumberStyleNames kDecimal = {HostNumberStyle::kDecimal, NumberFormat::
                                        u"Arabic"};
 
 constexpr NumberStyleNames kNumberStyles[] = {
-    {HostNumberStyle::kBullet, NumberFormat::bullet, FieldNumberFormat::kBullet, kDecimal.field_switch},
+    {HostNumberStyle::kBullet, NumberFormat::bullet, FieldNumberFormat::kBullet, {}},
     kDecimal,
     {HostNumberStyle::kLowerLetter, NumberFormat::lowerLetter, FieldNumberFormat::kLowerLetter, u"alphabetic"},
     {HostNumberStyle::kUpperLetter, NumberFormat::upperLetter, FieldNumberFormat::kUpperLetter, u"ALPHABETIC"},

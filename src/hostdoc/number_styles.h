@@ -17,7 +17,8 @@ HostNumberStyle PageNumberStyleFromFormat(FieldNumberFormat format);
 // "none" for a style that numbers nothing.
 NumberFormat NumFmtName(HostNumberStyle style);
 
-// The argument of a page field's \* switch. There is none for bullets, which are shown as decimals.
+// The argument of a page field's \* switch. No switch selects bullets: empty for those, which a field without a switch
+// shows where its section numbers its pages with them.
 std::u16string_view PageNumberFormatSwitch(HostNumberStyle style);
 
 }  // namespace vzdocx

@@ -16,7 +16,7 @@ TEST(NumberStyles, EachHasOneNameInEveryVocabulary) {
     FieldNumberFormat field_format;
     const char* field_switch;
   } styles[] = {
-      {kBullet, "bullet", FieldNumberFormat::kBullet, "Arabic"},  // no switch shows bullets
+      {kBullet, "bullet", FieldNumberFormat::kBullet, ""},  // no switch selects bullets
       {kDecimal, "decimal", FieldNumberFormat::kArabic, "Arabic"},
       {kLowerLetter, "lowerLetter", FieldNumberFormat::kLowerLetter, "alphabetic"},
       {kUpperLetter, "upperLetter", FieldNumberFormat::kUpperLetter, "ALPHABETIC"},
@@ -30,9 +30,12 @@ TEST(NumberStyles, EachHasOneNameInEveryVocabulary) {
     EXPECT_EQ(NumberStyleOf(format), style);
     EXPECT_EQ(PageNumberStyleFromFormat(field_format), style);
     EXPECT_EQ(ToUtf8(PageNumberFormatSwitch(style)), field_switch);
-    // A switch that the page field is written with selects the style again, unless there is none for it.
-    const FieldNumberFormat selected = GetFieldNumberFormat(u"\\* " + FromUtf8(field_switch), FieldNumberFormat::kNone);
-    EXPECT_EQ(PageNumberStyleFromFormat(selected), style == kBullet ? kDecimal : style);
+    // The switch that a page field is written with selects the style again.
+    if (style != kBullet) {
+      const FieldNumberFormat selected =
+          GetFieldNumberFormat(u"\\* " + FromUtf8(field_switch), FieldNumberFormat::kNone);
+      EXPECT_EQ(PageNumberStyleFromFormat(selected), style);
+    }
   }
 }
 

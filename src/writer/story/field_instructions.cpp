@@ -39,7 +39,9 @@ std::u16string UrlInstruction(std::u16string_view url, const LinkBase& links) {
 
 std::u16string PageInstruction(FieldKind kind, HostNumberStyle style) {
   std::u16string instruction(FieldName(kind));
-  instruction.append(u" \\* ").append(PageNumberFormatSwitch(style));
+  if (const std::u16string_view name = PageNumberFormatSwitch(style); !name.empty()) {
+    instruction.append(u" \\* ").append(name);
+  }
   return instruction + u" \\* MERGEFORMAT";
 }
 

@@ -196,6 +196,20 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   EXPECT_FALSE(sections[2].Has("w:pgNumType"));
 }
 
+// No switch of a page field selects bullets, so the field is written without one, and shows what its section states.
+TEST(StorySections, APageNumberInBulletsFollowsItsSection) {
+  const Package package =
+      Package(Paragraph("a") + SectPr("<w:footerReference w:type='default' r:id='f'/><w:pgNumType w:fmt='bullet'/>"))
+          .Footer("f", "<w:p><w:fldSimple w:instr=' PAGE '>" + TextRun("1") + "</w:fldSimple></w:p>");
+  EXPECT_EQ(Import(package).footer().property(1).value, TextProperty::PageValue(HostNumberStyle::kBullet, 1));
+
+  const WrittenPackage written = Convert(package);
+  const XmlView section = written.body().Find("w:sectPr");
+  EXPECT_EQ(section.Text("w:pgNumType/@w:fmt"), "bullet");
+  EXPECT_EQ(written.Xml(written.Target(section.Text("w:footerReference/@r:id"))).Text("//w:instrText"),
+            "PAGE \\* MERGEFORMAT");
+}
+
 // A section that shows no page number keeps the numbering that it states in the import's mark.
 TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
   using Bytes = std::array<uint8_t, 4>;
