@@ -10,6 +10,7 @@
 #include "core/vocabulary/namespaces.h"
 #include "core/xml/xml_escape.h"
 #include "hostdoc/para_format.h"
+#include "reader/dispatch/dispatcher.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -73,6 +74,11 @@ int32_t FittedSize(const Rect& shape, const TextLines& lines) {
 }
 
 }  // namespace
+
+bool IsTextBoxContent(const Dispatcher& dispatch) {
+  return dispatch.WordElement() == Element::txbxContent ||
+         dispatch.ElementIn(Namespace::kWord2006) == Element::txbxContent;
+}
 
 void AppendToTextBoxStory(std::u16string& story, std::u16string_view paragraphs) {
   if (story.ends_with(kStoryEnd)) {
