@@ -27,6 +27,7 @@ enum class FieldNumberFormat : uint8_t {
   kCircleNum = 18,
   kAiueo = 20,
   kIroha = 21,
+  kBullet = 23,  // which no switch selects
   kGanada = 24,
   kChosung = 25,
   kGb1 = 26,

@@ -198,10 +198,12 @@ class CFImport final : private platform::SaxHandler {
   void EndFont() { fonts_.AddWorkingFont(); }
 
   // formats/font_output.cpp
+  // The font and character set that a character takes in the current run format.
+  FontSlotState GetFontSlot(char16_t c) const;
   // To be called before the character is appended: commits the text so far if its font or character set is another.
-  void GetFontSlot(char16_t c);
+  void SelectFontSlot(char16_t c);
   // The same for the first character of a text; returns how many characters can be appended with it.
-  size_t GetFontSlotOfStretch(std::u16string_view text);
+  size_t SelectFontSlotOfStretch(std::u16string_view text);
   // Without a font, or with a size of 0, the current format's stays.
   void EmitSymbol(char16_t code, std::optional<uint32_t> font, int32_t size);
 
@@ -288,9 +290,11 @@ class CFImport final : private platform::SaxHandler {
   void OnScanSdtBlockElement() { OnSdtElement(&CFImport::OnScanBlockElement); }
   void OnScanSdtRowElement() { OnSdtElement(&CFImport::OnScanTblElement); }
   void OnScanSdtCellElement() { OnSdtElement(&CFImport::OnScanTrElement); }
+  void OnScanSdtRunElement() { OnSdtElement(&CFImport::OnScanParagraphElement); }
   void OnScanParagraphElement();
   void OnScanPPrElement();
   void OnScanRunElement();
+  void OnScanRubyElement();
   void OnScanText(std::u16string_view text);
   void OnScanReferenceElement();
   bool ScanReference();
@@ -361,7 +365,11 @@ class CFImport final : private platform::SaxHandler {
   void EmitLiteralLabel(std::u16string_view label);
 
   // story/runs.cpp
-  bool IsOutputEnabled();
+  // Whether what the current run holds is shown.
+  bool IsOutputEnabled() const;
+  // To be called where what the run holds begins: a page marker that waits for the format of its field's result takes
+  // it now. Then whether that is shown.
+  bool StartOutput();
   void OnRunText(std::u16string_view text);
   void AppendRunText(std::u16string_view text, bool caps);
   void EmitChar(char16_t character) { OnRunText({&character, 1}); }
@@ -401,7 +409,7 @@ class CFImport final : private platform::SaxHandler {
   // Without an id it stays a point.
   void PlaceBookmark(std::u16string_view name, std::optional<int32_t> id);
   std::optional<std::pair<int32_t, BookmarkList::Start>> HeldByLedToBookmark(std::u16string_view name) const;
-  // Those that stood in the result of a field that has ended, or of one left open at the end of the story.
+  // The bookmarks that stood in the result of a field that has ended, or of one left open at the end of the story.
   void PlaceDeferredBookmarks();
   void EndBookmark();
 

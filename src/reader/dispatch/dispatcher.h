@@ -34,7 +34,8 @@ struct NameToken {
   Name WordName() const { return NameIn(Namespace::kWord); }
 };
 
-// One without a prefix takes the namespace of its element. The value lives as long as the handler runs.
+// An attribute of a start tag. One without a prefix takes the namespace of its element. The value lives as long as the
+// handler runs.
 struct XmlAttribute : NameToken<Attribute> {
   std::u16string_view value;
 };

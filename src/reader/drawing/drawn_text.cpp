@@ -9,6 +9,7 @@
 #include "core/vocabulary/namespaces.h"
 #include "core/xml/xml_escape.h"
 #include "hostdoc/para_format.h"
+#include "reader/dispatch/dispatcher.h"
 #include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
@@ -19,12 +20,12 @@ constexpr int32_t kSmallestSize = 2;  // half-points
 constexpr int32_t kLargestSize = 3276;
 constexpr size_t kColorDigits = 6;
 
+constexpr std::u16string_view kStoryEnd = u"</w:txbxContent>";
+
 std::u16string StoryOf(std::u16string_view paragraph) {
-  return std::u16string(u"<w:txbxContent xmlns:w=\"")
-      .append(NamespaceUri(Namespace::kWord))
-      .append(u"\"><w:p>")
-      .append(paragraph)
-      .append(u"</w:p></w:txbxContent>");
+  std::u16string story;
+  AppendToTextBoxStory(story, std::u16string(u"<w:p>").append(paragraph).append(u"</w:p>"));
+  return story;
 }
 
 std::u16string WordAttribute(std::u16string_view name, std::u16string_view value) {
@@ -55,6 +56,20 @@ int32_t FittedSize(const ShapeProps& shape) {
 }
 
 }  // namespace
+
+bool IsTextBoxContent(const Dispatcher& dispatch) {
+  return dispatch.WordElement() == Element::txbxContent ||
+         dispatch.ElementIn(Namespace::kWord2006) == Element::txbxContent;
+}
+
+void AppendToTextBoxStory(std::u16string& story, std::u16string_view paragraphs) {
+  if (story.ends_with(kStoryEnd)) {
+    story.resize(story.size() - kStoryEnd.size());
+  } else {
+    story = std::u16string(u"<w:txbxContent xmlns:w=\"").append(NamespaceUri(Namespace::kWord)).append(u"\">");
+  }
+  story.append(paragraphs).append(kStoryEnd);
+}
 
 std::u16string RuleStory(int32_t height) {
   return StoryOf(u"<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"" +

@@ -26,7 +26,7 @@ Element GroupElement(const Dispatcher& dispatch) {
   return NameIn(dispatch.element(), Namespace::kWordGroup2008, Namespace::kWordGroup2010);
 }
 
-// One that belongs to the current element's namespace.
+// The attribute of that name in the current element's namespace, or null.
 const XmlAttribute* FindOwnAttribute(Dispatcher& dispatch, Attribute name) {
   const XmlAttribute* attribute = dispatch.FindAttribute(name);
   return attribute != nullptr && attribute->ns == dispatch.element().ns ? attribute : nullptr;

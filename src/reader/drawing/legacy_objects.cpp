@@ -43,8 +43,8 @@ PictureRecord TakeInlinePicture(ShapeProps& shape, const LegacyObjectState& obje
 
 void CFImport::OnVmlChoiceElement() {
   const Element element = dispatch_.WordElement();
-  if (element == Element::pict && IsOutputEnabled()) BeginPict();
-  if (element == Element::object && IsOutputEnabled()) BeginObject();
+  if (element == Element::pict && StartOutput()) BeginPict();
+  if (element == Element::object && StartOutput()) BeginObject();
 }
 
 void CFImport::BeginPict() {

@@ -154,10 +154,7 @@ void CFImport::CloseShape() {
 }
 
 void CFImport::CaptureTextBoxContent() {
-  if (dispatch_.WordElement() == Element::txbxContent ||
-      dispatch_.ElementIn(Namespace::kWord2006) == Element::txbxContent) {
-    StartCapture();
-  }
+  if (IsTextBoxContent(dispatch_)) StartCapture();
 }
 
 void CFImport::KeepTextBoxContent(std::u16string xml) {

@@ -16,15 +16,17 @@ char16_t SymbolCharacter(char16_t code, Charset charset) {
 
 }  // namespace
 
-void CFImport::GetFontSlot(char16_t c) {
-  const FontSlotState next = ChooseFontSlot(c, font_slot_, formats_.run, fonts_);
+FontSlotState CFImport::GetFontSlot(char16_t c) const { return ChooseFontSlot(c, font_slot_, formats_.run, fonts_); }
+
+void CFImport::SelectFontSlot(char16_t c) {
+  const FontSlotState next = GetFontSlot(c);
   if (next == font_slot_) return;
   CommitRun();
   font_slot_ = next;
 }
 
-size_t CFImport::GetFontSlotOfStretch(std::u16string_view text) {
-  GetFontSlot(text.front());
+size_t CFImport::SelectFontSlotOfStretch(std::u16string_view text) {
+  SelectFontSlot(text.front());
   return 1 + CountKeepingFontSlot(text.substr(1), font_slot_, formats_.run, fonts_);
 }
 

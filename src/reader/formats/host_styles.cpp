@@ -69,7 +69,7 @@ HostStyleRecord CFImport::BuildHostStyleRecord(const StyleRecord& style) {
   list.prefix_text = doc_info_.AddString(numbering_.list_texts().Get(list.prefix_text));
   list.suffix_text = doc_info_.AddString(numbering_.list_texts().Get(list.suffix_text));
 
-  GetFontSlot(kObjectMark);
+  SelectFontSlot(kObjectMark);
   record.font = BuildRunFont();
   record.font.SetAnsiFace(platform::EncodeText(platform::kDefaultCodePage, record.font.face()));
   const bool is_character_style = style.type == StyleType::character;

@@ -2,8 +2,8 @@
 #include "core/strings.h"
 #include "core/xml/measure_parsers.h"
 #include "reader/cf_import.h"
-#include "reader/dispatch/table_look.h"
 #include "reader/formats/attribute_readers.h"
+#include "reader/tables/table_look.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -31,7 +31,7 @@ void RecordAttributes(Dispatcher& dispatch, PropTokenList& list, const auto& par
   }
 }
 
-// One that says nothing leaves no trace: an empty w:shd must not undo an inherited shading.
+// A property without attributes leaves no trace: an empty w:shd must not undo an inherited shading.
 void RecordWithAttributes(Dispatcher& dispatch, PropTokenList& list, const auto& parse) {
   list.RecordProp(dispatch.WordElement());
   RecordAttributes(dispatch, list, parse);

@@ -1,12 +1,10 @@
 // The content of a story in the main pass, from blocks down to runs.
-//
-// Whatever is not named here is skipped with all it holds: deleted and moved-away text, notes, comments, math and
-// w:altChunk.
 #include <optional>
 #include <string>
 
 #include "core/xml/number_parsers.h"
 #include "reader/cf_import.h"
+#include "reader/story/content_grammar.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -17,44 +15,49 @@ VZDOCX_KEYWORDS(PTabBase, 2, indent, margin);
 }  // namespace
 
 void CFImport::OnBlockContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kBlock, element)) return PushHandler(&CFImport::OnBlockContentElement);
+  switch (element) {
     case Element::p:
       if (BeginFramedParagraph()) return;
       StartParagraph();
       return PushHandlers(&CFImport::OnParagraphChild, &CFImport::EndParagraph);
     case Element::tbl:
-      // One that follows the last paragraph has no text, and there is no place left for it.
+      // A table that follows the last paragraph has no text, and there is no place left for it.
       if (!story_.closed && !BeginFramedTable()) {
         HoldFramesOverTable();
         BeginTbl();
       }
       return;
     case Element::sdt: return BeginSdt(FieldKind::kSdtBlock, &CFImport::OnSdtBlockElement);
-    case Element::customXml: return PushHandler(&CFImport::OnBlockContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnTableContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kTable, element)) return PushHandler(&CFImport::OnTableContentElement);
+  switch (element) {
     case Element::tr: return BeginTr();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRow, &CFImport::OnSdtRowElement);
-    case Element::customXml: return PushHandler(&CFImport::OnTableContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnRowContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kRow, element)) return PushHandler(&CFImport::OnRowContentElement);
+  switch (element) {
     case Element::tc: return BeginTc();
     case Element::sdt: return BeginSdt(FieldKind::kSdtCell, &CFImport::OnSdtCellElement);
-    case Element::customXml: return PushHandler(&CFImport::OnRowContentElement);
     default: return OnMarkerElement();
   }
 }
 
 void CFImport::OnParagraphContentElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kParagraph, element)) return PushHandler(&CFImport::OnParagraphContentElement);
+  switch (element) {
     case Element::r:
       formats_.run = formats_.saved_run;
       paragraph_.has_run = true;
@@ -62,15 +65,6 @@ void CFImport::OnParagraphContentElement() {
     case Element::fldSimple: return OnFldSimple();
     case Element::hyperlink: return OnHyperlink();
     case Element::sdt: return BeginSdt(FieldKind::kSdtRun, &CFImport::OnSdtRunElement);
-    // What a tracked change inserts, or moves here, is the document's text as it now reads.
-    case Element::ins:
-    case Element::moveTo:
-    case Element::customXml:
-    case Element::smartTag:
-    // A bidi embedding or override orders the text it holds; only a run's own w:rtl or w:cs makes the run use its
-    // complex-script properties.
-    case Element::dir:
-    case Element::bdo: return PushHandler(&CFImport::OnParagraphContentElement);
     default: return OnMarkerElement();
   }
 }
@@ -85,7 +79,7 @@ void CFImport::OnRunElement() {
     case Element::rPr: return PushHandlers(&CFImport::OnRunPropsElement, &CFImport::EndRunProps);
     case Element::t:
       if (fields_.IsResultInInstruction()) return BeginTextCollection();
-      if (!IsOutputEnabled()) return;
+      if (!StartOutput()) return;
       SetEndHandler(&CFImport::EndText);
       return dispatch_.SetTextHandler(&CFImport::OnRunText);
     case Element::tab: return EmitChar(kTab);
@@ -99,20 +93,20 @@ void CFImport::OnRunElement() {
     case Element::fldChar: return OnFldChar();
     case Element::instrText: return BeginTextCollection();
     case Element::drawing:
-      if (IsOutputEnabled()) BeginDrawing();
+      if (StartOutput()) BeginDrawing();
       return;
     case Element::object:
-      if (IsOutputEnabled()) BeginObject();
+      if (StartOutput()) BeginObject();
       return;
     case Element::pict:
-      if (!dispatch_.IsStrict() && IsOutputEnabled()) BeginPict();
+      if (!dispatch_.IsStrict() && StartOutput()) BeginPict();
       return;
     default: return;
   }
 }
 
 // A run without text may still be committed, as the marker of a field or as the mark of a picture.
-void CFImport::EndRunProps() { GetFontSlot(kParagraphMark); }
+void CFImport::EndRunProps() { SelectFontSlot(kParagraphMark); }
 
 // The host can set no text above other text, so of a ruby only its base is kept, not its reading. The base holds runs
 // of its own, after which the run around it goes on.
@@ -122,7 +116,7 @@ void CFImport::BeginRuby() {
 }
 
 void CFImport::OnRubyElement() {
-  if (dispatch_.WordElement() == Element::rubyBase) PushHandler(&CFImport::OnParagraphContentElement);
+  if (IsContentWrapper(ContentLevel::kRuby, dispatch_.WordElement())) PushHandler(&CFImport::OnParagraphContentElement);
 }
 
 void CFImport::EndRuby() { formats_.run = formats_.outer_run; }
@@ -144,7 +138,7 @@ void CFImport::OnPtabElement() {
     if (attribute->WordName() == Attribute::alignment) alignment = KeywordOrUnknown<PTabAlignment>(attribute->value);
     if (attribute->WordName() == Attribute::relativeTo) base = KeywordOrUnknown<PTabBase>(attribute->value);
   }
-  if (!IsOutputEnabled()) return;
+  if (!StartOutput()) return;
   EmitChar(kTab);
   if (alignment == PTabAlignment::center) AddPositionalTabStop(TabJc::center, base == PTabBase::indent);
   if (alignment == PTabAlignment::right) AddPositionalTabStop(TabJc::right, base == PTabBase::indent);

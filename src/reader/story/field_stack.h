@@ -43,6 +43,7 @@ class FieldStack {
  public:
   // The innermost open field, or null. Valid until a field begins or ends.
   FieldRecord* current() { return open_.empty() ? nullptr : &open_.back(); }
+  const FieldRecord* current() const { return open_.empty() ? nullptr : &open_.back(); }
 
   // A field that lies in the instruction or hidden result of another has a hidden result itself.
   FieldRecord& BeginField(FieldState state, uint32_t text_length, bool may_be_host_field);

@@ -1,28 +1,8 @@
 // The first pass over a story, which looks only for its sections, the shape of its tables and its last paragraph.
 #include "reader/cf_import.h"
+#include "reader/story/content_grammar.h"
 
 namespace vzdocx::reader {
-namespace {
-
-// The elements whose runs the main pass reads as the paragraph's text, as it reads those of the paragraph itself.
-bool HoldsParagraphContent(Element element) {
-  switch (element) {
-    case Element::hyperlink:
-    case Element::fldSimple:
-    case Element::sdt:
-    case Element::sdtContent:
-    case Element::ins:
-    case Element::moveTo:
-    case Element::customXml:
-    case Element::smartTag:
-    case Element::dir:
-    case Element::bdo:
-    case Element::rubyBase: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 void CFImport::OnScanBodyElement() {
   if (dispatch_.WordElement() == Element::sectPr) return BeginSectPr();
@@ -30,7 +10,9 @@ void CFImport::OnScanBodyElement() {
 }
 
 void CFImport::OnScanBlockElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kBlock, element)) return PushHandler(&CFImport::OnScanBlockElement);
+  switch (element) {
     case Element::p:
       paragraph_.Begin(dispatch_.start_tag_number());
       if (story_.is_main()) return PushHandler(&CFImport::OnScanParagraphElement);
@@ -40,27 +22,28 @@ void CFImport::OnScanBlockElement() {
       outlines_.PushTableOutline(dispatch_.start_tag_number());
       return PushHandlers(&CFImport::OnScanTblElement, &CFImport::EndScanTbl);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtBlockElement);
-    case Element::customXml: return PushHandler(&CFImport::OnScanBlockElement);
     default: return;
   }
 }
 
 void CFImport::OnScanTblElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kTable, element)) return PushHandler(&CFImport::OnScanTblElement);
+  switch (element) {
     case Element::tblPr: return PushHandler(&CFImport::OnScanTblPrElement);
     case Element::tr: return PushHandlers(&CFImport::OnScanTrElement, &CFImport::EndScanTr);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtRowElement);
-    case Element::customXml: return PushHandler(&CFImport::OnScanTblElement);
     default: return;
   }
 }
 
 void CFImport::OnScanTrElement() {
-  switch (dispatch_.WordElement()) {
+  const Element element = dispatch_.WordElement();
+  if (IsContentWrapper(ContentLevel::kRow, element)) return PushHandler(&CFImport::OnScanTrElement);
+  switch (element) {
     case Element::trPr: return PushHandler(&CFImport::OnScanTrPrElement);
     case Element::tc: return PushHandlers(&CFImport::OnScanBlockElement, &CFImport::EndScanTc);
     case Element::sdt: return PushHandler(&CFImport::OnScanSdtCellElement);
-    case Element::customXml: return PushHandler(&CFImport::OnScanTrElement);
     default: return;
   }
 }
@@ -78,8 +61,10 @@ void CFImport::OnScanParagraphElement() {
   if (element == Element::r) return PushHandler(&CFImport::OnScanRunElement);
   // A field is content even while its result is empty.
   if (element == Element::fldSimple) sections_.current().last_paragraph_has_content = true;
+  const ContentRole role = ContentRoleOf(ContentLevel::kParagraph, element);
+  if (role == ContentRole::kControl) return PushHandler(&CFImport::OnScanSdtRunElement);
   if (ScanReference()) {
-    PushHandler(HoldsParagraphContent(element) ? &CFImport::OnScanParagraphElement : &CFImport::OnScanReferenceElement);
+    PushHandler(role != ContentRole::kNone ? &CFImport::OnScanParagraphElement : &CFImport::OnScanReferenceElement);
   }
 }
 
@@ -129,9 +114,13 @@ void CFImport::OnScanRunElement() {
       sections_.current().last_paragraph_has_content = true;
       return OnScanReferenceElement();  // a text box in it may hold links
     case Element::t: SetEndHandler(&CFImport::EndText); return dispatch_.SetTextHandler(&CFImport::OnScanText);
-    case Element::ruby: return PushHandler(&CFImport::OnScanParagraphElement);  // its base holds runs
+    case Element::ruby: return PushHandler(&CFImport::OnScanRubyElement);
     default: return OnScanReferenceElement();
   }
+}
+
+void CFImport::OnScanRubyElement() {
+  if (IsContentWrapper(ContentLevel::kRuby, dispatch_.WordElement())) PushHandler(&CFImport::OnScanParagraphElement);
 }
 
 void CFImport::OnScanText(std::u16string_view text) {

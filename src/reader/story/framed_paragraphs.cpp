@@ -7,14 +7,12 @@
 
 #include "core/characters.h"
 #include "core/numeric.h"
-#include "core/vocabulary/namespaces.h"
 #include "core/xml/measure_parsers.h"
 #include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 namespace {
 
-constexpr std::u16string_view kStoryEnd = u"</w:txbxContent>";
 constexpr std::u16string_view kPageMarkerRoom = u"00000";  // a page number, or the count of pages, past 999
 
 RelativeTo BaseOf(FrameAnchor anchor) {
@@ -274,15 +272,6 @@ void FitFrameToTable(ShapeProps& shape) {
     }
   }
   shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(right - left));
-}
-
-void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph) {
-  if (story.ends_with(kStoryEnd)) {
-    story.resize(story.size() - kStoryEnd.size());
-  } else {
-    story = std::u16string(u"<w:txbxContent xmlns:w=\"").append(NamespaceUri(Namespace::kWord)).append(u"\">");
-  }
-  story.append(paragraph).append(kStoryEnd);
 }
 
 }  // namespace vzdocx::reader

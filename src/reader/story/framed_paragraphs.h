@@ -92,7 +92,4 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width);
 // A floating table's frame is as wide as the table in its story.
 void FitFrameToTable(ShapeProps& shape);
 
-// The story of a frame: the captured paragraphs, each added in turn.
-void AddFramedParagraph(std::u16string& story, std::u16string_view paragraph);
-
 }  // namespace vzdocx::reader

@@ -121,8 +121,8 @@ void CFImport::BeginBookmark() {
   }
   if (!id || name.empty() || !bookmarks_.Add(*id, name)) return;
   if (IsHiddenBookmarkName(name) && !bookmarks_.IsReferred(name)) return;
-  // One in a link interrupts the link, which goes on after it. One in a field's result would split the field, so it
-  // stands after the field's end.
+  // A bookmark in a link interrupts the link, which goes on after it. A bookmark in a field's result would split the
+  // field, so it stands after the field's end.
   const PropertyMark open = marker_.mark();
   const bool in_link = open.kind == PropertyKind::kUrlLink || open.kind == PropertyKind::kLocationLink;
   if (!IsMarkerFree() && !in_link) return bookmarks_.Defer(name);

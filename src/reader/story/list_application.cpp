@@ -60,7 +60,7 @@ void CFImport::ApplyNumbering(const StyleRecord* numbered_style) {
     if (!style_mode) collector_.UseListRecords();
   } else if (!style_mode && item.record.separator != HostListSeparator::kNothing) {
     const auto separator = static_cast<char16_t>(item.record.separator);
-    GetFontSlot(separator);
+    SelectFontSlot(separator);
     collector_.Append(separator);
   }
 }
@@ -68,7 +68,7 @@ void CFImport::ApplyNumbering(const StyleRecord* numbered_style) {
 void CFImport::EmitLiteralLabel(std::u16string_view label) {
   while (!label.empty()) {
     package_.allowance().Spend(sizeof(CharRun));  // the font may change at every character
-    const size_t count = GetFontSlotOfStretch(label);
+    const size_t count = SelectFontSlotOfStretch(label);
     collector_.Append(label.substr(0, count));
     CommitRun();
     label.remove_prefix(count);

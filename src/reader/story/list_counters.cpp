@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/numeric.h"
 #include "hostdoc/host_values.h"
+#include "hostdoc/number_styles.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -56,16 +57,6 @@ std::u16string NumberText(int32_t value, NumberFormat format) {
 
 bool RestartsAfter(const NumLevel& level, int32_t used_level) {
   return level.restart_level != 0 && level.restart_level >= used_level;
-}
-
-HostNumberStyle NumberStyleOf(NumberFormat format) {
-  switch (format) {
-    case NumberFormat::lowerLetter: return HostNumberStyle::kLowerLetter;
-    case NumberFormat::upperLetter: return HostNumberStyle::kUpperLetter;
-    case NumberFormat::upperRoman: return HostNumberStyle::kUpperRoman;
-    case NumberFormat::lowerRoman: return HostNumberStyle::kLowerRoman;
-    default: return HostNumberStyle::kDecimal;
-  }
 }
 
 void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat format) {

@@ -3,20 +3,15 @@
 
 #include "core/numeric.h"
 #include "hostdoc/format_switch.h"
+#include "hostdoc/number_styles.h"
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
 namespace {
 
 HostNumberStyle StyleOfField(std::u16string_view arguments, HostNumberStyle without_switch) {
-  switch (GetFieldNumberFormat(arguments, FieldNumberFormat::kNone)) {
-    case FieldNumberFormat::kNone: return without_switch;
-    case FieldNumberFormat::kUpperRoman: return HostNumberStyle::kUpperRoman;
-    case FieldNumberFormat::kLowerRoman: return HostNumberStyle::kLowerRoman;
-    case FieldNumberFormat::kUpperLetter: return HostNumberStyle::kUpperLetter;
-    case FieldNumberFormat::kLowerLetter: return HostNumberStyle::kLowerLetter;
-    default: return HostNumberStyle::kDecimal;
-  }
+  const FieldNumberFormat format = GetFieldNumberFormat(arguments, FieldNumberFormat::kNone);
+  return format == FieldNumberFormat::kNone ? without_switch : PageNumberStyleFromFormat(format);
 }
 
 bool IsPageMarker(PropertyKind kind) { return kind == PropertyKind::kPageNumber || kind == PropertyKind::kPageCount; }

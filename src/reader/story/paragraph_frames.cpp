@@ -1,6 +1,7 @@
 // A paragraph with a frame of its own, and those after it with the same frame, become a floating text frame.
 #include "core/numeric.h"
 #include "reader/cf_import.h"
+#include "reader/drawing/drawn_text.h"
 
 namespace vzdocx::reader {
 
@@ -73,7 +74,7 @@ size_t CFImport::OpenFrame(const FrameProps& frame) {
 
 void CFImport::KeepFramedParagraph(std::u16string_view xml) {
   if (const std::optional<size_t> shape = framed_.open_shape()) {
-    AddFramedParagraph(shapes_[*shape].text_box_content, xml);
+    AppendToTextBoxStory(shapes_[*shape].text_box_content, xml);
   }
 }
 

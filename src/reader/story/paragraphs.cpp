@@ -25,7 +25,7 @@ void CFImport::StartParagraph() {
     }
     paragraph_.style_applied = true;
   }
-  GetFontSlot(kParagraphMark);
+  SelectFontSlot(kParagraphMark);
 }
 
 void CFImport::ApplyPendingParaStyle() {
@@ -41,7 +41,7 @@ void CFImport::ApplyPendingParaStyle() {
 void CFImport::ApplyPendingNumbering() {
   if (paragraph_.numbering_applied || formats_.para.num_id == 0 || CarriesOnlySectionBreak()) return;
   paragraph_.numbering_applied = true;
-  GetFontSlot(kParagraphMark);
+  SelectFontSlot(kParagraphMark);
   ApplyPendingParaStyle();
   const uint32_t style = formats_.para.style;
   ApplyNumbering(paragraph_.names_list || style == 0 ? nullptr : &styles_[style]);
@@ -57,7 +57,7 @@ bool CFImport::CarriesOnlySectionBreak() const {
 void CFImport::EndParaProps() {
   if (std::exchange(paragraph_.props_complete, true)) return;
   ApplyPendingParaStyle();
-  GetFontSlot(kParagraphMark);
+  SelectFontSlot(kParagraphMark);
   // The host has no paragraph shading, so it goes behind each run that has none of its own.
   Shading& shading = formats_.run.shading;
   if (shading.color == AutoColor && shading.fill == AutoColor) shading = formats_.para.shading;
@@ -109,7 +109,7 @@ void CFImport::EndParagraph() {
   if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
 
   formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
-  GetFontSlot(kParagraphMark);
+  SelectFontSlot(kParagraphMark);
   // The host ends a story with a paragraph of its own, which the last one can be unless it is in a table.
   const bool can_close = paragraph_.number == story_.last_paragraph && !tables_.IsOpen();
   if (paragraph_.has_section_break) {
@@ -130,7 +130,7 @@ bool CFImport::IsClosingEmptyParagraph() const {
 
 // An empty paragraph that ends in hidden text is hidden itself, but a cell cannot do without its last one.
 bool CFImport::IsDroppedParagraph() {
-  if (IsOutputEnabled() || collector_.HasOpenParagraphText()) return false;
+  if (StartOutput() || collector_.HasOpenParagraphText()) return false;
   return !tables_.IsOpen() || !tables_.IsLastParagraphOfCell(paragraph_.number);
 }
 

@@ -10,7 +10,7 @@
 namespace vzdocx::reader {
 namespace {
 
-// These would give the text a structure that no record describes.
+// The characters that would give the text a structure that no record describes.
 bool IsReserved(char16_t c) { return c == kStoryEnd || c == kObjectMark; }
 
 // Nearly all text passes, so this has no early exit: the compiler can then check many characters at a time.
@@ -78,17 +78,21 @@ int16_t BaselineOffset(const CharFormat& format) {
 
 }  // namespace
 
-bool CFImport::IsOutputEnabled() {
+bool CFImport::IsOutputEnabled() const {
   if (formats_.run.hidden) return false;
+  const FieldRecord* field = fields_.current();
+  return field == nullptr || !field->HidesContent();
+}
+
+bool CFImport::StartOutput() {
   FieldRecord* field = fields_.current();
-  if (field == nullptr) return true;
-  if (field->page_marker_unformatted) RefreshFieldMarker(*field);
-  return !field->HidesContent();
+  if (!formats_.run.hidden && field != nullptr && field->page_marker_unformatted) RefreshFieldMarker(*field);
+  return IsOutputEnabled();
 }
 
 // The host has no look of capitals, so the letters become capitals themselves.
 void CFImport::OnRunText(std::u16string_view text) {
-  if (!IsOutputEnabled()) return;
+  if (!StartOutput()) return;
   CharFormat& run = formats_.run;
   if (!run.small_caps || run.caps) return AppendRunText(text, run.caps);
   // Small capitals are drawn at a smaller size where the letters were small.
@@ -111,7 +115,7 @@ void CFImport::AppendRunText(std::u16string_view text, bool caps) {
   std::u16string converted;
   if (caps || !NeedsNoCare(text)) text = converted = HostText(text, caps);
   while (!text.empty()) {
-    const size_t count = GetFontSlotOfStretch(text);
+    const size_t count = SelectFontSlotOfStretch(text);
     collector_.Append(text.substr(0, count));
     text.remove_prefix(count);
   }

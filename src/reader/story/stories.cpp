@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
+#include "reader/drawing/drawn_text.h"
 #include "reader/formats/attribute_readers.h"
 
 namespace vzdocx::reader {
@@ -59,9 +60,7 @@ void CFImport::OnHeaderFooterRoot() {
 }
 
 void CFImport::OnTextBoxRoot() {
-  Require(dispatch_.WordElement() == Element::txbxContent ||
-              dispatch_.ElementIn(Namespace::kWord2006) == Element::txbxContent,
-          FilterErrorCode::kInvalidContent);
+  Require(IsTextBoxContent(dispatch_), FilterErrorCode::kInvalidContent);
   EnterStory();
 }
 

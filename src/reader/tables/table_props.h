@@ -11,10 +11,10 @@
 #include "core/vocabulary/keywords.h"
 #include "core/xml/attribute_sets.h"
 #include "hostdoc/host_values.h"
-#include "reader/dispatch/table_look.h"
 #include "reader/formats/border_set.h"
 #include "reader/formats/prop_token_list.h"
 #include "reader/formats/table_conditions.h"
+#include "reader/tables/table_look.h"
 
 namespace vzdocx::reader {
 

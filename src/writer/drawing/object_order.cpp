@@ -25,7 +25,7 @@ Stack WithZOrder(StoryObjects& story) {
   return stack;
 }
 
-// Those in front of the text come first. Returns the next free height.
+// The objects in front of the text come first. Returns the next free height.
 int32_t AssignHeights(Stack stack, int32_t height) {
   std::ranges::stable_sort(stack, {}, [](const ExportObject* object) {
     const int32_t z_order = object->placement.z_order;

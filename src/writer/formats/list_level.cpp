@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/units.h"
+#include "hostdoc/number_styles.h"
 #include "writer/formats/font_list.h"
 #include "writer/formats/properties.h"
 
@@ -63,18 +64,6 @@ void SetNumber(ListLevelDef& level, const ListContext& context, StringPool& text
   look.italic = context.font.italic != 0;
   look.strike_out = context.font.strike_out != 0;
   look.underline = WithoutWave(context.font.underline);
-}
-
-NumberFormat NumFmtName(HostNumberStyle type) {
-  switch (type) {
-    case HostNumberStyle::kBullet: return NumberFormat::bullet;
-    case HostNumberStyle::kDecimal: return NumberFormat::decimal;
-    case HostNumberStyle::kLowerLetter: return NumberFormat::lowerLetter;
-    case HostNumberStyle::kUpperLetter: return NumberFormat::upperLetter;
-    case HostNumberStyle::kUpperRoman: return NumberFormat::upperRoman;
-    case HostNumberStyle::kLowerRoman: return NumberFormat::lowerRoman;
-    default: return NumberFormat::none;
-  }
 }
 
 LevelSuffix SuffixKeyword(HostListSeparator separator) {

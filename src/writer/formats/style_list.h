@@ -38,7 +38,7 @@ class StyleList {
 
   // By its 1-based number; the first style for a number that names none.
   const ExportStyle& Find(uint32_t number) const { return styles_[IndexOf(number)]; }
-  // The one that a paragraph naming no style has: the paragraph style "Normal", else the first paragraph style.
+  // The style of a paragraph that names none: the paragraph style "Normal", else the first paragraph style.
   // Only a list of character styles has none, and then it is the first style.
   const ExportStyle& default_paragraph_style() const { return styles_[default_paragraph_style_]; }
   std::span<const ExportStyle> entries() const { return styles_; }

@@ -165,7 +165,7 @@ std::vector<SdtSpan> FindSdtSpans(const TextBlockContent& block, const FE_TABLE&
     }
     spans.push_back(span);
   }
-  // Those that begin at one position are opened from the outside in, as the writer reaches their levels.
+  // Controls that begin at one position are opened from the outside in, as the writer reaches their levels.
   std::ranges::stable_sort(spans, {}, [](const SdtSpan& span) { return std::pair(span.start, LevelRank(span)); });
   return spans;
 }

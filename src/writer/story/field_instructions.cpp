@@ -2,6 +2,7 @@
 #include "writer/story/field_instructions.h"
 
 #include "hostdoc/field_data.h"
+#include "hostdoc/number_styles.h"
 
 namespace vzdocx::writer {
 namespace {
@@ -36,19 +37,11 @@ std::u16string UrlInstruction(std::u16string_view url, const LinkBase& links) {
   return HyperlinkInstructionOf(link.substr(0, hash), link.substr(hash + 1));
 }
 
-std::u16string_view PageNumberFormatSwitch(HostNumberStyle style) {
-  switch (style) {
-    case HostNumberStyle::kLowerLetter: return u"alphabetic";
-    case HostNumberStyle::kUpperLetter: return u"ALPHABETIC";
-    case HostNumberStyle::kUpperRoman: return u"ROMAN";
-    case HostNumberStyle::kLowerRoman: return u"roman";
-    default: return u"Arabic";
-  }
-}
-
 std::u16string PageInstruction(FieldKind kind, HostNumberStyle style) {
   std::u16string instruction(FieldName(kind));
-  instruction.append(u" \\* ").append(PageNumberFormatSwitch(style));
+  if (const std::u16string_view name = PageNumberFormatSwitch(style); !name.empty()) {
+    instruction.append(u" \\* ").append(name);
+  }
   return instruction + u" \\* MERGEFORMAT";
 }
 

@@ -2,9 +2,9 @@
 #include "writer/story/section_props.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/vocabulary/keywords.h"
+#include "hostdoc/number_styles.h"
 #include "writer/formats/properties.h"
 #include "writer/package/relationships.h"
 
@@ -62,21 +62,13 @@ void WritePageBorders(XmlNode& properties, const HostPageBorders& borders) {
   }
 }
 
-std::optional<NumberFormat> FormatOf(HostNumberStyle style) {
-  switch (style) {
-    case HostNumberStyle::kUpperRoman: return NumberFormat::upperRoman;
-    case HostNumberStyle::kLowerRoman: return NumberFormat::lowerRoman;
-    case HostNumberStyle::kUpperLetter: return NumberFormat::upperLetter;
-    case HostNumberStyle::kLowerLetter: return NumberFormat::lowerLetter;
-    default: return std::nullopt;  // decimal, which Word assumes
-  }
-}
-
 void WritePageNumbering(XmlNode& properties, const ExportSection& section) {
-  const std::optional<NumberFormat> format = FormatOf(section.page_number_style);
-  if (!format && !section.restarts_page_numbers) return;
+  const NumberFormat format = NumFmtName(section.page_number_style);
+  // Word assumes decimals.
+  const bool states_format = format != NumberFormat::decimal && format != NumberFormat::none;
+  if (!states_format && !section.restarts_page_numbers) return;
   XmlNode& numbering = properties.AddElement(Element::pgNumType);
-  if (format) numbering.SetAttr(Attribute::fmt, KeywordText(*format));
+  if (states_format) numbering.SetAttr(Attribute::fmt, KeywordText(format));
   if (section.restarts_page_numbers) numbering.SetAttr(Attribute::start, section.first_page_number);
 }
 

@@ -235,17 +235,20 @@ void FE_TABLE::PlaceOnGrid(size_t row) {
 }
 
 uint32_t FE_TABLE::GridEnd(size_t row) const {
+  const ExportTableCell& head = LastHead(row);
+  return head.grid_start + head.grid_span;
+}
+
+const ExportTableCell& FE_TABLE::LastHead(size_t row) const {
   const std::span<const ExportTableCell> line = Row(row);
   size_t head = line.size() - 1;
   while (line[head].joined_left) --head;
-  return line[head].grid_start + line[head].grid_span;
+  return line[head];
 }
 
 void FE_TABLE::ComputeTableBorders() {
   const ExportTableCell& top_left = cells.front();
-  size_t last_head = cells.size() - 1;
-  while (cells[last_head].joined_left) --last_head;
-  const ExportTableCell& bottom_right = cells[last_head];
+  const ExportTableCell& bottom_right = LastHead(rows() - 1);
 
   outer_lines = {.left = top_left.Line(Side::kLeft),
                  .top = top_left.Line(Side::kTop),
@@ -268,10 +271,7 @@ FE_TABLE FE_TABLE::Frame() const {
   frame.follows_table = follows_table;
   frame.grid = grid;
   frame.rows_differ = rows_differ;
-  frame.outer_lines = outer_lines;
-  frame.inside_horizontal = inside_horizontal;
-  frame.inside_vertical = inside_vertical;
-  frame.cell_margins = cell_margins;
+  frame.TakeLookOf(*this);
   return frame;
 }
 
@@ -290,10 +290,7 @@ void FE_TABLE::GoOnFrom(const FE_TABLE& frame) {
   RequireConsistent(AdoptGrid(frame.grid));
   rows_differ = rows_differ || frame.rows_differ || !AreDividedAlike(Row(0), frame.Row(0));
   follows_table = frame.follows_table;
-  outer_lines = frame.outer_lines;
-  inside_horizontal = frame.inside_horizontal;
-  inside_vertical = frame.inside_vertical;
-  cell_margins = frame.cell_margins;
+  TakeLookOf(frame);
   outer_lines.top = inside_horizontal;
   goes_on_above = true;
 }

@@ -93,7 +93,8 @@ struct FE_TABLE {
   // The rows go on with the table of a frame, whose grid holds all their columns: they are placed on it and leave to it
   // what it gives them. Their first row is not the table's.
   void GoOnFrom(const FE_TABLE& frame);
-  // The table follows another one, whose table lines and margins its element takes; its cells state their own.
+  // The table lines and cell margins of the table's element are those of `upper`. A table that follows another one
+  // takes them, as its cells state their own.
   void TakeLookOf(const FE_TABLE& upper);
 
   uint32_t first = 0;
@@ -119,6 +120,8 @@ struct FE_TABLE {
   Sides<int32_t> cell_margins;
 
  private:
+  // The last cell of a row that does not join the one before it.
+  const ExportTableCell& LastHead(size_t row) const;
   std::span<ExportTableCell> MutableRow(size_t row) {
     return std::span(cells).subspan(row_starts[row], row_starts[row + 1] - row_starts[row]);
   }

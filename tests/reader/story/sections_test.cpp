@@ -196,6 +196,20 @@ TEST(StorySections, EachKeepsItsPageNumberingWithAStoryOfItsOwn) {
   EXPECT_FALSE(sections[2].Has("w:pgNumType"));
 }
 
+// No switch of a page field selects bullets, so the field is written without one, and shows what its section states.
+TEST(StorySections, APageNumberInBulletsFollowsItsSection) {
+  const Package package =
+      Package(Paragraph("a") + SectPr("<w:footerReference w:type='default' r:id='f'/><w:pgNumType w:fmt='bullet'/>"))
+          .Footer("f", "<w:p><w:fldSimple w:instr=' PAGE '>" + TextRun("1") + "</w:fldSimple></w:p>");
+  EXPECT_EQ(Import(package).footer().property(1).value, TextProperty::PageValue(HostNumberStyle::kBullet, 1));
+
+  const WrittenPackage written = Convert(package);
+  const XmlView section = written.body().Find("w:sectPr");
+  EXPECT_EQ(section.Text("w:pgNumType/@w:fmt"), "bullet");
+  EXPECT_EQ(written.Xml(written.Target(section.Text("w:footerReference/@r:id"))).Text("//w:instrText"),
+            "PAGE \\* MERGEFORMAT");
+}
+
 // A section that shows no page number keeps the numbering that it states in the import's mark.
 TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
   using Bytes = std::array<uint8_t, 4>;
@@ -213,10 +227,10 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
   } documents[] = {
       {"",
        {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
-        "<w:pgNumType w:start='0'/>", ""}},
+        "<w:pgNumType w:start='0'/>", "<w:pgNumType w:fmt='bullet' w:start='2'/>", ""}},
       {"<w:footerReference w:type='default' r:id='g'/>",
        {"<w:pgNumType w:fmt='lowerRoman' w:start='3'/>", "<w:pgNumType w:fmt='upperLetter' w:start='4'/>",
-        "<w:pgNumType w:start='0'/>", ""}},
+        "<w:pgNumType w:start='0'/>", "<w:pgNumType w:fmt='bullet' w:start='2'/>", ""}},
   };
   for (const auto& [footer, sections] : documents) {
     SCOPED_TRACE(footer);
@@ -226,11 +240,12 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
     }
     const Package package = Package(body + Paragraph("b") + SectPr(sections.back())).Footer("g", Paragraph("g"));
     const BlockView view = Import(package);
-    ASSERT_EQ(view.sections().size(), 4U);
+    ASSERT_EQ(view.sections().size(), 5U);
     EXPECT_EQ(mark(view.section(0)), (Bytes{3, 0, 7, 0}));
     EXPECT_EQ(mark(view.section(1)), (Bytes{4, 0, 5, 0}));
     EXPECT_EQ(mark(view.section(2)), (Bytes{0, 0, 3, 0}));
-    EXPECT_EQ(mark(view.section(3)), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(mark(view.section(3)), (Bytes{2, 0, 2, 0}));
+    EXPECT_EQ(mark(view.section(4)), (Bytes{0, 0, 0, 0}));
 
     Texts formats;
     Texts starts;
@@ -238,8 +253,8 @@ TEST(StorySections, EachKeepsItsPageNumberingWithoutAPageNumberToShowIt) {
       formats.push_back(section.Text("w:pgNumType/@w:fmt"));
       starts.push_back(section.Text("w:pgNumType/@w:start"));
     }
-    EXPECT_EQ(formats, (Texts{"lowerRoman", "upperLetter", XmlView::kMissing, XmlView::kMissing}));
-    EXPECT_EQ(starts, (Texts{"3", "4", "0", XmlView::kMissing}));
+    EXPECT_EQ(formats, (Texts{"lowerRoman", "upperLetter", XmlView::kMissing, "bullet", XmlView::kMissing}));
+    EXPECT_EQ(starts, (Texts{"3", "4", "0", "2", XmlView::kMissing}));
   }
 }
 

@@ -93,12 +93,22 @@ TEST(StoryText, ADirectionLeavesTheFormatOfItsRunsAlone) {
   }
 }
 
-TEST(StoryText, BothPassesLookIntoCustomXmlAtEveryLevel) {
-  const auto wrap = [](const std::string& xml) { return "<w:customXml><w:customXmlPr/>" + xml + "</w:customXml>"; };
-  const std::string row = "<w:tr>" + wrap("<w:tc>" + Paragraph("a") + "</w:tc>") + "</w:tr>";
-  const BlockView view = ImportBody(wrap("<w:tbl>" + wrap(row) + "</w:tbl><w:p/>"));
-  EXPECT_EQ(view.text(), u"a\n");
-  EXPECT_EQ(view.cell_text(0, 0), u"a");
+// The first pass finds the sections and the tables where the main pass finds their text.
+TEST(StoryText, BothPassesLookIntoWrappersAtEveryLevel) {
+  using Wrap = std::string (*)(const std::string&);
+  const std::pair<const char*, Wrap> wrappers[] = {
+      {"custom XML", [](const std::string& xml) { return "<w:customXml><w:customXmlPr/>" + xml + "</w:customXml>"; }},
+      {"a content control",
+       [](const std::string& xml) { return "<w:sdt><w:sdtPr/><w:sdtContent>" + xml + "</w:sdtContent></w:sdt>"; }},
+  };
+  for (const auto& [what, wrap] : wrappers) {
+    const std::string row = "<w:tr>" + wrap("<w:tc>" + Paragraph("a") + "</w:tc>") + "</w:tr>";
+    const BlockView view = ImportBody(wrap("<w:tbl>" + wrap(row) + "</w:tbl>" + Paragraph("b", "<w:sectPr/>")) +
+                                      Paragraph("c") + "<w:sectPr/>");
+    EXPECT_EQ(view.text(), u"a\nb\nc\n") << what;
+    EXPECT_EQ(view.cell_text(0, 0), u"a") << what;
+    EXPECT_EQ(view.sections().size(), 2U) << what;
+  }
 }
 
 TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {

@@ -1,5 +1,5 @@
 // Reads w:tblLook in its old form, one hexadecimal number, and in its new one, a switch for each bit.
-#include "reader/dispatch/table_look.h"
+#include "reader/tables/table_look.h"
 
 #include "core/xml/number_parsers.h"
 #include "reader/dispatch/dispatcher.h"
