@@ -55,7 +55,9 @@ TEST(StoryFields, PropertiesCoverTheirText) {
   } cases[] = {
       {Field(" ref a \\h "), u"r", {{kField, u"REF|a|\\h", u"r"}}},
       {"<w:fldSimple w:instr='AUTHOR'>" + TextRun("r") + "</w:fldSimple>", u"r", {{kField, u"AUTHOR", u"r"}}},
-      {Field("myMark"), u"r", {{kField, u"REF|myMark", u"r"}}},
+      // Without a keyword, the instruction is kept as it is written: a bookmark's name, or another language's word.
+      {Field("myMark"), u"r", {{kInstruction, u"myMark", u"r"}}},
+      {Field(" TM \\o &quot;1-3&quot; "), u"r", {{kInstruction, u"TM \\o \"1-3\"", u"r"}}},
       {Field("  "), u"r", {}},
       {Field("PAGE \\* roman"), u"r", {{kField, u"PAGE|\\* roman", u"r"}}},
       {Field("SET a 1"), u"", {{kField, u"SET|a|1", u""}}},
