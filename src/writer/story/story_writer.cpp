@@ -110,6 +110,8 @@ void CFExport::BeginParagraph() {
 
   paragraph_.props.text_width = tables_.CellTextWidth();
   if (!paragraph_.props.text_width && section_ != nullptr) paragraph_.props.text_width = section_->text_width;
+  if (!paragraph_.props.text_width && story_.frame_text_width > 0)
+    paragraph_.props.text_width = story_.frame_text_width;
 
   paragraph_.element = &at_.paragraph_parent->AddElement(Element::p);
   paragraph_.run_parent = paragraph_.element;
