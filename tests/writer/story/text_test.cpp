@@ -104,6 +104,18 @@ TEST(ExportedText, TheBodyGetsBackItsOwnParagraphsAndNoMore) {
   EXPECT_EQ(Export(closed).body().Texts("w:p"), Texts{"a"});
 }
 
+// The mark sets the height of an empty line, and the size of what is typed there.
+TEST(ExportedText, AnEmptyLastParagraphKeepsTheLookOfItsMark) {
+  const std::string empty = "<w:p><w:pPr><w:rPr><w:sz w:val='32'/></w:rPr></w:pPr></w:p>";
+  const std::string table =
+      "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + Paragraph("c") + "</w:tc></w:tr></w:tbl>";
+  const WrittenPackage header =
+      Convert(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                  .Header("h", Paragraph("top") + empty));
+  EXPECT_EQ(header.Xml("word/header1.xml").Text("w:p[2]/w:pPr/w:rPr/w:sz/@w:val"), "32");
+  EXPECT_EQ(Convert(table + empty).body().Text("w:p/w:pPr/w:rPr/w:sz/@w:val"), "32");
+}
+
 TEST(ExportedText, TheHostsClosingParagraphStaysWhereSomethingBeginsInIt) {
   const XmlView body =
       Convert(Paragraph("a") + "<w:bookmarkStart w:id='0' w:name='end'/><w:bookmarkEnd w:id='0'/>").body();
