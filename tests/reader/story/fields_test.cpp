@@ -119,6 +119,10 @@ TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
        {{kLocationLink, u"_Ref2", u""}, {kBookmark, u"_Ref2", u""}}},
       {split_reference, Bookmark(1, "_Hlk3"), {{kField, u"PAGEREF|_Hlk3|\\h", u""}, {kBookmark, u"_Hlk3", u""}}},
       {Field("REF _Ref2"), Bookmark(1, "_Ref22") + Bookmark(2, "_Toc2"), {{kField, u"REF|_Ref2", u"r"}}},
+      // A table of contents is built on its headings' bookmarks, even where its entries no longer lead to them.
+      {Field("TOC \\o &quot;1-3&quot; \\h"),
+       Bookmark(1, "_Ref2") + Bookmark(2, "_Toc2"),
+       {{kField, u"TOC|\\o \"1-3\"|\\h", u"r"}, {kBookmark, u"_Toc2", u""}}},
   };
   ExpectMarksOfLeadCases(cases);
 }
