@@ -101,8 +101,10 @@ void CFImport::ProcessFieldInstruction(FieldRecord& field) {
   field.instruction_pending = false;
   field.kind = instruction.kind;
   field.result_hidden = field.kind == FieldKind::kSet || field.kind == FieldKind::kAsk;
+  // Word reads an instruction without keyword as a reference, so it goes to a host that takes references.
   const bool unnamed = field.kind == FieldKind::kUnknown && !instruction.arguments.empty();
-  field.for_host = field.for_host && IsMarkerFree() && (unnamed || IsFieldKindImported(field.kind));
+  const FieldKind imported_as = unnamed ? FieldKind::kRef : field.kind;
+  field.for_host = field.for_host && IsMarkerFree() && IsFieldKindImported(imported_as);
   if (field.for_host) {
     OpenHostField(field, instruction.arguments);
   } else {

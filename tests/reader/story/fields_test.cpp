@@ -532,5 +532,22 @@ TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {
             (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\\\"c\"|\\t \"f\"|\\h", u"r"}}));
 }
 
+// Word reads it as a reference to the bookmark that it names.
+TEST(StoryFields, AnInstructionWithoutKeywordGoesToAHostThatTakesReferences) {
+  const struct {
+    const char16_t* keywords;
+    Marks marks;
+  } cases[] = {
+      {u"ref\0", {{kInstruction, u"myMark", u"r"}}},
+      {u"author\0", {}},
+  };
+  for (const auto& [keywords, marks] : cases) {
+    HostFilterParams params = MakeParams();
+    params.field_keywords = keywords;
+    const CallResult block = CallImport(Package("<w:p>" + Field("myMark") + "</w:p>").Build(), &params);
+    EXPECT_EQ(BlockView(block.bytes).marked(), marks) << marks.size();
+  }
+}
+
 }  // namespace
 }  // namespace vzdocx::test
