@@ -375,6 +375,8 @@ class CFImport final : private platform::SaxHandler {
   void EmitChar(char16_t character) { OnRunText({&character, 1}); }
   // Covers the text since the last run. If there is none, `force` gives the open property or the story an empty run.
   void CommitRun(bool force = false);
+  // A run of the current format over the text since the last run, even when that is none.
+  void AddCurrentRun();
   // The current character format in the host's terms; the attributes lack their font and property.
   FontEntry BuildRunFont() const;
   RunAttributes BuildRunAttributes(bool for_character_style);

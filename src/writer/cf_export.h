@@ -35,7 +35,7 @@ class CFExport {
   void WriteHeaderFooterParts();
   void WriteDocumentPart();
   // Fills `element`, which lies in this writer's story, with that of a text frame.
-  void WriteSubDocument(XmlNode& element, const FrameObject& frame);
+  void WriteSubDocument(XmlNode& element, const FrameObject& frame, int32_t text_width);
 
   // story/story_writer.cpp
   // A writer writes one story: each header, footer and text frame gets a writer of its own.

@@ -8,13 +8,18 @@ namespace {
 
 bool EndsWord(char16_t c) { return c <= u' ' || c == u'"' || c == u'\\'; }
 
+constexpr std::u16string_view kContentsBookmarkPrefix = u"_Toc";
+
 }  // namespace
 
 void BookmarkList::Refer(std::u16string_view name) {
   if (!name.empty()) referred_.insert(LowerAscii(name));
 }
 
-bool BookmarkList::IsReferred(std::u16string_view name) const { return referred_.contains(LowerAscii(name)); }
+// A table of contents is built from the bookmarks of its headings, though its entries lose their links to them.
+bool BookmarkList::IsReferred(std::u16string_view name) const {
+  return (has_contents_ && name.starts_with(kContentsBookmarkPrefix)) || referred_.contains(LowerAscii(name));
+}
 
 void BookmarkList::BeginExtent(int32_t id, Start start) {
   starts_[id] = start;
@@ -36,11 +41,15 @@ std::optional<BookmarkList::Start> BookmarkList::EndExtent(int32_t id) {
 // REF, PAGEREF, NOTEREF, HYPERLINK \l and a bare bookmark name all name it as a word of its own.
 void BookmarkList::ReferFrom(std::u16string_view instruction) {
   size_t position = 0;
+  bool is_first = true;
   while (position < instruction.size()) {
     while (position < instruction.size() && EndsWord(instruction[position])) ++position;
     const size_t start = position;
     while (position < instruction.size() && !EndsWord(instruction[position])) ++position;
-    Refer(instruction.substr(start, position - start));
+    const std::u16string_view word = instruction.substr(start, position - start);
+    if (is_first && LowerAscii(word) == u"toc") has_contents_ = true;
+    is_first = false;
+    Refer(word);
   }
 }
 

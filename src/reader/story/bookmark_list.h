@@ -62,6 +62,7 @@ class BookmarkList {
   std::unordered_set<int32_t> ids_;
   StringSet names_;
   StringSet referred_;
+  bool has_contents_ = false;  // a table of contents leads to the headings' own bookmarks
   std::unordered_map<int32_t, Start> starts_;
   int32_t latest_ = 0;
   std::vector<std::u16string> deferred_;

@@ -24,8 +24,9 @@ Instruction SplitInstruction(std::u16string_view text) {
   if (keyword.empty()) return {};
   ToUpperAscii(keyword);
   const FieldKind kind = FieldKindFromName(keyword);
-  // A reference may leave out its keyword and begin with the name of the bookmark.
-  if (kind == FieldKind::kUnknown) return {FieldKind::kRef, text};
+  // An instruction that begins with no keyword (a bookmark's name, or a word of another language) keeps all of its
+  // words, so that it can go back as it was written.
+  if (kind == FieldKind::kUnknown) return {kind, text};
   return {kind, TrimSpaces(text.substr(keyword.size()))};
 }
 
@@ -100,7 +101,10 @@ void CFImport::ProcessFieldInstruction(FieldRecord& field) {
   field.instruction_pending = false;
   field.kind = instruction.kind;
   field.result_hidden = field.kind == FieldKind::kSet || field.kind == FieldKind::kAsk;
-  field.for_host = field.for_host && IsMarkerFree() && IsFieldKindImported(field.kind);
+  // Word reads an instruction without keyword as a reference, so it goes to a host that takes references.
+  const bool unnamed = field.kind == FieldKind::kUnknown && !instruction.arguments.empty();
+  const FieldKind imported_as = unnamed ? FieldKind::kRef : field.kind;
+  field.for_host = field.for_host && IsMarkerFree() && IsFieldKindImported(imported_as);
   if (field.for_host) {
     OpenHostField(field, instruction.arguments);
   } else {
@@ -110,6 +114,8 @@ void CFImport::ProcessFieldInstruction(FieldRecord& field) {
 
 void CFImport::OpenHostField(FieldRecord& field, std::u16string_view arguments) {
   field.owns_marker = true;
+  // The host has no kind for an instruction without keyword, but keeps its text as it stands.
+  if (field.kind == FieldKind::kUnknown) return OpenTextProperty(PropertyKind::kInstruction, arguments);
   if (!IsFormField(field.kind)) return OpenProperty(PropertyKind::kField, BuildFieldData(field.kind, arguments));
 
   // Word wraps a form field in a bookmark of its name, which the host would hold twice.

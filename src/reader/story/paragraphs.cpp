@@ -134,10 +134,16 @@ bool CFImport::IsDroppedParagraph() {
   return !tables_.IsOpen() || !tables_.IsLastParagraphOfCell(paragraph_.number);
 }
 
-// The character that closes a story belongs to no run.
+// The character that closes a story belongs to no run. An empty paragraph there still keeps the look of its mark, which
+// sets its line's height, in a run without characters.
 void CFImport::WriteParagraphEnd(bool closing) {
+  const bool is_empty = !collector_.HasOpenParagraphText();
   if (!closing) collector_.Append(kParagraphMark);
-  CommitRun(closing);
+  if (closing && is_empty) {
+    AddCurrentRun();
+  } else {
+    CommitRun(closing);
+  }
   if (closing) collector_.Append(kStoryEnd);
   AddParagraph();
   story_.closed = closing;

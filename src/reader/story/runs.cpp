@@ -124,6 +124,10 @@ void CFImport::AppendRunText(std::u16string_view text, bool caps) {
 
 void CFImport::CommitRun(bool force) {
   if (!collector_.HasUncommittedText() && !(force && (marker_.active() || collector_.last_run() == nullptr))) return;
+  AddCurrentRun();
+}
+
+void CFImport::AddCurrentRun() {
   if (story_.closed) return;
   RunAttributes attributes = BuildRunAttributes(false);
   attributes.font = collector_.FindOrAddFont(BuildRunFont());

@@ -43,14 +43,18 @@ class TabSlotBuilder {
   void AddExplicitStops(const ParaFormat& format) {
     const int32_t margin = place_.text_width - host_.right_indent;
     bool margin_slot_free = margin > 0 && !format.in_table && !place_.for_style;
-    // Headers often keep the stops of a wider page. Word lets the first of those reach into the margin.
+    // Headers often keep the stops of a wider page. Word lets the first of those reach into the margin, which the
+    // host's text cannot, so that stop comes back to the margin's edge; unless one stands there already, as after
+    // an earlier round trip, which would lose another stop each time.
+    const int32_t edge = margin - 1;
     bool pull_in = place_.in_header_or_footer && margin > 1;
 
     for (const TabStop& stop : format.tab_stops) {
       if (place_.in_list && stop.position < host_.left_indent) continue;
       int32_t position = stop.position;
+      if (position == edge) pull_in = false;
       if (pull_in && position > host_.left_indent && position >= margin) {
-        position = margin - 1;
+        position = edge;
         pull_in = false;
       }
       position = std::min(position, kLastTabPosition);

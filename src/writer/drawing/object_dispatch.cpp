@@ -56,8 +56,8 @@ void CFExport::WriteObject(XmlNode& parent, const ExportObject& object) {
     const HostDocHeader& header = frame->header;
     const FrameLook look = {header.frame_border_width, header.page_color, header.margins,
                             header.frame_grows_with_text != 0};
-    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_type(ShapeType::kTextBox)),
-                     *frame);
+    WriteSubDocument(WriteFrameShape(parent, object, look, objects.stacking, declare_type(ShapeType::kTextBox)), *frame,
+                     FrameTextWidth(object, look));
   } else if (const auto* ole = std::get_if<OleObject>(&object.content)) {
     WriteOleObject(parent, object, *ole, relationships, objects.stacking, declare_type(ShapeType::kPictureFrame));
   } else if (std::holds_alternative<BrokenOleObject>(object.content)) {

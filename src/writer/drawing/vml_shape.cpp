@@ -93,6 +93,12 @@ std::u16string InsetText(Sides<int16_t> insets) {
 
 }  // namespace
 
+int32_t FrameTextWidth(const ExportObject& object, const FrameLook& look) {
+  const int64_t room = int64_t{BoxInsideBorder(object, look.border_width).width} - look.insets.left -
+                       look.insets.right - int64_t{2} * look.border_width;
+  return std::max(Saturate<int32_t>(room), 0);
+}
+
 std::u16string BuildShapeStyle(const ExportObject& object, const ShapeBox& box, ShapeRole role,
                                ObjectStacking& stacking) {
   const int32_t z_index = TakeZIndex(object, role, stacking);

@@ -35,6 +35,9 @@ struct FrameLook {
   bool grows_with_text = false;  // from the height that the object gives
 };
 
+// The room inside the frame's insets and its line on either side, where a tab at the right margin stands.
+int32_t FrameTextWidth(const ExportObject& object, const FrameLook& look);
+
 // Appends a run to `parent` and returns the empty w:txbxContent in it. The first text box of a part declares the shape
 // type that all of them name.
 XmlNode& WriteFrameShape(XmlNode& parent, const ExportObject& object, const FrameLook& look, ObjectStacking& stacking,

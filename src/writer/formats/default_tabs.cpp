@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "hostdoc/host_values.h"
+
 namespace vzdocx::writer {
 namespace {
 
@@ -41,6 +43,14 @@ uint32_t FindDefaultTabWidth(std::span<const DecodedTextBlock> body) {
     }
   }
   return kHostDefaultTabWidth;
+}
+
+uint32_t BlockDefaultTabWidth(const DecodedTextBlock& block, uint32_t document_width) {
+  const bool holds_text = block.text.size() > 1 || (block.text.size() == 1 && block.text.front() != kStoryEnd);
+  if (holds_text || block.formats.size() != 1 || !IsDefaultGrid(block.formats.front().format.tabs)) {
+    return document_width;
+  }
+  return block.formats.front().format.tabs.front().position;
 }
 
 HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width) {

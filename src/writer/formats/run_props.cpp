@@ -25,12 +25,28 @@ RunLook LookOf(const ExportStyle& style) {
 
 int32_t HalfPoints(int32_t height) { return std::abs(height) / kTwipsPerHalfPoint; }
 
-// Smaller text raised or lowered by the shares of the import is a superscript or a subscript.
-std::optional<VerticalAlignRun> ScriptOf(const RunLook& look) {
+struct Script {
+  VerticalAlignRun align = VerticalAlignRun::baseline;
+  int32_t position = 0;  // twips by which the text is raised besides
+};
+
+// Text sizes are whole half-points, but their share for a script seldom is.
+bool IsScriptHeight(int32_t height) {
+  return height % kTwipsPerHalfPoint != 0 && ScriptHeight(FullHeight(height)) == height;
+}
+
+// Smaller text raised or lowered by the shares of the import is a superscript or a subscript. A script's height
+// tells it from plain small text, so what it is raised by besides, in whole half-points, is a position of its own.
+std::optional<Script> ScriptOf(const RunLook& look) {
   const int32_t height = std::abs(look.font.height);
   if (look.baseline_offset == 0) return std::nullopt;
-  if (look.baseline_offset == ScriptOffset(height, true)) return VerticalAlignRun::superscript;
-  if (look.baseline_offset == ScriptOffset(height, false)) return VerticalAlignRun::subscript;
+  const bool raised = look.baseline_offset > 0;
+  for (const bool superscript : {raised, !raised}) {
+    const int32_t rest = look.baseline_offset - ScriptOffset(height, superscript);
+    if (rest == 0 || (IsScriptHeight(height) && rest % kTwipsPerHalfPoint == 0)) {
+      return Script{superscript ? VerticalAlignRun::superscript : VerticalAlignRun::subscript, rest};
+    }
+  }
   return std::nullopt;
 }
 
@@ -85,7 +101,7 @@ bool WritesWidthScale(const RunLook& look, Flags<CharProperty> which, const Expo
 
 void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, const ExportStyle* base) {
   using enum CharProperty;
-  const std::optional<VerticalAlignRun> script = ScriptOf(look);
+  const std::optional<Script> script = ScriptOf(look);
   // The host has one look for all scripts, so the complex-script twins say the same.
   if (which.Has(kFont)) SetFaces(out.AddElement(Element::rFonts), look.face).SetAttr(Attribute::cs, look.face);
   if (which.Has(kBold)) {
@@ -99,7 +115,9 @@ void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, con
   if (which.Has(kStrikeOut)) WriteOnOff(out, Element::strike, look.font.strike_out != 0);
   if (which.Has(kTextColor)) out.AddVal(Element::color, ColorToHex(look.text_color));
   if (WritesWidthScale(look, which, base)) out.AddVal(Element::w, WidthScaleOf(look.font));
-  if (which.Has(kBaselineOffset) && !script) out.AddVal(Element::position, look.baseline_offset / kTwipsPerHalfPoint);
+  if (which.Has(kBaselineOffset) && (!script || script->position != 0)) {
+    out.AddVal(Element::position, (script ? script->position : look.baseline_offset) / kTwipsPerHalfPoint);
+  }
   if (which.Has(kSize)) {
     const int32_t size = WrittenSize(look);
     out.AddVal(Element::sz, size);
@@ -111,7 +129,7 @@ void WriteLook(XmlNode& out, const RunLook& look, Flags<CharProperty> which, con
     return base != nullptr && base->is_paragraph_style() && ScriptOf(LookOf(*base)).has_value();
   };
   if (which.Has(kBaselineOffset) && (script || base_is_script())) {
-    out.AddVal(Element::vertAlign, KeywordText(script.value_or(VerticalAlignRun::baseline)));
+    out.AddVal(Element::vertAlign, KeywordText(script.value_or(Script()).align));
   }
 }
 

@@ -2,12 +2,24 @@
 #include <algorithm>
 
 #include "core/characters.h"
+#include "core/strings.h"
+#include "hostdoc/windows_1252.h"
 #include "writer/cf_export.h"
+#include "writer/formats/style_list.h"
 
 namespace vzdocx::writer {
 namespace {
 
 bool IsPlainText(char16_t c) { return c >= u' ' ? !IsSurrogate(c) && c != kNonBreakingHyphen : c == kTab; }
+
+// The host holds a glyph of a symbol font as the Western character of its byte; Word names it by the private
+// character of that byte, which shows the glyph even where the font is missing.
+std::optional<char16_t> SymbolCode(char16_t c) {
+  constexpr char16_t kPrivateSymbols = 0xF000;
+  const std::optional<uint8_t> byte = UnicodeToWindows1252(c);
+  if (!byte || *byte < u' ') return std::nullopt;
+  return static_cast<char16_t>(kPrivateSymbols + *byte);
+}
 
 }  // namespace
 
@@ -67,8 +79,22 @@ void CFExport::CloseRunSdts() {
 }
 
 void CFExport::AppendText(std::u16string_view text) {
-  run_text_ += text;
-  if (!text.empty()) paragraph_.is_empty = false;
+  if (text.empty()) return;
+  paragraph_.is_empty = false;
+  const FontEntry& font = runs_.font();
+  if (font.charset != Charset::kSymbol) {
+    run_text_ += text;
+    return;
+  }
+  const std::u16string face = font.face().empty() ? FaceOf(font) : std::u16string(font.face());
+  for (const char16_t c : text) {
+    const std::optional<char16_t> code = SymbolCode(c);
+    if (!code) {
+      run_text_ += c;
+      continue;
+    }
+    RunForMark().AddElement(Element::sym).SetAttr(Attribute::font, face).SetAttr(Attribute::char_, FormatHex(*code, 4));
+  }
 }
 
 // The position is behind the character. What XML cannot hold and Word has no element for is dropped.

@@ -61,12 +61,13 @@ void CFExport::WriteDocumentPart() {
   WriteSectionProps(body, document_.sections.entries.back());
 }
 
-void CFExport::WriteSubDocument(XmlNode& element, const FrameObject& frame) {
+void CFExport::WriteSubDocument(XmlNode& element, const FrameObject& frame, int32_t text_width) {
   CFExport(document_).WriteStory({.kind = Story::Kind::kTextFrame,
                                   .blocks = frame.blocks,
                                   .objects = &frame.children,
                                   .element = &element,
-                                  .part = story_.part});
+                                  .part = story_.part,
+                                  .frame_text_width = text_width});
 }
 
 }  // namespace vzdocx::writer

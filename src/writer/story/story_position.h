@@ -26,6 +26,7 @@ struct Story {
   const ExportSection* section = nullptr;  // the one that it begins in; null for a text frame
   XmlNode* element = nullptr;              // w:body, w:hdr, w:ftr or w:txbxContent
   OutputPart* part = nullptr;              // the one that holds the element
+  int32_t frame_text_width = 0;            // a text frame's room for its text
 };
 
 // Positions count from 1 in the current text block.

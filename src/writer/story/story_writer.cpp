@@ -82,8 +82,8 @@ void CFExport::ReadParagraphRun(const TextParagraph& source) {
   paragraph_ = {};
   paragraph_.style = &document_.styles.Find(source.style);
   paragraph_.props.format = entry.format;
-  paragraph_.props.format.tabs =
-      WithoutDefaultTabStops(entry.format, paragraph_.style->record.paragraph.format.tabs, document_.default_tab_width);
+  paragraph_.props.format.tabs = WithoutDefaultTabStops(entry.format, paragraph_.style->record.paragraph.format.tabs,
+                                                        BlockDefaultTabWidth(block, document_.default_tab_width));
 
   if (entry.list.is_list() && at_.cut_at_table) {
     // The piece before the table has the number, and with it the hanging indent.
@@ -110,6 +110,8 @@ void CFExport::BeginParagraph() {
 
   paragraph_.props.text_width = tables_.CellTextWidth();
   if (!paragraph_.props.text_width && section_ != nullptr) paragraph_.props.text_width = section_->text_width;
+  if (!paragraph_.props.text_width && story_.frame_text_width > 0)
+    paragraph_.props.text_width = story_.frame_text_width;
 
   paragraph_.element = &at_.paragraph_parent->AddElement(Element::p);
   paragraph_.run_parent = paragraph_.element;

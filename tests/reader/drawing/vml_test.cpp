@@ -122,6 +122,22 @@ TEST(VmlShape, FloatingKeepsItsPlaceThroughRepeatedConversions) {
   }
 }
 
+// The host aligns such a tab at the frame's right edge, inside its insets and outline, and keeps no position for it.
+TEST(VmlShape, ATabAtATextBoxsRightEdgeStaysThere) {
+  const auto box = [](int32_t position) {
+    return "<v:textbox><w:txbxContent><w:p><w:pPr><w:tabs><w:tab w:val='right' w:pos='" + std::to_string(position) +
+           "'/></w:tabs></w:pPr>" + TextRun("a") + "<w:r><w:tab/><w:t>b</w:t></w:r></w:p></w:txbxContent></v:textbox>";
+  };
+  const std::string path = "//w:txbxContent/w:p/w:pPr/w:tabs/w:tab/@w:pos";
+  const std::tuple<std::string, int32_t> kCases[] = {{"stroked='f'", 1712}, {"strokeweight='1pt'", 1672}};
+  for (const auto& [attributes, edge] : kCases) {
+    const std::string shape = Shape("position:absolute;" + kSize, box(edge), attributes);
+    const ByteBuffer once = Converted(RunPackage("<w:pict>" + shape + "</w:pict>").Build());
+    EXPECT_EQ(WrittenPackage(once).body().Text(path), std::to_string(edge)) << attributes;
+    EXPECT_EQ(WrittenPackage(Converted(once)).body().Text(path), std::to_string(edge)) << attributes;
+  }
+}
+
 TEST(VmlShape, SizedAsAShareOfThePageTakesItsSizeFromThePage) {
   const std::tuple<std::string, int32_t, int32_t> kCases[] = {
       {"mso-width-percent:400;mso-width-relative:margin", 3744, 1000},

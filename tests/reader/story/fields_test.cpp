@@ -55,7 +55,9 @@ TEST(StoryFields, PropertiesCoverTheirText) {
   } cases[] = {
       {Field(" ref a \\h "), u"r", {{kField, u"REF|a|\\h", u"r"}}},
       {"<w:fldSimple w:instr='AUTHOR'>" + TextRun("r") + "</w:fldSimple>", u"r", {{kField, u"AUTHOR", u"r"}}},
-      {Field("myMark"), u"r", {{kField, u"REF|myMark", u"r"}}},
+      // Without a keyword, the instruction is kept as it is written: a bookmark's name, or another language's word.
+      {Field("myMark"), u"r", {{kInstruction, u"myMark", u"r"}}},
+      {Field(" TM \\o &quot;1-3&quot; "), u"r", {{kInstruction, u"TM \\o \"1-3\"", u"r"}}},
       {Field("  "), u"r", {}},
       {Field("PAGE \\* roman"), u"r", {{kField, u"PAGE|\\* roman", u"r"}}},
       {Field("SET a 1"), u"", {{kField, u"SET|a|1", u""}}},
@@ -117,6 +119,10 @@ TEST(StoryFields, AHiddenBookmarkStaysWhereALinkOrFieldLeadsToIt) {
        {{kLocationLink, u"_Ref2", u""}, {kBookmark, u"_Ref2", u""}}},
       {split_reference, Bookmark(1, "_Hlk3"), {{kField, u"PAGEREF|_Hlk3|\\h", u""}, {kBookmark, u"_Hlk3", u""}}},
       {Field("REF _Ref2"), Bookmark(1, "_Ref22") + Bookmark(2, "_Toc2"), {{kField, u"REF|_Ref2", u"r"}}},
+      // A table of contents is built on its headings' bookmarks, even where its entries no longer lead to them.
+      {Field("TOC \\o &quot;1-3&quot; \\h"),
+       Bookmark(1, "_Ref2") + Bookmark(2, "_Toc2"),
+       {{kField, u"TOC|\\o \"1-3\"|\\h", u"r"}, {kBookmark, u"_Toc2", u""}}},
   };
   ExpectMarksOfLeadCases(cases);
 }
@@ -524,6 +530,23 @@ TEST(StoryFields, ALinkIsAFieldForAHostThatListsTheKeyword) {
   params.field_keywords = u"hyperlink\0";
   EXPECT_EQ(BlockView(CallImport(package.Hyperlink("out", "http://a.example/").Build(), &params).bytes).marked(),
             (Marks{{kField, u"HYPERLINK|\"http://a.example/\"|\\l \"b\"|\\o \"a\\\\b\\\"c\"|\\t \"f\"|\\h", u"r"}}));
+}
+
+// Word reads it as a reference to the bookmark that it names.
+TEST(StoryFields, AnInstructionWithoutKeywordGoesToAHostThatTakesReferences) {
+  const struct {
+    const char16_t* keywords;
+    Marks marks;
+  } cases[] = {
+      {u"ref\0", {{kInstruction, u"myMark", u"r"}}},
+      {u"author\0", {}},
+  };
+  for (const auto& [keywords, marks] : cases) {
+    HostFilterParams params = MakeParams();
+    params.field_keywords = keywords;
+    const CallResult block = CallImport(Package("<w:p>" + Field("myMark") + "</w:p>").Build(), &params);
+    EXPECT_EQ(BlockView(block.bytes).marked(), marks) << marks.size();
+  }
 }
 
 }  // namespace

@@ -188,6 +188,11 @@ TEST(StoryText, AHeaderPullsOneTabStopBackToItsMargin) {
   EXPECT_EQ(tabs("<w:tab w:val='right' w:pos='9900'/>"), (HostTabSlots{{{HostTabKind::kRightMargin, 0}}}));
   EXPECT_EQ(tabs("<w:tab w:val='center' w:pos='9900'/><w:tab w:val='decimal' w:pos='70000'/>"),
             (HostTabSlots{{{HostTabKind::kCenter, 9359}, {HostTabKind::kDecimal, 32766}}}));
+  // Once one stands at the edge, as the round trip leaves it, the next stays where it is.
+  EXPECT_EQ(
+      tabs("<w:tab w:val='left' w:pos='9359'/><w:tab w:val='center' w:pos='10000'/>"
+           "<w:tab w:val='decimal' w:pos='70000'/>"),
+      (HostTabSlots{{{HostTabKind::kLeft, 9359}, {HostTabKind::kCenter, 10000}, {HostTabKind::kDecimal, 32766}}}));
 }
 
 std::string ptab(const std::string& alignment, const std::string& base = "margin") {

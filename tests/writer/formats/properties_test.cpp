@@ -212,6 +212,22 @@ TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
          s.text.runs[0].baseline_offset = 79;
        },
        "<w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='superscript'/>"},
+      // A script raised further, as by a character style's position, is told by its height from plain small text.
+      {[](Styled& s) {
+         s.font().height = -139;
+         s.text.runs[0].baseline_offset = 79 + 60;
+       },
+       "<w:position w:val='6'/><w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='superscript'/>"},
+      {[](Styled& s) {
+         s.font().height = -139;
+         s.text.runs[0].baseline_offset = -19 - 40;
+       },
+       "<w:position w:val='-4'/><w:sz w:val='24'/><w:szCs w:val='24'/><w:vertAlign w:val='subscript'/>"},
+      {[](Styled& s) {
+         s.font().height = -130;
+         s.text.runs[0].baseline_offset = 130;
+       },
+       "<w:position w:val='13'/><w:sz w:val='13'/><w:szCs w:val='13'/>"},
       {[](Styled& s) {
          s.font().height = -116;
          s.text.runs[0].baseline_offset = -16;

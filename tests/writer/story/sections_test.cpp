@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/block_builder.h"
+#include "support/block_view.h"
+#include "support/package_builder.h"
 
 namespace vzdocx::test {
 namespace {
@@ -157,6 +159,16 @@ TEST(ExportedSections, TheUsualStoryStandsInForAMissingSpecialOne) {
   EXPECT_EQ(package.body().Text("w:sectPr/w:pgNumType/@w:start"), "5");
   EXPECT_TRUE(package.body().Has("w:sectPr/w:titlePg"));
   EXPECT_TRUE(package.settings().Has("w:evenAndOddHeaders"));
+}
+
+// The empty story that stands for a page edge which shows nothing has the host's stops, not the document's.
+TEST(ExportedSections, AnEmptyStoryInTheirPlaceSetsNoTabStops) {
+  const WrittenPackage package =
+      Convert(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:titlePg/></w:sectPr>")
+                  .Header("h", Paragraph("top")));
+  const XmlView first = package.Xml("word/header1_first.xml");
+  EXPECT_EQ(first.Count("w:p"), 1U);
+  EXPECT_FALSE(first.Has("//w:tabs"));
 }
 
 // Word keeps the style of the page numbers in the section, the host in the page numbers that the section shows.

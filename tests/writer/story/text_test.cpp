@@ -1,6 +1,8 @@
 // Characters and runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/block_builder.h"
 #include "support/block_view.h"
 #include "support/host_calls.h"
@@ -23,6 +25,32 @@ TEST(ExportedText, ANonBreakingHyphenIsWordsOwn) {
   const XmlView paragraph = Export(TextBlockOf(u"a\u2011b-c")).body().Find("w:p");
   EXPECT_EQ(paragraph.Texts("w:r/w:t"), (Texts{"a", "b-c"}));
   EXPECT_EQ(paragraph.Children("w:r[1]"), "w:rPr w:t w:noBreakHyphen");
+}
+
+// A reader without the font still shows the symbol, which it would not for the letter of the same byte.
+TEST(ExportedText, ACharacterOfASymbolFontGoesBackAsTheSymbol) {
+  const std::string wingdings = "<w:rPr><w:rFonts w:ascii='Wingdings' w:hAnsi='Wingdings'/></w:rPr>";
+  const struct {
+    std::string runs;
+    Texts symbols;  // font and code of each
+    Texts texts;
+  } cases[] = {
+      {"<w:r><w:sym w:font='Webdings' w:char='F045'/></w:r>", {"Webdings F045"}, {}},
+      {"<w:r><w:sym w:font='Symbol' w:char='F080'/><w:sym w:font='Symbol' w:char='00B7'/></w:r>",
+       {"Symbol F080", "Symbol F0B7"},
+       {}},
+      {"<w:r>" + wingdings + "<w:t>a\u2200</w:t></w:r>", {"Wingdings F061"}, {"\u2200"}},
+      {"<w:r><w:t>E</w:t><w:sym w:font='Arial' w:char='F041'/></w:r>", {}, {"E", "A"}},
+  };
+  for (const auto& [runs, symbols, texts] : cases) {
+    const XmlView paragraph = Convert("<w:p>" + runs + "</w:p>").body().Find("w:p");
+    const Texts fonts = paragraph.Texts("w:r/w:sym/@w:font");
+    const Texts codes = paragraph.Texts("w:r/w:sym/@w:char");
+    Texts found;
+    for (size_t i = 0; i < std::min(fonts.size(), codes.size()); ++i) found.push_back(fonts[i] + " " + codes[i]);
+    EXPECT_EQ(found, symbols) << runs;
+    EXPECT_EQ(paragraph.Texts("w:r/w:t"), texts) << runs;
+  }
 }
 
 TEST(ExportedText, ASurrogatePairSplitBetweenRunsStaysWhole) {
@@ -74,6 +102,18 @@ TEST(ExportedText, TheBodyGetsBackItsOwnParagraphsAndNoMore) {
   HostTextBlock closed = TextBlockOf(u"a\n");
   closed.text.back() = u'\0';
   EXPECT_EQ(Export(closed).body().Texts("w:p"), Texts{"a"});
+}
+
+// The mark sets the height of an empty line, and the size of what is typed there.
+TEST(ExportedText, AnEmptyLastParagraphKeepsTheLookOfItsMark) {
+  const std::string empty = "<w:p><w:pPr><w:rPr><w:sz w:val='32'/></w:rPr></w:pPr></w:p>";
+  const std::string table =
+      "<w:tbl><w:tblGrid><w:gridCol w:w='2000'/></w:tblGrid><w:tr><w:tc>" + Paragraph("c") + "</w:tc></w:tr></w:tbl>";
+  const WrittenPackage header =
+      Convert(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                  .Header("h", Paragraph("top") + empty));
+  EXPECT_EQ(header.Xml("word/header1.xml").Text("w:p[2]/w:pPr/w:rPr/w:sz/@w:val"), "32");
+  EXPECT_EQ(Convert(table + empty).body().Text("w:p/w:pPr/w:rPr/w:sz/@w:val"), "32");
 }
 
 TEST(ExportedText, TheHostsClosingParagraphStaysWhereSomethingBeginsInIt) {
