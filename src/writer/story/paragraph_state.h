@@ -1,6 +1,7 @@
 // The paragraph that is being written, and the character run that the writing has reached.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -51,11 +52,12 @@ class RunCursor {
   }
 
   // The run whose look the number of a paragraph takes. `position` is the paragraph's first, which is yet to be
-  // written.
+  // written. Empty runs before the text (the points of bookmarks, say) have no look of their own to give it.
   const TextRun& RunForNumber(uint32_t position) const {
     const std::span<const TextRun> rest = std::span(block_->runs).subspan(next_);
     if (position != boundary_ || rest.empty()) return run();
-    return rest.front().length == 0 && rest.size() > 1 ? rest[1] : rest.front();
+    const auto text = std::ranges::find_if(rest, [](const TextRun& run) { return run.length != 0; });
+    return text != rest.end() ? *text : rest.back();
   }
 
  private:

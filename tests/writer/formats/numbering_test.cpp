@@ -303,6 +303,28 @@ TEST(ExportedLists, AListTabAtTheIndentStaysWithTheList) {
   }
 }
 
+// Two bookmarks of one heading share its text, so one of them comes back as a point before it; the number still
+// takes the look of the heading's text, not that of the empty run the point stands in.
+TEST(ExportedLists, ANumberTakesItsLookFromTheTextBehindTheBookmarksBeforeIt) {
+  using formats::Level, formats::List, formats::NumPr;
+  const std::string field =
+      "<w:p><w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> TOC \\o \"1-3\" </w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>Contents</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>";
+  const std::string marks[] = {"", "<w:bookmarkStart w:id='1' w:name='_Toc1'/>",
+                               "<w:bookmarkStart w:id='1' w:name='_Toc1'/><w:bookmarkStart w:id='2' w:name='_Toc2'/>"};
+  for (const std::string& before : marks) {
+    const std::string heading = "<w:p><w:pPr>" + NumPr() + "</w:pPr>" + before +
+                                "<w:r><w:rPr><w:sz w:val='28'/></w:rPr><w:t>Heading</w:t></w:r>"
+                                "<w:bookmarkEnd w:id='1'/><w:bookmarkEnd w:id='2'/></w:p>";
+    const auto [once, twice] = ConvertTwice(
+        Package(field + heading).Numbering(List(Level(0, "%1.0", "<w:rPr><w:b/><w:sz w:val='28'/></w:rPr>"))));
+    for (const WrittenPackage* package : {&once, &twice}) {
+      EXPECT_EQ(package->numbering().Text("//w:lvl[@w:ilvl='0']/w:rPr/w:sz/@w:val"), "28") << before;
+    }
+  }
+}
+
 TEST(ExportedLists, DoNotRepeatALongTextWithoutEnd) {
   HostListFormat item = Item(1);
   item.prefix_text = 1;
