@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "core/allowance.h"
 #include "core/color.h"
@@ -25,8 +24,8 @@ using FormatTag = decltype(HostPictureHead::format);
 FormatTag FormatTagOf(ContentType type) {
   FormatTag tag = {};
   if (const std::optional<ImageFormat> format = ImageFormatOfType(type)) {
-    std::ranges::transform(format->tag | std::views::take(tag.size() - 1), tag.begin(),
-                           [](char16_t c) { return static_cast<char>(c); });  // the tags are ASCII
+    const std::u16string_view name = format->tag.substr(0, tag.size() - 1);
+    std::ranges::transform(name, tag.begin(), [](char16_t c) { return static_cast<char>(c); });  // the tags are ASCII
   }
   return tag;
 }
