@@ -73,6 +73,9 @@ class HostWindow {
 // A depth of elements far beyond that of any real document, which the system's XML parser still reads in good time.
 size_t HostileDepth();
 
+// Whether the system's XML parser hands on a carriage return written as a character reference as it is.
+bool KeepsCarriageReturnReferences();
+
 // Runs the work on a thread of its own, whose stack has that size, and waits for it.
 void RunWithStack(size_t bytes, std::function<void()> work);
 

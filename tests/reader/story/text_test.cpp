@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/block_view.h"
+#include "support/host_system.h"
 
 namespace vzdocx::test {
 namespace {
@@ -21,13 +22,15 @@ TEST(StoryText, RunElementsBecomeHostCharacters) {
       {"<w:softHyphen/><w:noBreakHyphen/>", u"\x1F\u2011"},
       // A line feed in the text, as some producers write one, is a space to readers, a carriage return a break.
       {"<w:t xml:space='preserve'>and\nno&#10;b&#x1F600;</w:t>", u"and no b\U0001F600"},
-      {"<w:t xml:space='preserve'>a&#13;b&#13;\nc</w:t>", u"a\vb\v c"},
       {"<w:rPr><w:caps/></w:rPr><w:t>up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps/></w:rPr><w:t>Up</w:t>", u"UP"},
       {"<w:rPr><w:smallCaps w:val='0'/></w:rPr><w:t>up</w:t>", u"up"},
       {"<w:instrText>loose</w:instrText>", u"loose"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(ImportRun(xml).text(), text + u'\n') << xml;
+  if (KeepsCarriageReturnReferences()) {
+    EXPECT_EQ(ImportRun("<w:t xml:space='preserve'>a&#13;b&#13;\nc</w:t>").text(), u"a\vb\v c\n");
+  }
 }
 
 // Readers draw them as capitals, smaller where the letters were small.

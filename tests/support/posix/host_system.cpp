@@ -64,6 +64,8 @@ void Pages::Protect(size_t page, Access access) {
 
 size_t HostileDepth() { return 100000; }
 
+bool KeepsCarriageReturnReferences() { return true; }
+
 void RunWithStack(size_t bytes, std::function<void()> work) {
   const auto run = [](void* function) -> void* {
     (*static_cast<std::function<void()>*>(function))();

@@ -95,6 +95,11 @@ HostWindow::~HostWindow() {
 // Wine's MSXML walks through all open elements for each tag.
 size_t HostileDepth() { return 6000; }
 
+// Wine's MSXML turns such a reference into a line feed; MSXML keeps it.
+bool KeepsCarriageReturnReferences() {
+  return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") == nullptr;
+}
+
 void RunWithStack(size_t bytes, std::function<void()> work) {
   const auto run = [](void* function) -> DWORD {
     (*static_cast<std::function<void()>*>(function))();
