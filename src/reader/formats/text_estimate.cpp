@@ -2,10 +2,10 @@
 // and to Calibri, the faces that readers set the common fonts in. Each kind takes about the advance of the widest of
 // them: a space 0.30, the narrow letters and marks (f, i, j, l, r, t, I and the like) 0.35, other lower-case letters
 // and digits 0.56, w and m 0.85, capitals 0.72, W and M 0.95, and a full-width character the whole size. Bold widens
-// them by a tenth, and a run's width scale stretches them by its percentage. Words in these faces then take 63 to
-// 100 % of their estimate, 87 % on the average. A single-spaced line is taken as 1.15 times the size, the line of the
-// serif and sans faces. Calibri's line is taller, 1.22 times its size; the estimate knows no face, and the few
-// readers' lines that it would lengthen are not worth a table of faces that the host's fonts would have to match.
+// them by a tenth, and a run's width scale stretches them by its percentage, so that the room made for a line holds
+// it in any of these faces. A single-spaced line is taken as 1.15 times the size, the line of the serif and sans
+// faces. The estimate goes by the letters' size and weight, never by their face, so Calibri's taller line, 1.22 times
+// its size, is not modelled: lines of Calibri stand about 6 % taller than the room they are given.
 #include "reader/formats/text_estimate.h"
 
 #include <algorithm>
