@@ -14,6 +14,11 @@ struct TagAlias {
 
 constexpr TagAlias kTagAliases[] = {{u"jpeg", u"jpg"}, {u"tiff", u"tif"}};
 
+// The names that packages give a bitmap; the import keeps the first.
+constexpr ContentType kBitmapTypes[] = {ContentType::kBmp, ContentType::kXBmp, ContentType::kXMsBmp};
+
+bool IsBitmapType(ContentType type) { return std::ranges::find(kBitmapTypes, type) != std::end(kBitmapTypes); }
+
 }  // namespace
 
 std::optional<ImageFormat> ImageFormatOfTag(std::u16string_view tag) {
@@ -26,9 +31,13 @@ std::optional<ImageFormat> ImageFormatOfTag(std::u16string_view tag) {
 }
 
 std::optional<ImageFormat> ImageFormatOfType(ContentType type) {
-  if (type == ContentType::kBmp || type == ContentType::kXMsBmp) type = ContentType::kXBmp;
-  const auto* found = std::ranges::find(kImageFormats, type, &ImageFormat::content_type);
+  const auto* found = std::ranges::find(kImageFormats, ContentTypeAsRead(type),
+                                        [](const ImageFormat& row) { return ContentTypeAsRead(row.content_type); });
   return found == std::end(kImageFormats) ? std::nullopt : std::optional(*found);
 }
+
+bool IsImageType(ContentType type) { return type == ContentType::kUnknownImage || ImageFormatOfType(type); }
+
+ContentType ContentTypeAsRead(ContentType type) { return IsBitmapType(type) ? kBitmapTypes[0] : type; }
 
 }  // namespace vzdocx

@@ -23,5 +23,11 @@ inline constexpr ImageFormat kImageFormats[] = {{u"bmp", ContentType::kXBmp}, {u
 std::optional<ImageFormat> ImageFormatOfTag(std::u16string_view tag);
 // Each of the names that packages give a bitmap is taken for one.
 std::optional<ImageFormat> ImageFormatOfType(ContentType type);
+// A part of the table's types, or one labelled "image/unknown", whose bytes tell what it is.
+bool IsImageType(ContentType type);
+// The content type that the import keeps for a part: packages name a bitmap three ways, and the import keeps each as
+// "image/bmp", the bitmap that the host's picture kinds and embedded objects know. The export names its bitmaps by
+// the table's row.
+ContentType ContentTypeAsRead(ContentType type);
 
 }  // namespace vzdocx

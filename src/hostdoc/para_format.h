@@ -111,6 +111,8 @@ enum class HostNumberStyle : uint16_t {
   kUpperRoman = 6,
   kLowerRoman = 7,
 };
+// The styles up to kLowerRoman, each an index below this: one counter apiece.
+inline constexpr size_t kHostNumberStyleCount = static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1;
 
 enum class HostListSeparator : uint8_t { kUnset = 0, kNothing = 1, kTabStop = 9, kSpace = 32 };
 

@@ -29,5 +29,17 @@ TEST(ImageFormat, IsFoundByEachOfItsTagsAndContentTypes) {
   for (const ContentType type : {kUnknownImage, kUnknown, kTextXml}) EXPECT_FALSE(ImageFormatOfType(type));
 }
 
+// The import keeps every name of a bitmap as one, and takes a part whose bytes must tell what it is for a picture.
+TEST(ImageFormat, TheImportKeepsOneNameForABitmapAndKnowsWhichPartsArePictures) {
+  const std::tuple<ContentType, ContentType, bool> kCases[] = {
+      {kBmp, kBmp, true},          {kXBmp, kBmp, true},         {kXMsBmp, kBmp, true},
+      {kPng, kPng, true},          {kWmf, kWmf, true},          {kUnknownImage, kUnknownImage, true},
+      {kTextXml, kTextXml, false}, {kUnknown, kUnknown, false}, {kRelationships, kRelationships, false}};
+  for (const auto& [type, kept, image] : kCases) {
+    EXPECT_EQ(ContentTypeAsRead(type), kept) << static_cast<int>(type);
+    EXPECT_EQ(IsImageType(type), image) << static_cast<int>(type);
+  }
+}
+
 }  // namespace
 }  // namespace vzdocx

@@ -141,7 +141,7 @@ int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
       continue;
     } else {
       const uint32_t font = run != story_.runs.end() && run->first <= position ? run->attributes.font : 0;
-      if (font != 0) word.Add(c, LetterSizeOf(story_.fonts.Get(font)));
+      word.Add(c, LetterSizeOf(story_.fonts.records(), font));
     }
     widest = std::max(widest, word);
   }

@@ -1,17 +1,16 @@
 // Finds the part or the link of the picture being read, and hands the picture to its shape or to the text.
 #include <utility>
 
+#include "hostdoc/image_formats.h"
 #include "hostdoc/name_prefixes.h"
 #include "reader/cf_import.h"
 
 namespace vzdocx::reader {
 namespace {
 
-bool IsImage(ContentType type) { return type >= ContentType::kBmp && type <= ContentType::kWmf; }
-
 // 0 for a part that has nothing to show, be it missing or damaged: the picture then gets a placeholder.
 uint32_t UsableSize(const Part* part, ContentType type) {
-  if (part == nullptr || !IsImage(type)) return 0;
+  if (part == nullptr || !IsImageType(type)) return 0;
   return part->GetDataUnlessDamaged() ? part->size() : 0;
 }
 
@@ -31,8 +30,8 @@ bool CFImport::ResolveImageTarget(std::u16string_view id, std::optional<TargetMo
   if (!image->IsInternal()) return false;
   picture.part_name = package_.ResolvePartName(image->target);
   const ContentType type = package_.GetPartContentType(picture.part_name).value_or(ContentType::kUnknown);
-  picture.content_type = IsImage(type) ? type : ContentType::kUnknown;
-  return IsImage(type);
+  picture.content_type = IsImageType(type) ? type : ContentType::kUnknown;
+  return IsImageType(type);
 }
 
 void CFImport::LinkPicture(std::u16string_view target) {

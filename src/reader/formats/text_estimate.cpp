@@ -1,14 +1,18 @@
-// Advances by the kind of character, fitted to the metric-compatible serif, sans and Calibri faces that readers set the
-// common fonts in. Each kind takes the advance of the widest of them, so that room made by the estimate holds the text
-// in any of them: most lower-case letters take up to 0.56 of the size, the narrow ones (f, i, j, l, r, t) and the
-// narrow marks up to 0.33, capitals up to 0.72, W and M up to 0.94, digits 0.56 and a space up to 0.28; bold widens
-// them by up to a tenth. Words in these faces then take 63 to 100 % of their estimate, 87 % on the average. A
-// single-spaced line is 1.15 times the size in the first two faces and 1.22 in the third.
+// Advances by the kind of character, in hundredths of the size, fitted to the metric-compatible serif and sans faces
+// and to Calibri, the faces that readers set the common fonts in. Each kind takes about the advance of the widest of
+// them: a space 0.30, the narrow letters and marks (f, i, j, l, r, t, I and the like) 0.35, other lower-case letters
+// and digits 0.56, w and m 0.85, capitals 0.72, W and M 0.95, and a full-width character the whole size. Bold widens
+// them by a tenth, and a run's width scale stretches them by its percentage, so that the room made for a line holds
+// it in any of these faces. A single-spaced line is taken as 1.15 times the size, the line of the serif and sans
+// faces. The estimate goes by the letters' size and weight, never by their face, so Calibri's taller line, 1.22 times
+// its size, is not modelled: lines of Calibri stand about 6 % taller than the room they are given.
 #include "reader/formats/text_estimate.h"
 
 #include <algorithm>
 
 #include "core/characters.h"
+#include "core/units.h"
+#include "reader/formats/char_format.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -24,6 +28,7 @@ constexpr int64_t kFullAdvance = 100;
 constexpr int64_t kBoldPercent = 110;
 constexpr int64_t kPercent = 100;
 constexpr int64_t kLinePercent = 115;
+constexpr int64_t kDefaultSize = int64_t{CharFormat::kDefaultSize} * kTwipsPerHalfPoint;
 
 constexpr std::u16string_view kNarrow = u"fijlrtI.,:;'!|-()";
 
@@ -46,17 +51,25 @@ int64_t AdvanceOf(char16_t c) {
 
 int64_t BoldPercent(bool bold) { return bold ? kBoldPercent : kPercent; }
 
-// Hundredths of the size, by a hundredth: the unit of `TextWidth`.
-constexpr int64_t kFinePerTwip = kPerSize * kPercent;
+// Hundredths of the size, by a hundredth for bold, by a hundredth for the width scale: the unit of `TextWidth`.
+constexpr int64_t kFinePerTwip = kPerSize * kPercent * kNaturalWidthScale;
 
 }  // namespace
 
-LetterSize LetterSizeOf(const FontEntry& font) {
-  return {.size = std::max<int64_t>(-int64_t{font.height}, 0), .bold = font.weight >= kBoldWeight};
+LetterSize LetterSizeOf(const FontEntry* font) {
+  if (font == nullptr) return {.size = kDefaultSize};
+  return {.size = std::max<int64_t>(-int64_t{font->height}, 0),
+          .bold = font->weight >= kBoldWeight,
+          .width_scale = WidthScaleOf(*font)};
+}
+
+LetterSize LetterSizeOf(std::span<const FontEntry> fonts, uint32_t font) {
+  return LetterSizeOf(font >= 1 && font <= fonts.size() ? &fonts[font - 1] : nullptr);
 }
 
 void TextWidth::Add(char16_t character, LetterSize letters) {
-  fine_ += AdvanceOf(character) * std::max<int64_t>(letters.size, 0) * BoldPercent(letters.bold);
+  fine_ += AdvanceOf(character) * std::max<int64_t>(letters.size, 0) * BoldPercent(letters.bold) *
+           std::max<int64_t>(letters.width_scale, 0);
 }
 
 void TextWidth::Add(std::u16string_view text, LetterSize letters) {
@@ -73,7 +86,7 @@ int64_t LargestSizeFor(std::u16string_view line, bool bold, int64_t width) {
   int64_t advances = 0;
   for (const char16_t character : line) advances += AdvanceOf(character);
   if (advances == 0) return INT64_MAX;
-  return std::max<int64_t>(width, 0) * kFinePerTwip / (advances * BoldPercent(bold));
+  return std::max<int64_t>(width, 0) * kFinePerTwip / (advances * BoldPercent(bold) * kNaturalWidthScale);
 }
 
 int64_t LargestSizeForLines(int64_t lines, int64_t height) {

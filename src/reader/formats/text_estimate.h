@@ -4,19 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "hostdoc/font_entry.h"
 
 namespace vzdocx::reader {
 
-// Twips; the size is the font's height.
+// Twips; the size is the font's height. The width scale stretches every advance, in percent of the font's own.
 struct LetterSize {
   int64_t size = 0;
   bool bold = false;
+  int32_t width_scale = kNaturalWidthScale;
 };
 
-LetterSize LetterSizeOf(const FontEntry& font);
+// Text whose font is not known (none, or one past the block's fonts) is taken at the default size of letters.
+LetterSize LetterSizeOf(const FontEntry* font);
+LetterSize LetterSizeOf(std::span<const FontEntry> fonts, uint32_t font);  // 1-based; 0 for none
 
 // The width of characters set one after the other, summed finer than a twip so that a long line rounds once.
 class TextWidth {

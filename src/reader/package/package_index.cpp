@@ -6,6 +6,7 @@
 #include "core/error.h"
 #include "core/strings.h"
 #include "core/uri.h"
+#include "hostdoc/image_formats.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -101,7 +102,7 @@ const Part* PackageIndex::GetPart(std::u16string_view name) const {
 std::optional<ContentType> PackageIndex::GetPartContentType(std::u16string_view part_name) const {
   std::optional<ContentType> type = content_types_.FindOverride(part_name);
   if (!type) type = content_types_.FindDefault(part_name);
-  return type == ContentType::kXBmp || type == ContentType::kXMsBmp ? ContentType::kBmp : type;
+  return type ? std::optional(ContentTypeAsRead(*type)) : std::nullopt;
 }
 
 const RelationshipEntry* PackageIndex::FindRelationshipById(std::u16string_view id) {

@@ -50,7 +50,7 @@ class BlockMeasure {
     // The text before the paragraph mark, and what of it follows the last break.
     const std::u16string_view text = TextOf(paragraph);
     const size_t last_break = std::distance(std::ranges::find_if(text.rbegin(), text.rend(), IsBreak), text.rend());
-    const auto [width, tallest] = Extent(paragraph.first, text.size(), letters);
+    const auto [width, tallest] = Extent(paragraph.first, text.size());
     // An exact line height clips a picture in it.
     const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
     const int64_t picture_rise = exact ? 0 : std::max<int64_t>(tallest - line, 0);
@@ -63,7 +63,7 @@ class BlockMeasure {
       height.after_break = 0;
     } else if (last_break != 0) {
       const uint32_t rest_first = paragraph.first + static_cast<uint32_t>(last_break);
-      height.after_break = LinesFor(Extent(rest_first, text.size() - last_break, letters).first, room) * line + after;
+      height.after_break = LinesFor(Extent(rest_first, text.size() - last_break).first, room) * line + after;
     }
     return height;
   }
@@ -92,9 +92,7 @@ class BlockMeasure {
     auto run = std::ranges::partition_point(block_.runs,
                                             [&](const TextRun& r) { return r.first + r.length <= paragraph.first; });
     for (; run != block_.runs.end() && run->first <= paragraph.last; ++run) {
-      if (run->font > 0 && run->font <= block_.fonts.size()) {
-        letters = std::max<int64_t>(letters, -int64_t{block_.fonts[run->font - 1].height});
-      }
+      letters = std::max(letters, LetterSizeOf(block_.fonts, run->font).size);
     }
     return letters;
   }
@@ -108,9 +106,8 @@ class BlockMeasure {
     return std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0);
   }
 
-  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is. A
-  // character outside the runs has the paragraph's largest letters.
-  std::pair<int64_t, int64_t> Extent(uint32_t first, size_t length, int64_t letters) const {
+  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
+  std::pair<int64_t, int64_t> Extent(uint32_t first, size_t length) const {
     const auto begin = std::ranges::lower_bound(object_marks_, first);
     const auto end = std::ranges::lower_bound(object_marks_, first + static_cast<uint32_t>(length));
     TextWidth width;
@@ -120,9 +117,8 @@ class BlockMeasure {
       for (; run != block_.runs.end() && run->first + run->length <= position; ++run) {
       }
       const bool in_run = run != block_.runs.end() && run->first <= position;
-      const bool known_font = in_run && run->font > 0 && run->font <= block_.fonts.size();
       const char16_t c = text[position - 1];
-      if (c != kObjectMark) width.Add(c, known_font ? LetterSizeOf(block_.fonts[run->font - 1]) : LetterSize{letters});
+      if (c != kObjectMark) width.Add(c, LetterSizeOf(block_.fonts, in_run ? run->font : 0));
     }
     int64_t tallest = 0;
     for (auto mark = begin; mark != end; ++mark) {

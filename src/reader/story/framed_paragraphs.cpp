@@ -46,7 +46,7 @@ Wrap WrapOf(FrameWrap wrap) {
 
 // The frame is wider than the source's, which is as wide as its text: its paragraphs stand at the edge that the
 // frame is aligned by, where the source's text stands.
-void AlignLikeFrame(ShapeProps& shape) {
+void AlignStoryAtFrameEdge(ShapeProps& shape) {
   const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(shape.horizontal.alignment);
   if (!alignment) return;
   for (TextBlockRecord& piece : shape.story) {
@@ -221,8 +221,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
       return marks < block.objects.size() ? &block.objects[marks] : nullptr;
     };
     for (const TextRun& run : block.runs) {
-      const bool known_font = run.font > 0 && run.font <= block.fonts.size();
-      const LetterSize letters = known_font ? LetterSizeOf(block.fonts[run.font - 1]) : LetterSize();
+      const LetterSize letters = LetterSizeOf(block.fonts, run.font);
       line_size = std::max(line_size, letters.size);
       if (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount) {
         line.width.Add(kPageMarkerRoom, letters);
@@ -249,7 +248,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     for (const Line& line : lines) longest = std::max(longest, line.width.twips());
     if (text_width > 0) longest = std::min<int64_t>(longest, text_width);
     shape.rect.width = std::max(shape.rect.width, Saturate<int32_t>(longest));
-    AlignLikeFrame(shape);
+    AlignStoryAtFrameEdge(shape);
   }
   if (shape.height_from_text && shape.rect.height <= 0) {
     // A line longer than the frame is wide wraps onto as many lines as it fills.

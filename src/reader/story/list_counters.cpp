@@ -22,6 +22,9 @@ constexpr int32_t kLastLetterNumber = kLetterCount * 30;  // a letter repeated m
 
 bool ShowsNumber(NumberFormat format) { return format != NumberFormat::bullet && format != NumberFormat::none; }
 
+bool IsRoman(NumberFormat format) { return format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman; }
+bool HasRomanNumeral(int32_t value) { return value >= 1 && value < kFirstNonRoman; }
+
 std::u16string RomanNumber(int32_t value, bool upper) {
   static constexpr std::pair<int32_t, std::u16string_view> kDigits[] = {
       {1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, u"cd"}, {100, u"c"}, {90, u"xc"}, {50, u"l"},
@@ -44,10 +47,9 @@ std::u16string LetterNumber(int32_t value, bool upper) {
 
 // A number as the host would show it in a list; other formats than these it shows as decimals.
 std::u16string NumberText(int32_t value, NumberFormat format) {
-  const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
   const bool is_letter = format == NumberFormat::upperLetter || format == NumberFormat::lowerLetter;
   if (!ShowsNumber(format)) return {};
-  if (is_roman && value >= 1 && value < kFirstNonRoman) return RomanNumber(value, format == NumberFormat::upperRoman);
+  if (IsRoman(format) && HasRomanNumeral(value)) return RomanNumber(value, format == NumberFormat::upperRoman);
   if (is_letter && value >= 1 && value <= kLastLetterNumber) {
     return LetterNumber(value, format == NumberFormat::upperLetter);
   }
@@ -60,8 +62,7 @@ bool RestartsAfter(const NumLevel& level, int32_t used_level) {
 }
 
 void SetListNumberStyle(HostListFormat& record, int32_t value, NumberFormat format) {
-  const bool is_roman = format == NumberFormat::upperRoman || format == NumberFormat::lowerRoman;
-  const bool can_show = std::in_range<uint16_t>(value) && !(is_roman && (value == 0 || value >= kFirstNonRoman));
+  const bool can_show = std::in_range<uint16_t>(value) && !(IsRoman(format) && !HasRomanNumeral(value));
   record.style = NumberStyleOf(format);
   record.start = can_show ? static_cast<uint16_t>(value) : uint16_t{1};
 }

@@ -82,13 +82,11 @@ class ListCounters {
   static void Count(Application& list);
   void ContinueHostRun(HostListFormat& record, size_t level, int32_t identity);
 
-  static constexpr size_t kNumberStyleCount = static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1;
-
   // Only what was used has an entry, so that a reset costs nothing for the other lists.
   std::map<const AbstractNumRecord*, DefinitionState> definitions_;
   std::map<const LevelOverride*, OverrideState> overrides_;
   std::array<LevelEntry, kListLevelCount> last_numbered_;
-  std::array<std::array<HostRun, kNumberStyleCount>, kListLevelCount> host_runs_;
+  std::array<std::array<HostRun, kHostNumberStyleCount>, kListLevelCount> host_runs_;
 };
 
 }  // namespace vzdocx::reader

@@ -21,7 +21,7 @@ uint32_t MarkerValue(HostNumberStyle style, int32_t first_page_number) {
 }
 
 // Word places a page number with a frame. The host has none, so the paragraph takes the frame's alignment.
-void AlignLikeFrame(const ParaFormat& paragraph, HostParaFormat& format) {
+void AlignPageNumberByItsFrame(const ParaFormat& paragraph, HostParaFormat& format) {
   if (!paragraph.frame) return;
   if (const std::optional<HostAlignment> alignment = ParagraphAlignmentFor(AlignmentOf(paragraph.frame->alignment))) {
     format.set_alignment(*alignment);
@@ -40,7 +40,7 @@ bool CFImport::AddPageMarker(FieldKind kind, std::u16string_view arguments) {
 
   const std::optional<PropertyMark> control = SuspendControl();
   if (kind == FieldKind::kPage) {
-    if (!collector_.HasOpenParagraphText()) AlignLikeFrame(formats_.para, paragraph_.entry.format);
+    if (!collector_.HasOpenParagraphText()) AlignPageNumberByItsFrame(formats_.para, paragraph_.entry.format);
     const SectionProps& section = sections_.current();
     const HostNumberStyle style = StyleOfField(arguments, section.PageNumberStyle());
     OpenProperty(PropertyKind::kPageNumber, {}, MarkerValue(style, section.first_page_number));

@@ -18,7 +18,7 @@ class OutputPart;
 
 // How far the numbering of a story has come.
 struct ListCounterTable {
-  using Counters = std::array<std::optional<uint32_t>, static_cast<size_t>(HostNumberStyle::kLowerRoman) + 1>;
+  using Counters = std::array<std::optional<uint32_t>, kHostNumberStyleCount>;
 
   std::optional<uint32_t>& counter(const ListLevelLook& look) {
     return counters[look.level][static_cast<size_t>(look.type)];

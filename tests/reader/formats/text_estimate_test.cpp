@@ -57,5 +57,30 @@ TEST(TextEstimate, IsTheSameForACellsLongestWordAsForAFrame) {
   }
 }
 
+// Letters stretched by a width scale take that much more room, in a frame and in a cell alike; the line stays as tall.
+// "Widened text" in 12 pt Arial at twice its width stands 2800 twips wide in LibreOffice.
+TEST(TextEstimate, StretchesTheRoomByTheLettersWidthScale) {
+  using tables::Width;
+  const std::string font = "<w:rFonts w:ascii='Arial' w:hAnsi='Arial'/><w:sz w:val='24'/>";
+  const TextRoom plain = RoomOfText(TextRun("Widened text", font));
+  const TextRoom word = RoomOfText(TextRun("Widened", font));
+  for (const int scale : {50, 150, 200, 600}) {
+    const std::string scaled = font + "<w:w w:val='" + std::to_string(scale) + "'/>";
+    const TextRoom room = RoomOfText(TextRun("Widened text", scaled));
+    EXPECT_NEAR(room.width, plain.width * scale / 100, 1) << scale;
+    EXPECT_EQ(room.height, plain.height) << scale;
+
+    const std::string cells = tables::Cell("a", Width("tcW", 1500)) +
+                              tables::CellOf("<w:p>" + TextRun("Widened text", scaled) + "</w:p>", Width("tcW", 0));
+    const TextView view = Import(Package(tables::Table({1500}, tables::Row(cells))));
+    ASSERT_EQ(view.row_groups().size(), 1U) << scale;
+    ASSERT_EQ(view.row_groups()[0].cells.size(), 2U) << scale;
+    EXPECT_NEAR(view.row_groups()[0].cells[1].width, word.width * scale / 100 + 2 * 108, 1) << scale;
+  }
+  const int32_t widened = RoomOfText(TextRun("Widened text", font + "<w:w w:val='200'/>")).width;
+  EXPECT_GE(widened, 2800);
+  EXPECT_LE(widened, 2800 * 6 / 5);
+}
+
 }  // namespace
 }  // namespace vzdocx::test
