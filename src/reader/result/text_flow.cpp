@@ -39,6 +39,10 @@ class BlockMeasure {
     }
   }
 
+  int64_t LineOf(const TextParagraph& paragraph) const {
+    return LineHeight(FormatOf(block_, paragraph), TallestLetters(paragraph));
+  }
+
   ParagraphHeight Measure(const TextParagraph& paragraph, int64_t line_width) const {
     const HostParaFormat format = FormatOf(block_, paragraph);
     const int64_t letters = TallestLetters(paragraph);
@@ -89,8 +93,11 @@ class BlockMeasure {
 
   int64_t TallestLetters(const TextParagraph& paragraph) const {
     int64_t letters = 0;
-    auto run = std::ranges::partition_point(block_.runs,
-                                            [&](const TextRun& r) { return r.first + r.length <= paragraph.first; });
+    // The empty paragraph that ends a story has a run without characters at its mark, or, where its look is that of
+    // the text before, none: then the run before it gives its line its height.
+    auto run = std::ranges::partition_point(
+        block_.runs, [&](const TextRun& r) { return r.first + std::max<uint16_t>(r.length, 1) <= paragraph.first; });
+    if (run != block_.runs.begin() && (run == block_.runs.end() || run->first > paragraph.last)) --run;
     for (; run != block_.runs.end() && run->first <= paragraph.last; ++run) {
       if (run->font > 0 && run->font <= block_.fonts.size()) {
         letters = std::max<int64_t>(letters, -int64_t{block_.fonts[run->font - 1].height});
@@ -100,12 +107,7 @@ class BlockMeasure {
   }
 
   static int64_t LineHeight(const HostParaFormat& format, int64_t letters) {
-    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
-    const int64_t line = SingleLineHeight(letters);
-    const int64_t given = format.line_spacing & kMaxLineSpacing;
-    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
-    return std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0);
+    return SpacedLineHeight(format, SingleLineHeight(letters));
   }
 
   // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is. A
@@ -240,6 +242,19 @@ int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width) {
   TextFlow flow(0, 0, [line_width](uint32_t) { return FlowPage{.line_width = line_width}; });
   flow.Follow(block);
   return flow.next_top();
+}
+
+int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position) {
+  const TextParagraph* paragraph = block.ParagraphAt(position);
+  return paragraph != nullptr ? BlockMeasure(block).LineOf(*paragraph) : 0;
+}
+
+int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural) {
+  const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
+  const int64_t given = format.line_spacing & kMaxLineSpacing;
+  const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+  const int64_t at_least = in_twips && !exact ? std::max(given, natural) : given;
+  return std::max<int64_t>(in_twips ? at_least : natural * given / kPercent, 0);
 }
 
 }  // namespace vzdocx::reader

@@ -46,5 +46,9 @@ class TextFlow {
 
 // How tall the block's text stands, with lines of `line_width`.
 int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width);
+// How tall a line of the paragraph at `position` stands, with its letters and its line spacing.
+int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position);
+// A line as tall as `natural` by its letters and pictures, under the paragraph's line spacing.
+int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural);
 
 }  // namespace vzdocx::reader
