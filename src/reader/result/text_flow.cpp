@@ -10,6 +10,13 @@
 #include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
+
+// An estimate is no reason to give up a document: a paragraph without a format has the host's default one.
+HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph) {
+  const bool known = paragraph.format >= 1 && paragraph.format <= block.formats.size();
+  return known ? block.formats[paragraph.format - 1].format : HostParaFormat();
+}
+
 namespace {
 
 constexpr int64_t kPercent = 100;
@@ -17,12 +24,6 @@ constexpr int64_t kPercent = 100;
 int64_t LinesFor(int64_t width, int64_t room) { return room > 0 ? std::max<int64_t>((width + room - 1) / room, 1) : 1; }
 
 bool IsBreak(char16_t c) { return c == kPageBreak || c == kColumnBreak; }
-
-// An estimate is no reason to give up a document: a paragraph without a format has the host's default one.
-HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph) {
-  const bool known = paragraph.format >= 1 && paragraph.format <= block.formats.size();
-  return known ? block.formats[paragraph.format - 1].format : HostParaFormat();
-}
 
 // The parts of a paragraph's height that the flow needs.
 struct ParagraphHeight {

@@ -215,8 +215,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     // A line takes its paragraph's line spacing; an exact one clips a picture in it, as the text flow does.
     const auto end_line = [&](size_t position) {
       const TextParagraph* paragraph = block.ParagraphAt(static_cast<uint32_t>(position));
-      const bool known = paragraph != nullptr && paragraph->format >= 1 && paragraph->format <= block.formats.size();
-      const HostParaFormat format = known ? block.formats[paragraph->format - 1].format : HostParaFormat();
+      const HostParaFormat format = paragraph != nullptr ? FormatOf(block, *paragraph) : HostParaFormat();
       const int64_t letters = SpacedLineHeight(format, SingleLineHeight(line_size));
       const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
       line.height = exact ? letters : std::max(line.height, letters);
