@@ -22,7 +22,7 @@ TEST(Vocabulary, EveryNameIsFoundAtItsRow) {
     EXPECT_EQ(FindAttribute(AttributeName(static_cast<Attribute>(row))), static_cast<Attribute>(row));
   }
   EXPECT_EQ(static_cast<int>(FindElement(u"p")), 274);
-  EXPECT_EQ(static_cast<int>(FindAttribute(u"val")), 300);
+  EXPECT_EQ(static_cast<int>(FindAttribute(u"val")), 301);
   EXPECT_EQ(FindElement(u"inline"), Element::inline_);
 }
 

@@ -8,7 +8,7 @@ namespace vzdocx {
 namespace {
 
 constexpr auto kSpelling = SpellKeywords(VZDOCX_QUOTE(VZDOCX_ATTRIBUTE_NAMES));
-constexpr auto AttributeNames = SplitKeywords<318>(kSpelling);
+constexpr auto AttributeNames = SplitKeywords<319>(kSpelling);
 static_assert(IsSortedTable(AttributeNames));
 
 constexpr NameIndex<Attribute, AttributeNames.size()> kIndex(AttributeNames);

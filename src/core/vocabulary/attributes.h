@@ -23,9 +23,9 @@
       history, horzAnchor, hr, hralign, href, hrnoshade, hrpct, hrstd, hue, hyperlink, id, idx, ilvl, inset,           \
       insetmode, insetpen, instr, joinstyle, l, lIns, lastClr, lastColumn, lastRow, lastRowFirstColumn,                \
       lastRowLastColumn, lastValue, layoutInCell, left, leftChars, leftFromText, legacy, legacyIndent, legacySpace,    \
-      line, lineRule, link, locked, lum, movie, multiLine, name, noHBand, noMove, noResize, noVBand, num, numId,       \
-      oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily, points, \
-      pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,           \
+      line, lineRule, lines, link, locked, lum, movie, multiLine, name, noHBand, noMove, noResize, noVBand, num,       \
+      numId, oddHBand, oddVBand, offsetFrom, ole, oleicon, oleid, on, oned, opacity, orient, path, pict, pitchFamily,  \
+      points, pos, position, preferrelative, prefixMappings, print, progId, prst, r, rIns, recolortarget, regroupid,   \
       relativeFrom, relativeHeight, relativeTo, relid, right, rightFromText, rotation, sat, script, selection, sep,    \
       shadow, shapeId, simplePos, space, spid, spt, src, start, startChars, storeItemID, string, strokecolor, stroked, \
       strokeweight, style, styleId, sz, t, t1, t2, tIns, tablelimits, tableproperties, target, tblpX, tblpXSpec,       \

@@ -109,6 +109,7 @@ struct ShapeProps {
   bool width_from_text = false;     // it is as wide as its text, which sets its size once it is read
   bool height_from_text = false;    // the same for its height, of a frame that gives a width alone
   bool width_from_table = false;    // of a floating table's frame, as wide as the table
+  int32_t drop_cap_lines = 0;       // of the paragraph that a drop cap starts, which are as tall as its frame
   std::u16string text_box_content;  // captured XML, until it is read into `story`
   // What VML draws rather than holds, which becomes a story: a horizontal rule, and the text of WordArt.
   bool is_rule = false;

@@ -10,6 +10,13 @@
 #include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
+
+// An estimate is no reason to give up a document: a paragraph without a format has the host's default one.
+HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph) {
+  const bool known = paragraph.format >= 1 && paragraph.format <= block.formats.size();
+  return known ? block.formats[paragraph.format - 1].format : HostParaFormat();
+}
+
 namespace {
 
 constexpr int64_t kPercent = 100;
@@ -17,12 +24,6 @@ constexpr int64_t kPercent = 100;
 int64_t LinesFor(int64_t width, int64_t room) { return room > 0 ? std::max<int64_t>((width + room - 1) / room, 1) : 1; }
 
 bool IsBreak(char16_t c) { return c == kPageBreak || c == kColumnBreak; }
-
-// An estimate is no reason to give up a document: a paragraph without a format has the host's default one.
-HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph) {
-  const bool known = paragraph.format >= 1 && paragraph.format <= block.formats.size();
-  return known ? block.formats[paragraph.format - 1].format : HostParaFormat();
-}
 
 // The parts of a paragraph's height that the flow needs.
 struct ParagraphHeight {
@@ -37,6 +38,10 @@ class BlockMeasure {
     for (size_t i = 0; i < block.text.size(); ++i) {
       if (block.text[i] == kObjectMark) object_marks_.push_back(static_cast<uint32_t>(i + 1));
     }
+  }
+
+  int64_t LineOf(const TextParagraph& paragraph) const {
+    return LineHeight(FormatOf(block_, paragraph), TallestLetters(paragraph));
   }
 
   ParagraphHeight Measure(const TextParagraph& paragraph, int64_t line_width) const {
@@ -89,8 +94,11 @@ class BlockMeasure {
 
   int64_t TallestLetters(const TextParagraph& paragraph) const {
     int64_t letters = 0;
-    auto run = std::ranges::partition_point(block_.runs,
-                                            [&](const TextRun& r) { return r.first + r.length <= paragraph.first; });
+    // The empty paragraph that ends a story has a run without characters at its mark, or, where its look is that of
+    // the text before, none: then the run before it gives its line its height.
+    auto run = std::ranges::partition_point(
+        block_.runs, [&](const TextRun& r) { return r.first + std::max<uint16_t>(r.length, 1) <= paragraph.first; });
+    if (run != block_.runs.begin() && (run == block_.runs.end() || run->first > paragraph.last)) --run;
     for (; run != block_.runs.end() && run->first <= paragraph.last; ++run) {
       letters = std::max(letters, LetterSizeOf(block_.fonts, run->font).size);
     }
@@ -98,12 +106,7 @@ class BlockMeasure {
   }
 
   static int64_t LineHeight(const HostParaFormat& format, int64_t letters) {
-    const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
-    const int64_t line = SingleLineHeight(letters);
-    const int64_t given = format.line_spacing & kMaxLineSpacing;
-    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-    const int64_t at_least = in_twips && !exact ? std::max(given, line) : given;
-    return std::max<int64_t>(in_twips ? at_least : line * given / kPercent, 0);
+    return SpacedLineHeight(format, SingleLineHeight(letters));
   }
 
   // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
@@ -236,6 +239,19 @@ int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width) {
   TextFlow flow(0, 0, [line_width](uint32_t) { return FlowPage{.line_width = line_width}; });
   flow.Follow(block);
   return flow.next_top();
+}
+
+int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position) {
+  const TextParagraph* paragraph = block.ParagraphAt(position);
+  return paragraph != nullptr ? BlockMeasure(block).LineOf(*paragraph) : 0;
+}
+
+int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural) {
+  const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
+  const int64_t given = format.line_spacing & kMaxLineSpacing;
+  const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+  const int64_t at_least = in_twips && !exact ? std::max(given, natural) : given;
+  return std::max<int64_t>(in_twips ? at_least : natural * given / kPercent, 0);
 }
 
 }  // namespace vzdocx::reader

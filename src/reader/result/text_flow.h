@@ -46,5 +46,11 @@ class TextFlow {
 
 // How tall the block's text stands, with lines of `line_width`.
 int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width);
+// The paragraph's format, or the host's default one where it names none that the block has.
+HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph);
+// How tall a line of the paragraph at `position` stands, with its letters and its line spacing.
+int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position);
+// A line as tall as `natural` by its letters and pictures, under the paragraph's line spacing.
+int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural);
 
 }  // namespace vzdocx::reader

@@ -7,8 +7,10 @@
 
 #include "core/characters.h"
 #include "core/numeric.h"
+#include "core/strings.h"
 #include "core/xml/measure_parsers.h"
 #include "reader/formats/text_estimate.h"
+#include "reader/result/text_flow.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -89,6 +91,7 @@ ShapeProps FrameProps::Shape() const {
     shape.horizontal = drop_cap == DropCap::margin ? AxisPosition{RelativeTo::kStartMargin, Alignment::kEnd}
                                                    : AxisPosition{RelativeTo::kText, Alignment::kNone};
     shape.vertical = {RelativeTo::kText, Alignment::kNone};
+    shape.drop_cap_lines = std::max(drop_cap_lines, 1);
   }
   shape.wrap = WrapOf(wrap);
   shape.wrap_given = true;
@@ -143,6 +146,7 @@ FrameProps ReadFrameAttributes(Dispatcher& dispatch, FrameProps frame) {
       case Attribute::rightFromText: frame.distances.right = Size(*attribute); break;
       case Attribute::bottomFromText: frame.distances.bottom = Size(*attribute); break;
       case Attribute::dropCap: frame.drop_cap = KeywordOrUnknown<DropCap>(value); break;
+      case Attribute::lines: frame.drop_cap_lines = ParseInt(value); break;
       default: break;
     }
   }
@@ -208,8 +212,13 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     const HostTextBlock& block = piece.block;
     Line line;
     int64_t line_size = 0;
-    const auto end_line = [&] {
-      line.height = std::max(line.height, SingleLineHeight(line_size));
+    // A line takes its paragraph's line spacing; an exact one clips a picture in it, as the text flow does.
+    const auto end_line = [&](size_t position) {
+      const TextParagraph* paragraph = block.ParagraphAt(static_cast<uint32_t>(position));
+      const HostParaFormat format = paragraph != nullptr ? FormatOf(block, *paragraph) : HostParaFormat();
+      const int64_t letters = SpacedLineHeight(format, SingleLineHeight(line_size));
+      const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
+      line.height = exact ? letters : std::max(line.height, letters);
       lines.push_back(std::exchange(line, {}));
       line_size = 0;
     };
@@ -230,7 +239,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
       for (size_t position = std::max<size_t>(run.first, 1); position < end; ++position) {
         const char16_t character = block.text[position - 1];
         if (character == kParagraphMark || character == kLineBreak) {
-          end_line();
+          end_line(position);
           line_size = letters.size;
         } else if (const InlineObject* held = character == kObjectMark ? object_at(position) : nullptr) {
           // A picture or object in the line takes its own room, and a line as tall as it is.
@@ -241,7 +250,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
         }
       }
     }
-    end_line();  // the last paragraph's mark has no run
+    end_line(block.text.size());  // the last paragraph's mark has no run
   }
   if (shape.width_from_text) {
     int64_t longest = 0;

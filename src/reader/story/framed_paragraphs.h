@@ -36,6 +36,7 @@ struct FrameProps {
   FrameWrap wrap = FrameWrap::auto_;
   Sides<int32_t> distances;  // from the text around it
   DropCap drop_cap = DropCap::none;
+  int32_t drop_cap_lines = 0;
   bool holds_table = false;
 
   bool operator==(const FrameProps&) const = default;

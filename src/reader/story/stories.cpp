@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/numeric.h"
 #include "hostdoc/object_records.h"
 #include "reader/cf_import.h"
 #include "reader/drawing/drawn_text.h"
 #include "reader/formats/attribute_readers.h"
+#include "reader/result/text_flow.h"
 
 namespace vzdocx::reader {
 namespace {
@@ -145,9 +147,15 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   }
 }
 
+// A drop cap is as tall as the lines that it spans of the paragraph it starts, which it hangs at.
 void CFImport::ReadTextBoxesIn(const TextBlockRecord& piece, uint32_t depth) {
   for (const ShapeAnchor& anchor : piece.anchors) {
-    for (const size_t shape : shapes_.TextBoxesOf(anchor)) ReadTextBox(shape, depth);
+    for (const size_t shape : shapes_.TextBoxesOf(anchor)) {
+      ReadTextBox(shape, depth);
+      ShapeProps& read = shapes_[shape];
+      const int64_t line = read.drop_cap_lines > 0 ? EstimateLineHeight(piece.block, anchor.position) : 0;
+      if (line > 0) read.rect.height = Saturate<int32_t>(line * read.drop_cap_lines);
+    }
   }
 }
 

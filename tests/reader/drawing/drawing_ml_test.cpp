@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "drawing_markup.h"
 #include "platform/display.h"
@@ -405,17 +407,23 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   EXPECT_EQ(+header.floating().placement().y, middle - (600 + 230));
 }
 
-// A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall.
+// A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall; an empty
+// line is as tall as its mark's letters, 230 twips at the default size.
 TEST(AnchoredPicture, InAFooterLiesWhereThePageSays) {
-  const std::string line = "<w:pPr><w:spacing w:before='40' w:after='60' w:line='300' w:lineRule='exact'/></w:pPr>";
-  const TextView footer =
-      Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/><w:pgMar w:footer='600'/>"
-                     "</w:sectPr>")
-                 .Footer("f", "<w:p>" + line + "<w:r>" + AtPageTop("page", Offset(2000)) + "</w:r></w:p><w:p>" + line +
-                                  "</w:p>")
-                 .Image("png", "media/a.png", kPngBytes, "f"))
-          .footer();
-  EXPECT_EQ(+footer.floating().placement().y, 2000 - (15840 - 600 - 2 * (40 + 300 + 60)));
+  const std::pair<std::string, int32_t> kCases[] = {
+      {"<w:pPr><w:spacing w:before='40' w:after='60' w:line='300' w:lineRule='exact'/></w:pPr>", 40 + 300 + 60},
+      {"", 230},
+  };
+  for (const auto& [line, height] : kCases) {
+    const TextView footer =
+        Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/><w:pgMar w:footer='600'/>"
+                       "</w:sectPr>")
+                   .Footer("f", "<w:p>" + line + "<w:r>" + AtPageTop("page", Offset(2000)) + "</w:r></w:p><w:p>" +
+                                    line + "</w:p>")
+                   .Image("png", "media/a.png", kPngBytes, "f"))
+            .footer();
+    EXPECT_EQ(+footer.floating().placement().y, 2000 - (15840 - 600 - 2 * height)) << line;
+  }
 }
 
 // On a page of 12240 x 15840 twips with margins of 1440, where a share of 0 keeps the extent of 1000 x 500.

@@ -119,20 +119,28 @@ TEST(StoryFrames, AFramedPageNumberFloatsBesideTheFootersText) {
 }
 
 // The paragraph after a drop cap runs beside it; one in the margin ends where the text begins.
+// It spans as many lines of that paragraph as it says, whatever the line spacing of its own.
 TEST(StoryFrames, ADropCapFloatsAtTheStartOfItsParagraph) {
-  const std::string letter = TextRun("D", "<w:sz w:val='100'/>");
+  const std::string letter = TextRun("D", "<w:sz w:val='112'/>");
+  const std::string spacing = "<w:spacing w:line='720' w:lineRule='exact'/>";
   for (const std::string kind : {"drop", "margin"}) {
-    const std::string frame = "w:dropCap='" + kind + "' w:lines='3' w:wrap='around' w:vAnchor='text' w:hAnchor='text'";
-    const std::string children = Framed(frame, letter) + Paragraph("rest");
-    for (const TextView& story : {Footer(children), TextView(ImportBody(children))}) {
-      EXPECT_TRUE(story.text().starts_with(u"rest")) << kind;
-      ASSERT_EQ(story.floating_count(), 1U) << kind;
-      const ObjectPlacement placement = story.floating().placement();
-      EXPECT_EQ(+placement.anchor, 1) << kind;
-      EXPECT_EQ(+placement.width, RoomOfText(letter).width) << kind;
-      EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
-      EXPECT_EQ(+placement.y, 0) << kind;
-      EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+    for (const std::string size : {"", "<w:sz w:val='24'/>"}) {
+      const std::string frame =
+          "w:dropCap='" + kind + "' w:lines='3' w:wrap='around' w:vAnchor='text' w:hAnchor='text'";
+      const std::string rest = TextRun("rest", size);
+      const std::string children =
+          "<w:p><w:pPr><w:framePr " + frame + "/>" + spacing + "</w:pPr>" + letter + "</w:p><w:p>" + rest + "</w:p>";
+      for (const TextView& story : {Footer(children), TextView(ImportBody(children))}) {
+        EXPECT_TRUE(story.text().starts_with(u"rest")) << kind;
+        ASSERT_EQ(story.floating_count(), 1U) << kind;
+        const ObjectPlacement placement = story.floating().placement();
+        EXPECT_EQ(+placement.anchor, 1) << kind;
+        EXPECT_EQ(+placement.width, RoomOfText(letter).width) << kind;
+        EXPECT_EQ(+placement.height, 3 * RoomOfText(rest).height) << kind << size;
+        EXPECT_EQ(placement.x + placement.distances.left, kind == "drop" ? 0 : -placement.width) << kind;
+        EXPECT_EQ(+placement.y, 0) << kind;
+        EXPECT_EQ(placement.wrap, HostWrap::kSquare) << kind;
+      }
     }
   }
 }
@@ -212,20 +220,30 @@ TEST(StoryFrames, AParagraphStandsAtTheEdgeItsFrameIsAlignedBy) {
   }
 }
 
-// Aligned by its bottom edge, a frame of no height would stand a line low.
+// Aligned by its bottom edge, a frame of no height would stand a line low. Its lines take their paragraph's spacing.
 TEST(StoryFrames, AFrameThatGivesAWidthAloneIsAsTallAsItsLines) {
   const std::string frame = "w:hAnchor='margin' w:vAnchor='margin' w:yAlign='bottom' w:w='1440'";
-  const TextView footer = Footer(Framed(frame, TextRun("Bottom", "<w:sz w:val='24'/>") +
-                                                   "<w:r><w:rPr><w:sz w:val='24'/></w:rPr><w:br/></w:r>" +
-                                                   TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")) +
-                                 Paragraph("z"));
-  ASSERT_EQ(footer.floating_count(), 1U);
-  EXPECT_EQ(+footer.floating().placement().width, 1440);
+  const std::string content = TextRun("Bottom", "<w:sz w:val='24'/>") +
+                              "<w:r><w:rPr><w:sz w:val='24'/></w:rPr><w:br/></w:r>" +
+                              TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>");
   const auto [word, line] = RoomOfText(TextRun("Bottom", "<w:sz w:val='24'/>"));
   const int32_t wrapped = (RoomOfText(TextRun(std::string(25, 'a'), "<w:sz w:val='24'/>")).width + 1439) / 1440;
   ASSERT_LE(word, 1440);
   ASSERT_GT(wrapped, 1);
-  EXPECT_EQ(+footer.floating().placement().height, (1 + wrapped) * line);  // the second line wraps
+  const std::pair<std::string, int32_t> kSpacings[] = {
+      {"", line},
+      {"<w:spacing w:line='400' w:lineRule='exact'/>", 400},
+      {"<w:spacing w:line='100' w:lineRule='atLeast'/>", line},
+      {"<w:spacing w:line='600' w:lineRule='atLeast'/>", 600},
+      {"<w:spacing w:line='480' w:lineRule='auto'/>", 2 * line},
+  };
+  for (const auto& [spacing, height] : kSpacings) {
+    const TextView footer =
+        Footer("<w:p><w:pPr><w:framePr " + frame + "/>" + spacing + "</w:pPr>" + content + "</w:p>" + Paragraph("z"));
+    ASSERT_EQ(footer.floating_count(), 1U);
+    EXPECT_EQ(+footer.floating().placement().width, 1440);
+    EXPECT_EQ(+footer.floating().placement().height, (1 + wrapped) * height) << spacing;  // the second line wraps
+  }
 }
 
 std::string FloatingTable(const std::string& place, const std::string& properties = "") {
