@@ -2,6 +2,7 @@
 #include "writer/formats/default_tabs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "hostdoc/host_values.h"
 
@@ -14,10 +15,32 @@ constexpr int32_t kLeastTabAdvance = 28;
 
 bool HasNoStop(const ParaFormatEntry& entry) { return entry.format.tabs.front().is_free(); }
 
+// The host gives an indented paragraph a stop at its left indent, where Word sends the tab of a hanging first line
+// without one; on the other lines a tab never goes back there. The slots without it, unless `inherited` has it.
+HostTabSlots WithoutIndentStop(const HostParaFormat& format, HostTabSlots tabs, const HostTabSlots& inherited = {}) {
+  if (format.left_indent <= 0) return tabs;
+  const HostTabSlot stop = {HostTabKind::kLeft, static_cast<uint16_t>(format.left_indent)};
+  const auto slot = std::ranges::find(tabs, stop);
+  if (slot == tabs.end() || std::ranges::find(inherited, stop) != inherited.end()) return tabs;
+  std::shift_left(slot, tabs.end(), 1);
+  tabs.back() = HostTabSlot();
+  return tabs;
+}
+
 // At least two default stops, so that a single stop of the paragraph's own is not taken for them.
-bool IsDefaultGrid(const HostTabSlots& tabs) {
-  const uint16_t width = tabs.front().position;
-  return !tabs[1].is_free() && tabs == DefaultTabStops(width);
+bool IsGrid(const HostTabSlots& tabs, bool short_of_last) {
+  HostTabSlots grid = DefaultTabStops(tabs.front().position);
+  if (short_of_last) grid.back() = HostTabSlot();
+  return !tabs[1].is_free() && tabs == grid;
+}
+
+// The width of the default stops that fill the format, where nothing else does; the indent stop takes the slot of
+// the last one.
+std::optional<uint16_t> DefaultGridWidth(const HostParaFormat& format) {
+  if (IsGrid(format.tabs, false)) return uint16_t{format.tabs.front().position};
+  const HostTabSlots tabs = WithoutIndentStop(format, format.tabs);
+  if (tabs == format.tabs || !(IsGrid(tabs, false) || IsGrid(tabs, true))) return std::nullopt;
+  return uint16_t{tabs.front().position};
 }
 
 // The first multiple of the width that lies far enough beyond the position.
@@ -31,29 +54,8 @@ bool StartsDefaultStops(const HostParaFormat& format, int32_t position, int32_t 
   return format.first_line_indent < -kLeastTabAdvance && position == NextDefaultStop(first_line, width);
 }
 
-}  // namespace
-
-uint32_t FindDefaultTabWidth(std::span<const DecodedTextBlock> body) {
-  if (body.empty()) return kHostDefaultTabWidth;
-  const std::vector<ParaFormatEntry>& first_formats = body.front().formats;
-  if (first_formats.size() > 1 && std::ranges::any_of(first_formats, HasNoStop)) return 0;
-  for (const DecodedTextBlock& block : body) {
-    for (const ParaFormatEntry& entry : block.formats) {
-      if (IsDefaultGrid(entry.format.tabs)) return entry.format.tabs.front().position;
-    }
-  }
-  return kHostDefaultTabWidth;
-}
-
-uint32_t BlockDefaultTabWidth(const DecodedTextBlock& block, uint32_t document_width) {
-  const bool holds_text = block.text.size() > 1 || (block.text.size() == 1 && block.text.front() != kStoryEnd);
-  if (holds_text || block.formats.size() != 1 || !IsDefaultGrid(block.formats.front().format.tabs)) {
-    return document_width;
-  }
-  return block.formats.front().format.tabs.front().position;
-}
-
-HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width) {
+// The slots without the default stops beyond the paragraph's own, which Word sets itself.
+HostTabSlots WithoutGridStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width) {
   HostTabSlots tabs = format.tabs;
   const auto step = static_cast<int32_t>(width);
   const auto used = static_cast<size_t>(std::ranges::find_if(tabs, &HostTabSlot::is_free) - tabs.begin());
@@ -85,6 +87,31 @@ HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabS
     }
   }
   return tabs;
+}
+
+}  // namespace
+
+uint32_t FindDefaultTabWidth(std::span<const DecodedTextBlock> body) {
+  if (body.empty()) return kHostDefaultTabWidth;
+  const std::vector<ParaFormatEntry>& first_formats = body.front().formats;
+  if (first_formats.size() > 1 && std::ranges::any_of(first_formats, HasNoStop)) return 0;
+  for (const DecodedTextBlock& block : body) {
+    for (const ParaFormatEntry& entry : block.formats) {
+      if (const std::optional<uint16_t> width = DefaultGridWidth(entry.format)) return *width;
+    }
+  }
+  return kHostDefaultTabWidth;
+}
+
+uint32_t BlockDefaultTabWidth(const DecodedTextBlock& block, uint32_t document_width) {
+  const bool holds_text = block.text.size() > 1 || (block.text.size() == 1 && block.text.front() != kStoryEnd);
+  const std::optional<uint16_t> width =
+      block.formats.size() == 1 ? DefaultGridWidth(block.formats.front().format) : std::nullopt;
+  return holds_text || !width ? document_width : *width;
+}
+
+HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width) {
+  return WithoutIndentStop(format, WithoutGridStops(format, inherited, width), inherited);
 }
 
 }  // namespace vzdocx::writer

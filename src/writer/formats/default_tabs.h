@@ -17,8 +17,9 @@ uint32_t FindDefaultTabWidth(std::span<const DecodedTextBlock> body);
 // its stops are a grid of their own, as in the empty story that the host makes up for a page edge that shows nothing.
 uint32_t BlockDefaultTabWidth(const DecodedTextBlock& block, uint32_t document_width);
 
-// The slots without the default stops that follow the last stop of the paragraph's own, which Word sets itself.
-// Stops up to the last one that the format shares with `inherited` stay, since they are the style's.
+// The slots without the default stops that follow the last stop of the paragraph's own, and without the stop at the
+// left indent, which Word sets itself. Stops up to the last one that the format shares with `inherited` stay, since
+// they are the style's.
 HostTabSlots WithoutDefaultTabStops(const HostParaFormat& format, const HostTabSlots& inherited, uint32_t width);
 
 }  // namespace vzdocx::writer

@@ -182,7 +182,10 @@ std::u16string ListStore::LevelText(const ListDef& list, const ListLevelDef& lev
   std::u16string text;
   if (list.compound) {
     for (uint32_t above = 0; above < level.look.level; ++above) {
-      text += list.levels[above].BuildTextAbove(texts_, level.look.suffix_ids_above[above]);
+      std::optional<uint32_t> suffix_id = level.look.suffix_ids_above[above];
+      // A level that no paragraph shows reads as the preset would, which never runs two numbers together.
+      if (!level.defined && !suffix_id && texts_.Get(list.levels[above].look.suffix_id).empty()) suffix_id = dot_id_;
+      text += list.levels[above].BuildTextAbove(texts_, suffix_id);
     }
   }
   text += level.BuildText(texts_);

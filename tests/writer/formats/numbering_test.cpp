@@ -129,6 +129,12 @@ TEST(ExportedLists, ACompoundNumberShowsTheNumbersAbove) {
   const XmlView list = Export(text).numbering().Find("w:abstractNum");
   EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(2), "%1.%2.%3)");
   EXPECT_EQ(list.Texts("w:lvl/w:lvlText/@w:val").at(3), "%1.%2.%3)%4.");
+  // A level that no paragraph uses keeps a separator after a number that shows none.
+  HostListFormat clause = Item(2, kDecimal, u'\0');
+  clause.flags = HostListFlag::kCompound;
+  EXPECT_EQ(Export(ListOf({section, clause})).numbering().Texts("w:abstractNum/w:lvl/w:lvlText/@w:val"),
+            (Texts{"%1.", "%1.%2", "%1.%2.%3.", "%1.%2.%3.%4.", "%1.%2.%3.%4.%5.", "%1.%2.%3.%4.%5.%6.",
+                   "%1.%2.%3.%4.%5.%6.%7.", "%1.%2.%3.%4.%5.%6.%7.%8.", "%1.%2.%3.%4.%5.%6.%7.%8.%9."}));
 }
 
 // A child of the level that a paragraph's number is drawn from: its list's override, else the abstract list's.

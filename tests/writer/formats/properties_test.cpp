@@ -149,6 +149,20 @@ TEST(ExportedProperties, TabsLeaveOutTheDefaultStops) {
          s.own() = {.left_indent = 2000, .first_line_indent = -1000, .tabs = DefaultStopsFrom({}, 1440, 720)};
        },
        ""},
+      // The stop that the host adds at the indent, which Word keeps for a hanging first line; a style's stays.
+      {[](Styled& s) {
+         s.own() = {.left_indent = 432, .first_line_indent = -360, .tabs = DefaultStopsFrom({{kLeft, 432}}, 720, 720)};
+       },
+       ""},
+      {[](Styled& s) {
+         s.own() = {.left_indent = 432, .tabs = DefaultStopsFrom({{kCenter, 300}, {kLeft, 432}}, 720, 720)};
+       },
+       "<w:tab w:val='center' w:pos='300'/>"},
+      {[](Styled& s) {
+         s.base().tabs = {{{kLeft, 432}}};
+         s.own() = {.left_indent = 432, .first_line_indent = -360, .tabs = DefaultStopsFrom({{kLeft, 432}}, 720, 720)};
+       },
+       ""},
       // What the style has stays where it is.
       {[](Styled& s) {
          s.base().tabs = {{{kLeft, 720}}};
@@ -180,6 +194,15 @@ TEST(ExportedProperties, OnlyTheTabStopsThatTheDocumentSetsComeBack) {
                   .Settings("<w:defaultTabStop w:val='500'/>"));
   EXPECT_EQ(package.settings().Text("w:defaultTabStop/@w:val"), "500");
   EXPECT_EQ(package.body().Texts("//w:tab/@w:pos"), (std::vector<std::string>{"3000"}));
+}
+
+// Every paragraph of a document without settings is indented, so its stops begin at the indent; the grid after it
+// still tells the default width.
+TEST(ExportedProperties, TheStopAtAHangingIndentIsWordsOwn) {
+  const std::string hanging = "<w:ind w:left='432' w:hanging='360'/>";
+  const WrittenPackage package = Convert(Package(Paragraph("a", hanging) + Paragraph("b", hanging)));
+  EXPECT_EQ(package.settings().Text("w:defaultTabStop/@w:val"), "720");
+  EXPECT_FALSE(package.body().Has("//w:tabs"));
 }
 
 TEST(ExportedProperties, RunsSayWhatDiffersFromTheirStyle) {
