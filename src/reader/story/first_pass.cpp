@@ -15,6 +15,7 @@ void CFImport::OnScanBlockElement() {
   switch (element) {
     case Element::p:
       paragraph_.Begin(dispatch_.start_tag_number());
+      outlines_.AddParagraph(paragraph_.number);
       if (story_.is_main()) return PushHandler(&CFImport::OnScanParagraphElement);
       if (story_.is_header_footer()) PushHandler(&CFImport::OnScanFramedParagraphProps);
       return;

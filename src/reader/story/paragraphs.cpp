@@ -103,9 +103,14 @@ void CFImport::AddPositionalTabStop(TabJc kind, bool from_indents) {
 
 void CFImport::EndParagraph() {
   EndParaProps();
-  // Without a run, a mark that shows keeps the paragraph, though its style hides text. A mark hidden on its own does
-  // not drop it: Word keeps two tables apart with such a paragraph, which the host would otherwise join into one.
-  if (!paragraph_.has_run && paragraph_.has_mark_format && !formats_.paragraph_mark.hidden) formats_.run.hidden = false;
+  // Without a run, the mark decides: one that shows keeps the paragraph, though its style hides text, and a hidden one
+  // hides it. But Word keeps two tables apart with such a paragraph, and the host would join them into one. In the
+  // body it is needed only where nothing else shows between them; in a cell it is kept.
+  if (!paragraph_.has_run && paragraph_.has_mark_format) {
+    const bool separates =
+        outlines_.SeparatesTables(paragraph_.number) && (tables_.IsOpen() || collector_.EndsInTable());
+    formats_.run.hidden = formats_.paragraph_mark.hidden && !separates;
+  }
   if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
 
   formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;

@@ -9,14 +9,26 @@
 namespace vzdocx::reader {
 
 void TableOutlineList::PushTableOutline(uint32_t number) {
+  if (std::exchange(after_table_, false) && paragraph_after_table_ != 0) separators_.push_back(paragraph_after_table_);
   open_.push_back({.outline = outlines_.size()});
   outlines_.emplace_back().number = number;
 }
 
 void TableOutlineList::EndCell(uint32_t last_paragraph) {
+  after_table_ = false;
   OpenTable& table = open_.back();
   ++table.cells_in_row;
   outlines_[table.outline].cell_ends.push_back(last_paragraph);
+}
+
+void TableOutlineList::EndTable() {
+  open_.pop_back();
+  after_table_ = true;
+  paragraph_after_table_ = 0;
+}
+
+void TableOutlineList::AddParagraph(uint32_t number) {
+  if (after_table_) paragraph_after_table_ = number;
 }
 
 bool TableOutline::IsDeleted(uint32_t row) const { return std::ranges::binary_search(deleted_rows, row); }

@@ -1,6 +1,7 @@
 // What the first pass over a story learns about its tables, for the main pass to know in advance.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,12 +34,17 @@ class TableOutlineList {
   void EndCell(uint32_t last_paragraph);
   void DeleteRow() { open_.back().row_deleted = true; }
   void EndRow();
-  void EndTable() { open_.pop_back(); }
+  void EndTable();
+  // A paragraph at the level of the tables, in a cell or in the story itself.
+  void AddParagraph(uint32_t number);
   // The start-tag number of the innermost open table.
   uint32_t innermost() const { return outlines_[open_.back().outline].number; }
 
   // The main pass: moves out the outline of the table with that start-tag number. A missing one is an internal error.
   TableOutline Take(uint32_t number);
+  // Whether the paragraph is the last of those that stand between two tables alone. Without it the tables would be
+  // one.
+  bool SeparatesTables(uint32_t paragraph) const { return std::ranges::binary_search(separators_, paragraph); }
 
  private:
   struct OpenTable {
@@ -49,6 +55,10 @@ class TableOutlineList {
 
   std::vector<TableOutline> outlines_;  // in the order of their numbers
   std::vector<OpenTable> open_;
+  std::vector<uint32_t> separators_;  // ascending
+  // Since the end of the last table at this level, only paragraphs came; the last of them, or 0.
+  bool after_table_ = false;
+  uint32_t paragraph_after_table_ = 0;
 };
 
 }  // namespace vzdocx::reader

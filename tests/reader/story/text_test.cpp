@@ -116,9 +116,15 @@ TEST(StoryText, BothPassesLookIntoWrappersAtEveryLevel) {
 
 TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
   const std::string hidden = TextRun("h", "<w:vanish/>");
+  const std::string hidden_runs = "<w:p>" + hidden + "</w:p>";
   const std::string hidden_style =
-      "<w:style w:type='paragraph' w:styleId='H'><w:name w:val='H'/><w:rPr><w:vanish/></w:rPr></w:style>";
+      "<w:style w:type='paragraph' w:styleId='H'><w:name w:val='H'/><w:rPr><w:vanish/></w:rPr></w:style>"
+      "<w:style w:type='character' w:styleId='V'><w:name w:val='V'/><w:rPr><w:vanish/></w:rPr></w:style>";
   const std::string table = "<w:tbl><w:tr><w:tc>" + Paragraph("a") + "</w:tc></w:tr></w:tbl>";
+  const auto hidden_mark_with = [](const std::string& content) {
+    return "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr>" + content + "</w:p>";
+  };
+  const std::string hidden_mark = hidden_mark_with("");
   const auto in_hidden_style = [](const std::string& mark, const std::string& runs = "") {
     return "<w:p><w:pPr><w:pStyle w:val='H'/><w:rPr>" + mark + "</w:rPr></w:pPr>" + runs + "</w:p>";
   };
@@ -133,8 +139,19 @@ TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
       {in_hidden_style("<w:vanish w:val='0'/>") + Paragraph("a"), u"\na\n"},
       {in_hidden_style("") + Paragraph("a"), u"a\n"},
       {in_hidden_style("<w:vanish w:val='0'/>", TextRun("h")) + Paragraph("a"), u"a\n"},
-      // A mark hidden on its own keeps two tables apart.
-      {table + "<w:p><w:pPr><w:rPr><w:vanish/></w:rPr></w:pPr></w:p>" + table, u"a\n\na\n"},
+      // A mark hidden on its own hides the paragraph, unless it is what keeps two tables apart.
+      {hidden_mark + Paragraph("a"), u"a\n"},
+      {Paragraph("a") + "<w:p><w:pPr><w:rPr><w:rStyle w:val='V'/></w:rPr></w:pPr></w:p>" + Paragraph("b"), u"a\nb\n"},
+      {Paragraph("a") + hidden_mark + table, u"a\na\n"},
+      {table + hidden_mark + table, u"a\n\na\n"},
+      {table + Paragraph("b") + hidden_mark + table, u"a\nb\na\n"},
+      {table + hidden_runs + hidden_mark + table, u"a\n\na\n"},
+      {table + hidden_mark + hidden_mark + table, u"a\n\na\n"},
+      {table + "<w:sdt><w:sdtContent>" + hidden_mark + "</w:sdtContent></w:sdt>" + table, u"a\n\na\n"},
+      {table + in_hidden_style("<w:vanish/>") + table, u"a\n\na\n"},
+      {"<w:tbl><w:tr><w:tc>" + table + hidden_mark + table + Paragraph("b") + "</w:tc></w:tr></w:tbl>", u"a\n\na\nb\n"},
+      // A bookmark in it goes on to the next line.
+      {hidden_mark_with("<w:bookmarkStart w:id='1' w:name='m'/><w:bookmarkEnd w:id='1'/>") + Paragraph("a"), u"a\n"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(Import(Package(xml).Styles(hidden_style)).text(), text) << xml;
 }
