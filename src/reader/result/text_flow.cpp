@@ -41,13 +41,13 @@ class BlockMeasure {
   }
 
   int64_t LineOf(const TextParagraph& paragraph) const {
-    return LineHeight(FormatOf(block_, paragraph), TallestLetters(paragraph));
+    return LineHeightOf(FormatOf(block_, paragraph), TallestLetters(paragraph));
   }
 
   ParagraphHeight Measure(const TextParagraph& paragraph, int64_t line_width) const {
     const HostParaFormat format = FormatOf(block_, paragraph);
     const int64_t letters = TallestLetters(paragraph);
-    const int64_t line = LineHeight(format, letters);
+    const int64_t line = LineHeightOf(format, letters);
     const int64_t room = line_width - format.left_indent - format.right_indent;
     const int64_t before = std::max<int16_t>(format.space_before, 0);
     const int64_t after = std::max<int16_t>(format.space_after, 0);
@@ -56,9 +56,7 @@ class BlockMeasure {
     const std::u16string_view text = TextOf(paragraph);
     const size_t last_break = std::distance(std::ranges::find_if(text.rbegin(), text.rend(), IsBreak), text.rend());
     const auto [width, tallest] = Extent(paragraph.first, text.size());
-    // An exact line height clips a picture in it.
-    const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-    const int64_t picture_rise = exact ? 0 : std::max<int64_t>(tallest - line, 0);
+    const int64_t picture_rise = LineHeightOf(format, letters, tallest) - line;
 
     ParagraphHeight height;
     height.total = before + LinesFor(width, room) * line + picture_rise + after;
@@ -103,10 +101,6 @@ class BlockMeasure {
       letters = std::max(letters, LetterSizeOf(block_.fonts, run->font).size);
     }
     return letters;
-  }
-
-  static int64_t LineHeight(const HostParaFormat& format, int64_t letters) {
-    return SpacedLineHeight(format, SingleLineHeight(letters));
   }
 
   // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
@@ -246,12 +240,15 @@ int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position) {
   return paragraph != nullptr ? BlockMeasure(block).LineOf(*paragraph) : 0;
 }
 
-int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural) {
+int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture) {
+  const int64_t natural = SingleLineHeight(letters);
   const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
   const int64_t given = format.line_spacing & kMaxLineSpacing;
   const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
   const int64_t at_least = in_twips && !exact ? std::max(given, natural) : given;
-  return std::max<int64_t>(in_twips ? at_least : natural * given / kPercent, 0);
+  const int64_t line = std::max<int64_t>(in_twips ? at_least : natural * given / kPercent, 0);
+  // An exact line height clips a picture in it.
+  return exact ? line : std::max(line, tallest_picture);
 }
 
 }  // namespace vzdocx::reader

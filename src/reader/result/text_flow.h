@@ -50,7 +50,8 @@ int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width);
 HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph);
 // How tall a line of the paragraph at `position` stands, with its letters and its line spacing.
 int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position);
-// A line as tall as `natural` by its letters and pictures, under the paragraph's line spacing.
-int64_t SpacedLineHeight(const HostParaFormat& format, int64_t natural);
+// How tall a line of letters of the size `letters` stands under the paragraph's line spacing, with a picture as tall
+// as `tallest_picture` in it, which an exact line height clips.
+int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture = 0);
 
 }  // namespace vzdocx::reader

@@ -216,9 +216,7 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
     const auto end_line = [&](size_t position) {
       const TextParagraph* paragraph = block.ParagraphAt(static_cast<uint32_t>(position));
       const HostParaFormat format = paragraph != nullptr ? FormatOf(block, *paragraph) : HostParaFormat();
-      const int64_t letters = SpacedLineHeight(format, SingleLineHeight(line_size));
-      const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-      line.height = exact ? letters : std::max(line.height, letters);
+      line.height = LineHeightOf(format, line_size, line.height);
       lines.push_back(std::exchange(line, {}));
       line_size = 0;
     };
