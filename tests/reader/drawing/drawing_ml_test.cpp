@@ -10,6 +10,7 @@
 #include "support/damaged_parts.h"
 #include "support/host_system.h"
 #include "support/picture_files.h"
+#include "support/text_room.h"
 
 namespace vzdocx::test {
 namespace {
@@ -408,11 +409,11 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
 }
 
 // A footer ends at its distance from the bottom edge, and begins as high above that as its lines are tall; an empty
-// line is as tall as its mark's letters, 230 twips at the default size.
+// line is as tall as a line of letters of the default size.
 TEST(AnchoredPicture, InAFooterLiesWhereThePageSays) {
   const std::pair<std::string, int32_t> kCases[] = {
       {"<w:pPr><w:spacing w:before='40' w:after='60' w:line='300' w:lineRule='exact'/></w:pPr>", 40 + 300 + 60},
-      {"", 230},
+      {"", RoomOfText(TextRun("x")).height},
   };
   for (const auto& [line, height] : kCases) {
     const TextView footer =
