@@ -45,6 +45,14 @@ constexpr HostTabSlots DefaultTabStops(uint32_t width) {
   return slots;
 }
 
+// A default stop closer than this to what precedes it is passed over.
+inline constexpr int32_t kLeastTabAdvance = 28;
+
+// The first default stop that a tab at `position` goes on to: the next multiple of `width` far enough beyond it.
+constexpr int64_t NextDefaultStop(int64_t position, int64_t width) {
+  return ((position + kLeastTabAdvance) / width + 1) * width;
+}
+
 enum class HostParaFlag : uint16_t {
   kKeepLines = 0x0001,
   kExactLineHeight = 0x0002,  // else a height in `line_spacing` is a minimum

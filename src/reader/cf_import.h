@@ -352,7 +352,7 @@ class CFImport final : private platform::SaxHandler {
   ParagraphPlace ParagraphPlaceOf(bool for_style) const;
   void AddPositionalTabStop(TabJc kind, bool from_indents);
   void EndParagraph();
-  bool IsDroppedParagraph();
+  bool IsDroppedParagraph(bool mark_shows) const;
   bool IsClosingEmptyParagraph() const;
   void WriteParagraphEnd(bool closing);
   void AddParagraph();

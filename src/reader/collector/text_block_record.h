@@ -8,7 +8,7 @@
 
 namespace vzdocx::reader {
 
-// It stays open for the objects of its shapes until the result is written.
+// A flushed piece stays open for the objects of its shapes until the result is written.
 struct TextBlockRecord {
   HostTextBlock block;
   std::vector<ShapeAnchor> anchors;  // with their positions in this piece

@@ -6,6 +6,7 @@
 
 #include "core/color.h"
 #include "core/strings.h"
+#include "core/units.h"
 #include "core/vocabulary/namespaces.h"
 #include "core/xml/xml_escape.h"
 #include "hostdoc/para_format.h"
@@ -15,7 +16,6 @@
 namespace vzdocx::reader {
 namespace {
 
-constexpr int32_t kTwipsPerHalfPoint = 10;
 constexpr int32_t kSmallestSize = 2;  // half-points
 constexpr int32_t kLargestSize = 3276;
 constexpr size_t kColorDigits = 6;

@@ -126,8 +126,9 @@ void CFImport::ApplyRelativeSize(ShapeProps& shape) const {
   }
 }
 
-// Such a shape is a watermark, a backdrop or a bar along the margin. The host keeps a header from growing around it
-// only when it lies behind the text, which is where Word draws a header anyway: behind the body.
+// A shape of a header at least half a page tall is a watermark, a backdrop or a bar along the margin. The host keeps
+// a header from growing around it only when it lies behind the text, which is where Word draws a header anyway:
+// behind the body.
 // A member does not count: it is measured in the units of its group, which answers for it.
 bool CFImport::IsTallInHeader(const ShapeProps& shape) const {
   return story_.is_header_footer() && !shape.is_member() && shape.rect.height >= sections_.current().page_height / 2;

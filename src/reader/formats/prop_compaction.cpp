@@ -17,13 +17,13 @@ constexpr size_t kShortListLength = 128;
 // Enough to clear the stops of a style, a table style and a list level at once.
 constexpr size_t kMaxClearedTabs = 4 * kMaxTabStops;
 
-// Is shown the properties from last to first, and tells which of them still have an effect.
+// Is shown the properties from last to first, and admits those that still have an effect, noting what each settles.
 class EffectFilter {
  public:
-  bool HasEffect(const RecordedProp& prop) {
+  bool Admits(const RecordedProp& prop) {
     switch (prop.element) {
       case Element::sz:
-      case Element::szCs: return SizeHasEffect(prop);
+      case Element::szCs: return AdmitsSize(prop);
       // In a table some of their keywords change nothing, and others add up.
       case Element::jc:
       case Element::hMerge:
@@ -32,13 +32,13 @@ class EffectFilter {
     }
   }
 
-  bool HasEffect(Element element, Attribute attribute) { return attributes_.emplace(element, attribute).second; }
+  bool Admits(Element element, Attribute attribute) { return attributes_.emplace(element, attribute).second; }
 
  private:
   // The size that may yield leaves the one before it in play.
-  bool SizeHasEffect(const RecordedProp& prop) {
+  bool AdmitsSize(const RecordedProp& prop) {
     if (settled_.contains({prop.element, prop.child})) return false;
-    if (prop.value == kYieldingFontSize) return HasEffect(prop.element, Attribute::val);
+    if (prop.value == kYieldingFontSize) return Admits(prop.element, Attribute::val);
     return settled_.emplace(prop.element, prop.child).second;
   }
 
@@ -58,10 +58,10 @@ std::vector<PropToken> EffectiveTokens(std::span<const RecordedProp> props) {
   EffectFilter filter;
   for (auto prop = props.rbegin(); prop != props.rend(); ++prop) {
     const bool singly = SetsAttributesSingly(prop->element);
-    if (!singly && !filter.HasEffect(*prop)) continue;
+    if (!singly && !filter.Admits(*prop)) continue;
     const size_t before = reversed.size();
     for (auto token = prop->attributes.rbegin(); token != prop->attributes.rend(); ++token) {
-      if (!singly || filter.HasEffect(prop->element, token->attribute)) reversed.push_back(*token);
+      if (!singly || filter.Admits(prop->element, token->attribute)) reversed.push_back(*token);
     }
     if (singly && reversed.size() == before) continue;
     reversed.push_back({.element = prop->element, .child = prop->child, .value = prop->value});

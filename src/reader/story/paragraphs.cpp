@@ -111,7 +111,7 @@ void CFImport::EndParagraph() {
         outlines_.SeparatesTables(paragraph_.number) && (tables_.IsOpen() || collector_.EndsInTable());
     formats_.run.hidden = formats_.paragraph_mark.hidden && !separates;
   }
-  if (!paragraph_.has_section_break && IsDroppedParagraph()) return;
+  if (!paragraph_.has_section_break && IsDroppedParagraph(StartOutput())) return;
 
   formats_.run = paragraph_.has_mark_format ? formats_.paragraph_mark : formats_.saved_run;
   SelectFontSlot(kParagraphMark);
@@ -134,8 +134,8 @@ bool CFImport::IsClosingEmptyParagraph() const {
 }
 
 // An empty paragraph that ends in hidden text is hidden itself, but a cell cannot do without its last one.
-bool CFImport::IsDroppedParagraph() {
-  if (StartOutput() || collector_.HasOpenParagraphText()) return false;
+bool CFImport::IsDroppedParagraph(bool mark_shows) const {
+  if (mark_shows || collector_.HasOpenParagraphText()) return false;
   return !tables_.IsOpen() || !tables_.IsLastParagraphOfCell(paragraph_.number);
 }
 

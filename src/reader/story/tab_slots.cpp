@@ -9,8 +9,6 @@ namespace vzdocx::reader {
 namespace {
 
 constexpr int32_t kLastTabPosition = kNoTabPosition - 1;
-// A default stop closer than this to what precedes it is passed over.
-constexpr int32_t kLeastTabAdvance = 28;
 // A right tab this close to the right margin is meant to stay there.
 constexpr int32_t kMarginTolerance = 4;
 
@@ -108,7 +106,7 @@ class TabSlotBuilder {
     if (!origin) {
       slots_ = place_.settings.default_tabs;
     } else if (width > 0) {
-      int64_t position = ((*origin + kLeastTabAdvance) / width + 1) * width;
+      int64_t position = NextDefaultStop(*origin, width);
       for (; position <= kLastTabPosition && !full(); position += width) Add(HostTabKind::kLeft, position);
     }
   }

@@ -17,7 +17,7 @@ void ApplyMargin(const RecordedProp& prop, Sides<Margin>& margins) {
   if (const auto side = MarginSideOf(prop.child)) margins.Set(*side, TwipsOrZero(ReadTableWidthAttrs(prop)));
 }
 
-// It is recorded in the keywords of a paragraph, of which a table knows only some.
+// A table's alignment is recorded in a paragraph's keywords, of which a table knows only some.
 void ApplyJustification(const RecordedProp& prop, TableJc& justification) {
   justification = FindKeyword<TableJc>(KeywordText(prop.keyword<Jc>())).value_or(justification);
 }

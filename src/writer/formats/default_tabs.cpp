@@ -10,8 +10,6 @@ namespace vzdocx::writer {
 namespace {
 
 constexpr uint32_t kHostDefaultTabWidth = 1134;
-// The first default stop lies at least this far beyond what precedes it.
-constexpr int32_t kLeastTabAdvance = 28;
 
 bool HasNoStop(const ParaFormatEntry& entry) { return entry.format.tabs.front().is_free(); }
 
@@ -42,9 +40,6 @@ std::optional<uint16_t> DefaultGridWidth(const HostParaFormat& format) {
   if (tabs == format.tabs || !(IsGrid(tabs, false) || IsGrid(tabs, true))) return std::nullopt;
   return uint16_t{tabs.front().position};
 }
-
-// The first multiple of the width that lies far enough beyond the position.
-int32_t NextDefaultStop(int32_t position, int32_t width) { return ((position + kLeastTabAdvance) / width + 1) * width; }
 
 // Where the default stops begin when the paragraph has none of its own: at the first multiple of the width, or
 // beyond a hanging first line.

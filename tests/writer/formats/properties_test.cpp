@@ -190,7 +190,8 @@ TEST(ExportedProperties, TabsLeaveOutTheDefaultStops) {
 
 TEST(ExportedProperties, OnlyTheTabStopsThatTheDocumentSetsComeBack) {
   const WrittenPackage package =
-      Convert(Package(Paragraph("a", "<w:tabs><w:tab w:val='center' w:pos='3000'/></w:tabs>") + Paragraph("b"))
+      Convert(Package(Paragraph("a", "<w:tabs><w:tab w:val='center' w:pos='3000'/></w:tabs>") + Paragraph("b") +
+                      Paragraph("beyond a hanging line", "<w:ind w:left='2000' w:hanging='1010'/>"))
                   .Settings("<w:defaultTabStop w:val='500'/>"));
   EXPECT_EQ(package.settings().Text("w:defaultTabStop/@w:val"), "500");
   EXPECT_EQ(package.body().Texts("//w:tab/@w:pos"), (std::vector<std::string>{"3000"}));
