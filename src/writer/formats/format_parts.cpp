@@ -24,8 +24,14 @@ std::optional<ListReference> CollectListOf(const ExportStyle& style, uint32_t fo
                                           .style = &style});
 }
 
-void WriteStyle(XmlNode& styles, const ExportStyle& style, ExportDocument& document) {
-  const uint32_t font_id = document.fonts.AddFontFromHead(style.record.font);
+// By the place of each style in the list.
+using StyleLists = std::vector<std::optional<ListReference>>;
+
+void WriteStyle(XmlNode& styles, const ExportStyle& style, const StyleLists& lists, ExportDocument& document) {
+  const auto entries = document.styles.entries();
+  const auto list_of = [&](const ExportStyle* entry) {
+    return entry != nullptr ? lists[static_cast<size_t>(entry - entries.data())] : std::nullopt;
+  };
   const StyleType type = style.is_paragraph_style() ? StyleType::paragraph : StyleType::character;
   XmlNode& element = styles.AddElement(Element::style);
   element.SetAttr(Attribute::type, KeywordText(type)).SetAttr(Attribute::styleId, style.id);
@@ -41,7 +47,7 @@ void WriteStyle(XmlNode& styles, const ExportStyle& style, ExportDocument& docum
   }
   element.AddElement(Element::qFormat);
   if (style.is_paragraph_style()) {
-    WriteStyleParagraphProps(element.AddElement(Element::pPr), style, CollectListOf(style, font_id, document));
+    WriteStyleParagraphProps(element.AddElement(Element::pPr), style, list_of(&style), list_of(style.base));
   }
   WriteStyleRunProps(element.AddElement(Element::rPr), style);
 }
@@ -53,7 +59,13 @@ void CFExport::WriteStylesPart() {
   XmlNode& styles = xml.CreateRoot(Namespace::kWord, Element::styles);
   WriteDocumentDefaults(styles);
   styles.AddElement(Element::latentStyles);
-  for (const ExportStyle& style : document_.styles.entries()) WriteStyle(styles, style, document_);
+  // A style's list may be known only after that of a later style that it is based on.
+  StyleLists lists;
+  for (const ExportStyle& style : document_.styles.entries()) {
+    const uint32_t font_id = document_.fonts.AddFontFromHead(style.record.font);
+    lists.push_back(style.is_paragraph_style() ? CollectListOf(style, font_id, document_) : std::nullopt);
+  }
+  for (const ExportStyle& style : document_.styles.entries()) WriteStyle(styles, style, lists, document_);
 }
 
 void CFExport::WriteNumberingPart() {

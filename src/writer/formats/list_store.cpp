@@ -40,7 +40,7 @@ void ListStore::ListDef::Define(const ListLevelDef& level) {
   if (level.look.level != 0) multilevel = true;
 }
 
-ListReference ListStore::CollectList(const ListContext& context, ListCounters& counters) {
+ListReference ListStore::CollectList(const ListContext& context, const ExportStyle& style, ListCounters& counters) {
   std::optional<ListLevelDef> level = MakeLevel(context);
   if (!level) return {};
   if (level->look.is_bullet()) return {CollectBullet(*level, counters.shares_style_lists), level->look.level};
@@ -52,7 +52,11 @@ ListReference ListStore::CollectList(const ListContext& context, ListCounters& c
   (level->compound ? counters.plain : counters.compound).RestartBelow(level->look.level);
   // The host shows the numbers above as their last paragraphs did, so a list that shows them otherwise is no match.
   if (level->compound) std::copy_n(table.suffix_ids.begin(), level->look.level, level->look.suffix_ids_above.begin());
-  const ListReference reference = {CollectNumber(*level, table, restarts_anyway), level->look.level};
+  std::optional<uint32_t> style_num_id;
+  if (const auto found = style_num_ids_.find(&style); counters.takes_style_lists && found != style_num_ids_.end()) {
+    style_num_id = found->second;
+  }
+  const ListReference reference = {CollectNumber(*level, table, restarts_anyway, style_num_id), level->look.level};
   table.Record(reference, level->look.suffix_id);
   return reference;
 }
@@ -66,9 +70,39 @@ ListReference ListStore::CollectStyleList(const ListContext& context) {
   if (level->compound && level->look.level != 0 && texts_.Get(level->look.prefix_id).starts_with(texts_.Get(dot_id_))) {
     level->look.suffix_ids_above[parent] = 0;
   }
-  const uint32_t num_id =
-      level->look.is_bullet() ? AddBulletList(style_bullets_, *level) : AddList(*level).first_num_id;
+  if (level->look.is_bullet()) return {AddBulletList(style_bullets_, *level), level->look.level};
+  const uint32_t num_id = CollectStyleNumber(*level);
+  style_num_ids_.emplace(context.style, num_id);
   return {num_id, level->look.level};
+}
+
+// The host counts the numbers of one level and type on from style to style, and a document that is read in has
+// written the levels of one list into several styles. So a style's level goes into the list of an earlier style that
+// has it free or shows it alike.
+uint32_t ListStore::CollectStyleNumber(const ListLevelDef& level) {
+  const uint32_t at = level.look.level;
+  // The suffixes that the numbers above show in the list, spelled out, so that a paragraph that shows them finds it.
+  const auto placed_in = [&](const ListDef& list) {
+    ListLevelDef placed = level;
+    if (!level.compound) return placed;
+    for (uint32_t above = 0; above < at; ++above) {
+      std::optional<uint32_t>& suffix_id = placed.look.suffix_ids_above[above];
+      if (!suffix_id) suffix_id = list.levels[above].look.suffix_id;
+    }
+    return placed;
+  };
+  for (const size_t index : style_numbers_) {
+    ListDef& list = lists_[index];
+    if (list.compound != level.compound) continue;
+    const ListLevelDef placed = placed_in(list);
+    const ListLevelDef& stored = list.levels[at];
+    if (!stored.defined) list.Define(placed);
+    if (placed.Matches(stored) && placed.start == stored.start) return list.first_num_id;
+  }
+  style_numbers_.push_back(lists_.size());
+  ListDef& list = AddList(level);
+  list.Define(placed_in(list));
+  return list.first_num_id;
 }
 
 std::optional<ListLevelDef> ListStore::MakeLevel(const ListContext& context) {
@@ -110,9 +144,17 @@ uint32_t ListStore::AddBulletList(BulletLists& bullets, const ListLevelDef& leve
   return num_id;
 }
 
-uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway) {
+uint32_t ListStore::CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway,
+                                  std::optional<uint32_t> style_num_id) {
   const uint32_t running = table.num_ids[level.look.level];
-  if (running == 0) return AddList(level).first_num_id;
+  if (running == 0) {
+    // A paragraph that is later given the style then counts on with these. Nothing has counted the level yet, so the
+    // list must start it where the paragraph does.
+    if (style_num_id && lists_[nums_[*style_num_id - 1].list].compound == level.compound) {
+      if (const auto num_id = ContinueList(*style_num_id, level, true)) return *num_id;
+    }
+    return AddList(level).first_num_id;
+  }
   if (restarts_anyway || (!level.restart && !table.cut_off[level.look.level])) {
     if (const auto num_id = ContinueList(running, level, restarts_anyway)) return *num_id;
   }

@@ -43,15 +43,16 @@ struct ListCounters {
   ListCounterTable plain;
   ListCounterTable compound;
   bool shares_style_lists = false;  // only the bullets of a text frame do
+  bool takes_style_lists = false;   // only the numbers of the body begin in the lists of their styles
 };
 
 class ListStore {
  public:
   explicit ListStore(uint32_t symbol_font) : symbol_font_(symbol_font) {}
 
-  // Finds or makes the list of a paragraph, and counts the paragraph.
-  ListReference CollectList(const ListContext& context, ListCounters& counters);
-  // A style always gets a list of its own.
+  // Finds or makes the list of a paragraph in the style `style`, and counts the paragraph.
+  ListReference CollectList(const ListContext& context, const ExportStyle& style, ListCounters& counters);
+  // The numbers of styles share a list where their levels fit together.
   ListReference CollectStyleList(const ListContext& context);
 
   bool empty() const { return lists_.empty(); }
@@ -90,7 +91,9 @@ class ListStore {
   uint32_t CollectBullet(const ListLevelDef& level, bool shares_style_lists);
   std::optional<uint32_t> DefineInBulletList(BulletLists& bullets, const ListLevelDef& level);
   uint32_t AddBulletList(BulletLists& bullets, const ListLevelDef& level);
-  uint32_t CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway);
+  uint32_t CollectStyleNumber(const ListLevelDef& level);
+  uint32_t CollectNumber(const ListLevelDef& level, ListCounterTable& table, bool restarts_anyway,
+                         std::optional<uint32_t> style_num_id);
   std::optional<uint32_t> ContinueList(uint32_t num_id, const ListLevelDef& level, bool restarts);
   uint32_t FindOrAddOverride(size_t list_index, const ListLevelDef& level);
   ListDef& AddList(const ListLevelDef& level);
@@ -104,6 +107,8 @@ class ListStore {
   std::deque<ListDef> lists_;
   std::vector<ListNum> nums_;
   BulletLists style_bullets_;
+  std::vector<size_t> style_numbers_;                      // the lists of numbered styles
+  std::map<const ExportStyle*, uint32_t> style_num_ids_;  // of each numbered style
   BulletLists body_bullets_;
 };
 

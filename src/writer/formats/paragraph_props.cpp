@@ -44,11 +44,13 @@ Jc AlignmentKeyword(HostAlignment alignment) {
 
 class ParagraphPropsWriter {
  public:
-  ParagraphPropsWriter(XmlNode& out, const ParagraphProps& paragraph, const ExportStyle* base, bool is_style)
+  ParagraphPropsWriter(XmlNode& out, const ParagraphProps& paragraph, const ExportStyle* base, bool is_style,
+                       std::optional<ListReference> base_list = std::nullopt)
       : out_(out),
         paragraph_(paragraph),
         format_(paragraph.format),
         base_(base != nullptr ? &base->record.paragraph : nullptr),
+        base_list_(base_list),
         is_style_(is_style) {}
 
   void Write() {
@@ -91,6 +93,8 @@ class ParagraphPropsWriter {
 
   void WriteList() {
     if (!paragraph_.list && (base_ == nullptr || !base_->list.is_list())) return;
+    // A reader may leave out the number of a style that names the same list as its base.
+    if (paragraph_.list && paragraph_.list == base_list_) return;
     const ListReference list = paragraph_.list.value_or(ListReference());
     XmlNode& numbering = out_.AddElement(Element::numPr);
     numbering.AddVal(Element::ilvl, list.level);
@@ -195,6 +199,7 @@ class ParagraphPropsWriter {
   const ParagraphProps& paragraph_;
   const HostParaFormat& format_;
   const ParaFormatEntry* base_;
+  std::optional<ListReference> base_list_;  // of a style's base
   bool is_style_;
 };
 
@@ -204,9 +209,10 @@ void WriteParagraphProps(XmlNode& properties, const ParagraphProps& paragraph, c
   ParagraphPropsWriter(properties, paragraph, &style, /*is_style=*/false).Write();
 }
 
-void WriteStyleParagraphProps(XmlNode& properties, const ExportStyle& style, std::optional<ListReference> list) {
+void WriteStyleParagraphProps(XmlNode& properties, const ExportStyle& style, std::optional<ListReference> list,
+                              std::optional<ListReference> base_list) {
   const ParagraphProps paragraph = {style.record.paragraph.format, list, std::nullopt};
-  ParagraphPropsWriter(properties, paragraph, style.base, /*is_style=*/true).Write();
+  ParagraphPropsWriter(properties, paragraph, style.base, /*is_style=*/true, base_list).Write();
 }
 
 }  // namespace vzdocx::writer

@@ -19,6 +19,8 @@ namespace vzdocx::writer {
 struct ListReference {
   uint32_t num_id = 0;
   uint32_t level = 0;
+
+  bool operator==(const ListReference&) const = default;
 };
 
 struct ParagraphProps {
@@ -29,7 +31,9 @@ struct ParagraphProps {
 
 // Both append to a w:pPr.
 void WriteParagraphProps(XmlNode& properties, const ParagraphProps& paragraph, const ExportStyle& style);
-void WriteStyleParagraphProps(XmlNode& properties, const ExportStyle& style, std::optional<ListReference> list);
+// A style's list is left out where it is that of its base.
+void WriteStyleParagraphProps(XmlNode& properties, const ExportStyle& style, std::optional<ListReference> list,
+                              std::optional<ListReference> base_list);
 
 // Both append to a w:rPr. In the first, `style` is that of the run's paragraph, and `always` is written even where the
 // style says the same.

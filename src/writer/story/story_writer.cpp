@@ -10,6 +10,7 @@ void CFExport::WriteStory(const Story& story) {
   at_.paragraph_parent = story.element;
   section_ = story.section;
   list_counters_.shares_style_lists = story.kind == Story::Kind::kTextFrame;
+  list_counters_.takes_style_lists = story.kind == Story::Kind::kBody;
   objects_ = ObjectCursor(*story.objects);
   carried_table_ = nullptr;
   for (size_t index = 0; index < story.blocks.size(); ++index) {
@@ -96,7 +97,7 @@ void CFExport::ReadParagraphRun(const TextParagraph& source) {
                                  .text_color = run.text_color,
                                  .background_color = run.background_color,
                                  .strings = block.strings};
-    paragraph_.props.list = document_.lists.CollectList(context, list_counters_);
+    paragraph_.props.list = document_.lists.CollectList(context, *paragraph_.style, list_counters_);
   }
 
   at_.paragraph_first = source.first;

@@ -235,13 +235,55 @@ TEST(ExportedLists, GoOnInATableButNotInATextFrame) {
   EXPECT_EQ(References(package), "1/0 1/0 2/0 1/0");
 }
 
-TEST(ExportedLists, AStyleKeepsItsListToItself) {
+TEST(ExportedLists, ABulletStyleKeepsItsListToItself) {
   Block block = {.story = {ListOf({Bullet(1, 0)})}};
   block.info.AddStyle({.font = PlainFont(), .paragraph = {.list = Bullet(1, 0)}}, u"Points");
   const WrittenPackage package = Export(block);
   EXPECT_EQ(package.styles().Text("w:style/w:pPr/w:numPr/w:numId/@w:val"), "1");
   EXPECT_EQ(package.numbering().Texts("//w:pStyle/@w:val"), Texts{"Points"});
   EXPECT_EQ(References(package), "2/0");
+}
+
+// A paragraph that is given the style later counts on with those that have it, so the style names their list, itself
+// or through its base.
+TEST(ExportedLists, AStyleNamesTheListOfItsParagraphs) {
+  using formats::Level, formats::List, formats::NumPr, formats::Style;
+  const auto styled = [](const std::string& id) { return Paragraph("x", "<w:pStyle w:val='" + id + "'/>"); };
+  const auto numbered = [](const std::string& id, int level) {
+    return Style("paragraph", id, "<w:basedOn w:val='Normal'/><w:pPr>" + NumPr(level) + "</w:pPr>");
+  };
+  const struct {
+    std::string styles;
+    std::string levels;
+    std::string body;
+    const char* lists;  // "numId/ilvl" of each numbered paragraph, and of its style
+  } cases[] = {
+      {numbered("H1", 0) + numbered("H2", 1) + numbered("H3", 2),
+       Level(0, "%1.") + Level(1, "%1.%2") + Level(2, "%1.%2.%3."),
+       styled("H1") + styled("H2") + styled("H3") + styled("H2"), "1/0 1/0 1/1 1/1 1/2 1/2 1/1 1/1"},
+      {numbered("NumA", 0) + Style("paragraph", "NumB", "<w:basedOn w:val='NumA'/>"), Level(0, "%1."),
+       styled("NumA") + styled("NumB") + formats::Item(), "1/0 1/0 1/0 1/0 1/0"},
+  };
+  for (const auto& [styles, levels, body, lists] : cases) {
+    const auto [once, twice] = ConvertTwice(Package(body).Numbering(List(levels)).Styles(styles));
+    for (const WrittenPackage* package : {&once, &twice}) {
+      const auto list_of = [](const XmlView& properties) {
+        const XmlView list = properties.Find("w:numPr");
+        return list ? " " + list.Text("w:numId/@w:val") + "/" + list.Text("w:ilvl/@w:val") : "";
+      };
+      std::string written;
+      for (const XmlView& paragraph : package->body().FindAll("w:p/w:pPr")) {
+        if (list_of(paragraph).empty()) continue;
+        written += list_of(paragraph);
+        XmlView style = package->styles().Find("w:style[@w:styleId='" + paragraph.Text("w:pStyle/@w:val") + "']");
+        while (style && list_of(style.Find("w:pPr")).empty()) {
+          style = package->styles().Find("w:style[@w:styleId='" + style.Text("w:basedOn/@w:val") + "']");
+        }
+        if (style) written += list_of(style.Find("w:pPr"));
+      }
+      EXPECT_EQ(written.substr(1), lists) << styles;
+    }
+  }
 }
 
 // The levels above a style's own have no paragraphs to show their suffixes, and the style's prefix may hold the one
