@@ -125,26 +125,33 @@ bool ParagraphCollector::HasTextIn(TextRange range) const {
 int32_t ParagraphCollector::WidestWordIn(TextRange range) const {
   if (range.empty()) return 0;
   Require(range.last <= length(), FilterErrorCode::kInternalError);
+  const RunText<CharRun> text = {.text = story_.text,
+                                 .runs = story_.runs,
+                                 .look =
+                                     [](const CharRun& run) {
+                                       return RunLook{run.attributes.font, run.attributes.property.kind};
+                                     },
+                                 .fonts = story_.fonts.records(),
+                                 .object_at =
+                                     [this](uint32_t position) {
+                                       const auto picture = std::ranges::lower_bound(story_.pictures, position, {},
+                                                                                     &PictureRecord::anchor_position);
+                                       if (picture == story_.pictures.end() || picture->anchor_position != position)
+                                         return ObjectExtent();
+                                       return ObjectExtent{picture->width, picture->height};
+                                     },
+                                 .frames = {}};
+  // A picture in a word is as wide as it is; spaces, tabs, breaks and other marks end a word.
   TextWidth widest;
   TextWidth word;
-  auto run = std::ranges::partition_point(story_.runs, [&](const CharRun& r) { return r.end() <= range.first; });
-  for (uint32_t position = range.first; position <= range.last; ++position) {
-    for (; run != story_.runs.end() && run->end() <= position; ++run) {
-    }
-    // A picture in the line is as wide as it is; spaces, tabs, breaks and other marks end a word.
-    const char16_t c = story_.text[position - 1];
-    if (c == kObjectMark) {
-      const auto picture = std::ranges::lower_bound(story_.pictures, position, {}, &PictureRecord::anchor_position);
-      if (picture != story_.pictures.end() && picture->anchor_position == position) word.AddTwips(picture->width);
-    } else if (c <= u' ') {
+  WalkText(text, range.first, range.last, [&](const TextStep& step) {
+    if (step.kind == TextStep::Kind::kGap || step.kind == TextStep::Kind::kLineEnd) {
       word.Clear();
-      continue;
-    } else {
-      const uint32_t font = run != story_.runs.end() && run->first <= position ? run->attributes.font : 0;
-      word.Add(c, LetterSizeOf(story_.fonts.records(), font));
+      return;
     }
+    word += step.width;
     widest = std::max(widest, word);
-  }
+  });
   return static_cast<int32_t>(std::min<int64_t>(widest.twips(), INT32_MAX));
 }
 

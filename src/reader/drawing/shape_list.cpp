@@ -23,6 +23,15 @@ std::vector<size_t> ShapeList::TextBoxesOf(const ShapeAnchor& anchor) const {
   return boxes;
 }
 
+std::vector<FrameInLine> ShapeList::InlineFramesAt(std::span<const ShapeAnchor> anchors) const {
+  std::vector<FrameInLine> frames;
+  for (const ShapeAnchor& anchor : anchors) {
+    const ShapeProps& shape = shapes_.at(anchor.shape);
+    if (shape.is_inline_frame()) frames.push_back({anchor.position, {shape.rect.width, shape.rect.height}});
+  }
+  return frames;
+}
+
 ShapeProps* ShapeList::current() {
   if (open_type_) return &*open_type_;
   return current_ ? &shapes_.at(*current_) : nullptr;

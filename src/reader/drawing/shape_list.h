@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "reader/collector/story_content.h"
 #include "reader/drawing/shape_props.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 
@@ -22,6 +24,8 @@ class ShapeList {
   size_t MembersEnd(size_t index) const;
   // The anchored shape, or those of its members, whose captured text is still to be read.
   std::vector<size_t> TextBoxesOf(const ShapeAnchor& anchor) const;
+  // The frames that stand in the lines at these anchors, as large as they are now.
+  std::vector<FrameInLine> InlineFramesAt(std::span<const ShapeAnchor> anchors) const;
 
   // The innermost open shape or shape type; null if there is none.
   ShapeProps* current();

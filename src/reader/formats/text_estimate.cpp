@@ -31,6 +31,7 @@ constexpr int64_t kLinePercent = 115;
 constexpr int64_t kDefaultSize = int64_t{CharFormat::kDefaultSize} * kTwipsPerHalfPoint;
 
 constexpr std::u16string_view kNarrow = u"fijlrtI.,:;'!|-()";
+constexpr std::u16string_view kPageMarkerRoom = u"00000";  // a page number, or the count of pages, past 999
 
 bool IsFullWidth(char16_t c) {
   return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -79,6 +80,34 @@ void TextWidth::Add(std::u16string_view text, LetterSize letters) {
 void TextWidth::AddTwips(int64_t width) { fine_ += std::max<int64_t>(width, 0) * kFinePerTwip; }
 
 int64_t TextWidth::twips() const { return (fine_ + kFinePerTwip - 1) / kFinePerTwip; }
+
+TextStep StepOf(char16_t character, LetterSize letters) {
+  TextStep step;
+  step.letters = letters;
+  if (character == kParagraphMark || character == kLineBreak || character == kStoryEnd) {
+    step.kind = TextStep::Kind::kLineEnd;
+    return step;
+  }
+  step.kind = character <= u' ' ? TextStep::Kind::kGap : TextStep::Kind::kLetters;
+  step.width.Add(character, letters);
+  return step;
+}
+
+TextStep StepOfEmptyRun(PropertyKind kind, LetterSize letters) {
+  TextStep step;
+  step.letters = letters;
+  if (kind == PropertyKind::kPageNumber || kind == PropertyKind::kPageCount) step.width.Add(kPageMarkerRoom, letters);
+  return step;
+}
+
+TextStep StepOf(ObjectExtent object, LetterSize letters) {
+  TextStep step;
+  step.kind = TextStep::Kind::kObject;
+  step.letters = letters;
+  step.height = std::max<int64_t>(object.height, 0);
+  step.width.AddTwips(object.width);
+  return step;
+}
 
 int64_t SingleLineHeight(int64_t size) { return std::max<int64_t>(size, 0) * kLinePercent / kPercent; }
 

@@ -76,7 +76,9 @@ std::vector<HostTextBlock> CFImport::CompleteTextBlocks(std::span<TextBlockRecor
   AssignZOrder(shapes_, records);
   std::optional<TextFlow> flow = FlowOf(records, top);
   for (TextBlockRecord& record : records) {
-    const std::vector<int64_t> paragraph_tops = flow ? flow->Follow(record.block) : std::vector<int64_t>();
+    // The frames in the lines get their characters only once the shapes are placed, but their lines already hold them.
+    const std::vector<int64_t> paragraph_tops =
+        flow ? flow->Follow(record.block, shapes_.InlineFramesAt(record.anchors)) : std::vector<int64_t>();
     if (!record.anchors.empty()) PlaceAnchoredObjects(record, paragraph_tops);
   }
   return TakeBlocks(records);
@@ -103,7 +105,7 @@ std::optional<TextFlow> CFImport::FlowOf(std::span<const TextBlockRecord> record
   const int64_t width = line_width(section);
   int64_t story_top = section.header_distance;
   if (top == StoryTop::kAboveFooterDistance) {
-    const int64_t height = EstimateTextHeight(record.block, width);
+    const int64_t height = EstimateTextHeight(record.block, width, shapes_.InlineFramesAt(record.anchors));
     story_top = std::max<int64_t>(int64_t{section.page_height} - section.footer_distance - height, 0);
   }
   return TextFlow(story_top, index, [width](uint32_t) { return FlowPage{.line_width = width}; });

@@ -34,11 +34,7 @@ struct ParagraphHeight {
 
 class BlockMeasure {
  public:
-  explicit BlockMeasure(const HostTextBlock& block) : block_(block) {
-    for (size_t i = 0; i < block.text.size(); ++i) {
-      if (block.text[i] == kObjectMark) object_marks_.push_back(static_cast<uint32_t>(i + 1));
-    }
-  }
+  BlockMeasure(const HostTextBlock& block, std::span<const FrameInLine> frames) : block_(block), text_(block, frames) {}
 
   int64_t LineOf(const TextParagraph& paragraph) const {
     return LineHeightOf(FormatOf(block_, paragraph), TallestLetters(paragraph));
@@ -55,7 +51,7 @@ class BlockMeasure {
     // The text before the paragraph mark, and what of it follows the last break.
     const std::u16string_view text = TextOf(paragraph);
     const size_t last_break = std::distance(std::ranges::find_if(text.rbegin(), text.rend(), IsBreak), text.rend());
-    const auto [width, tallest] = Extent(paragraph.first, text.size());
+    const auto [width, tallest] = Extent(paragraph.first, paragraph.last);
     const int64_t picture_rise = LineHeightOf(format, letters, tallest) - line;
 
     ParagraphHeight height;
@@ -66,7 +62,7 @@ class BlockMeasure {
       height.after_break = 0;
     } else if (last_break != 0) {
       const uint32_t rest_first = paragraph.first + static_cast<uint32_t>(last_break);
-      height.after_break = LinesFor(Extent(rest_first, text.size() - last_break).first, room) * line + after;
+      height.after_break = LinesFor(Extent(rest_first, paragraph.last).first, room) * line + after;
     }
     return height;
   }
@@ -103,32 +99,20 @@ class BlockMeasure {
     return letters;
   }
 
-  // How wide `length` characters from `first` stand in one line, and how tall the tallest picture among them is.
-  std::pair<int64_t, int64_t> Extent(uint32_t first, size_t length) const {
-    const auto begin = std::ranges::lower_bound(object_marks_, first);
-    const auto end = std::ranges::lower_bound(object_marks_, first + static_cast<uint32_t>(length));
+  // How wide the characters from `first` to `last` stand in one line, and how tall the tallest picture or frame
+  // among them is.
+  std::pair<int64_t, int64_t> Extent(uint32_t first, uint32_t last) const {
     TextWidth width;
-    auto run = std::ranges::partition_point(block_.runs, [&](const TextRun& r) { return r.first + r.length <= first; });
-    const std::u16string_view text = block_.text;
-    for (uint32_t position = first; position < first + length && position <= text.size(); ++position) {
-      for (; run != block_.runs.end() && run->first + run->length <= position; ++run) {
-      }
-      const bool in_run = run != block_.runs.end() && run->first <= position;
-      const char16_t c = text[position - 1];
-      if (c != kObjectMark) width.Add(c, LetterSizeOf(block_.fonts, in_run ? run->font : 0));
-    }
     int64_t tallest = 0;
-    for (auto mark = begin; mark != end; ++mark) {
-      const size_t index = static_cast<size_t>(mark - object_marks_.begin());
-      if (index >= block_.objects.size()) break;
-      width.AddTwips(block_.objects[index].head.width);
-      tallest = std::max<int64_t>(tallest, block_.objects[index].head.height);
-    }
+    WalkText(text_.text(), first, last, [&](const TextStep& step) {
+      width += step.width;
+      tallest = std::max(tallest, step.height);
+    });
     return {width.twips(), tallest};
   }
 
   const HostTextBlock& block_;
-  std::vector<uint32_t> object_marks_;  // the positions of the inline objects, in the order of their records
+  BlockText text_;
 };
 
 // A row of a table that is not nested in another.
@@ -190,8 +174,8 @@ void TextFlow::Advance(int64_t height) {
   }
 }
 
-std::vector<int64_t> TextFlow::Follow(const HostTextBlock& block) {
-  const BlockMeasure measure(block);
+std::vector<int64_t> TextFlow::Follow(const HostTextBlock& block, std::span<const FrameInLine> frames) {
+  const BlockMeasure measure(block, frames);
   const std::vector<Row> rows = OuterRows(block, measure);
   auto row = rows.begin();
   bool row_begun = false;
@@ -229,15 +213,38 @@ std::vector<int64_t> TextFlow::Follow(const HostTextBlock& block) {
   return tops;
 }
 
-int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width) {
+int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width, std::span<const FrameInLine> frames) {
   TextFlow flow(0, 0, [line_width](uint32_t) { return FlowPage{.line_width = line_width}; });
-  flow.Follow(block);
+  flow.Follow(block, frames);
   return flow.next_top();
 }
 
 int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position) {
   const TextParagraph* paragraph = block.ParagraphAt(position);
-  return paragraph != nullptr ? BlockMeasure(block).LineOf(*paragraph) : 0;
+  return paragraph != nullptr ? BlockMeasure(block, {}).LineOf(*paragraph) : 0;
+}
+
+BlockText::BlockText(const HostTextBlock& block, std::span<const FrameInLine> frames)
+    : text_{.text = block.text,
+            .runs = block.runs,
+            .look =
+                [](const TextRun& run) {
+                  return RunLook{run.font, run.property_kind};
+                },
+            .fonts = block.fonts,
+            .object_at = [this, &block](uint32_t position) { return ObjectAt(block, position); },
+            .frames = frames} {
+  for (size_t i = 0; i < block.text.size(); ++i) {
+    if (block.text[i] == kObjectMark) object_marks_.push_back(static_cast<uint32_t>(i + 1));
+  }
+}
+
+// The k-th object belongs to the k-th object mark.
+ObjectExtent BlockText::ObjectAt(const HostTextBlock& block, uint32_t position) const {
+  const auto mark = std::ranges::lower_bound(object_marks_, position);
+  const size_t index = static_cast<size_t>(mark - object_marks_.begin());
+  if (mark == object_marks_.end() || *mark != position || index >= block.objects.size()) return {};
+  return {block.objects[index].head.width, block.objects[index].head.height};
 }
 
 int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostdoc/text_block.h"
+#include "reader/formats/text_estimate.h"
 
 namespace vzdocx::reader {
 
@@ -28,7 +29,8 @@ class TextFlow {
   TextFlow(int64_t top, uint32_t section, PageOf page_of);
 
   // The top of each of the block's paragraphs on its page, in their order. The flow goes on from the block before.
-  std::vector<int64_t> Follow(const HostTextBlock& block);
+  // `frames` stand in the block's lines without a character yet.
+  std::vector<int64_t> Follow(const HostTextBlock& block, std::span<const FrameInLine> frames = {});
   // Where the next paragraph would begin.
   int64_t next_top() const { return next_top_; }
 
@@ -45,11 +47,27 @@ class TextFlow {
 };
 
 // How tall the block's text stands, with lines of `line_width`.
-int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width);
+int64_t EstimateTextHeight(const HostTextBlock& block, int64_t line_width, std::span<const FrameInLine> frames = {});
 // The paragraph's format, or the host's default one where it names none that the block has.
 HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragraph);
 // How tall a line of the paragraph at `position` stands, with its letters and its line spacing.
 int64_t EstimateLineHeight(const HostTextBlock& block, uint32_t position);
+// A block's text for the estimate's walk, with the objects at its object marks. It refers to the block and the frames.
+class BlockText {
+ public:
+  BlockText(const HostTextBlock& block, std::span<const FrameInLine> frames);
+  BlockText(const BlockText&) = delete;
+  BlockText& operator=(const BlockText&) = delete;
+
+  const RunText<TextRun>& text() const { return text_; }
+
+ private:
+  ObjectExtent ObjectAt(const HostTextBlock& block, uint32_t position) const;
+
+  std::vector<uint32_t> object_marks_;  // the positions of the inline objects, in the order of their records
+  RunText<TextRun> text_;
+};
+
 // How tall a line of letters of the size `letters` stands under the paragraph's line spacing, with a picture as tall
 // as `tallest_picture` in it, which an exact line height clips.
 int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture = 0);

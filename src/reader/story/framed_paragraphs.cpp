@@ -9,13 +9,12 @@
 #include "core/numeric.h"
 #include "core/strings.h"
 #include "core/xml/measure_parsers.h"
+#include "reader/drawing/shape_list.h"
 #include "reader/formats/text_estimate.h"
 #include "reader/result/text_flow.h"
 
 namespace vzdocx::reader {
 namespace {
-
-constexpr std::u16string_view kPageMarkerRoom = u"00000";  // a page number, or the count of pages, past 999
 
 RelativeTo BaseOf(FrameAnchor anchor) {
   switch (anchor) {
@@ -202,7 +201,7 @@ void FramedParagraphs::PlaceAfterTable(std::vector<ShapeAnchor>& anchors, uint32
   held_.clear();
 }
 
-void FitFrameToText(ShapeProps& shape, int32_t text_width) {
+void FitFrameToText(ShapeProps& shape, const ShapeList& shapes, int32_t text_width) {
   struct Line {
     TextWidth width;
     int64_t height = 0;
@@ -210,45 +209,23 @@ void FitFrameToText(ShapeProps& shape, int32_t text_width) {
   std::vector<Line> lines;
   for (const TextBlockRecord& piece : shape.story) {
     const HostTextBlock& block = piece.block;
+    const std::vector<FrameInLine> frames = shapes.InlineFramesAt(piece.anchors);
+    const BlockText text(block, frames);
     Line line;
     int64_t line_size = 0;
-    // A line takes its paragraph's line spacing; an exact one clips a picture in it, as the text flow does.
-    const auto end_line = [&](size_t position) {
-      const TextParagraph* paragraph = block.ParagraphAt(static_cast<uint32_t>(position));
+    // A line takes its paragraph's line spacing; an exact one clips a picture in it, as the text flow does. The run
+    // that holds a line's end gives the next line its letters too.
+    WalkText(text.text(), 1, static_cast<uint32_t>(block.text.size()), [&](const TextStep& step) {
+      line_size = std::max(line_size, step.letters.size);
+      line.width += step.width;
+      line.height = std::max(line.height, step.height);
+      if (step.kind != TextStep::Kind::kLineEnd) return;
+      const TextParagraph* paragraph = block.ParagraphAt(step.position);
       const HostParaFormat format = paragraph != nullptr ? FormatOf(block, *paragraph) : HostParaFormat();
       line.height = LineHeightOf(format, line_size, line.height);
       lines.push_back(std::exchange(line, {}));
-      line_size = 0;
-    };
-    // The k-th inline object belongs to the k-th object mark of the block.
-    size_t marks_seen = 0;
-    size_t marks = 0;
-    const auto object_at = [&](size_t position) -> const InlineObject* {
-      for (; marks_seen + 1 < position; ++marks_seen) marks += block.text[marks_seen] == kObjectMark ? 1 : 0;
-      return marks < block.objects.size() ? &block.objects[marks] : nullptr;
-    };
-    for (const TextRun& run : block.runs) {
-      const LetterSize letters = LetterSizeOf(block.fonts, run.font);
-      line_size = std::max(line_size, letters.size);
-      if (run.property_kind == PropertyKind::kPageNumber || run.property_kind == PropertyKind::kPageCount) {
-        line.width.Add(kPageMarkerRoom, letters);
-      }
-      const size_t end = std::min<size_t>(size_t{run.first} + run.length, block.text.size() + 1);
-      for (size_t position = std::max<size_t>(run.first, 1); position < end; ++position) {
-        const char16_t character = block.text[position - 1];
-        if (character == kParagraphMark || character == kLineBreak) {
-          end_line(position);
-          line_size = letters.size;
-        } else if (const InlineObject* held = character == kObjectMark ? object_at(position) : nullptr) {
-          // A picture or object in the line takes its own room, and a line as tall as it is.
-          line.width.AddTwips(held->head.width);
-          line.height = std::max<int64_t>(line.height, held->head.height);
-        } else {
-          line.width.Add(character, letters);
-        }
-      }
-    }
-    end_line(block.text.size());  // the last paragraph's mark has no run
+      line_size = step.letters.size;
+    });
   }
   if (shape.width_from_text) {
     int64_t longest = 0;

@@ -18,6 +18,8 @@
 
 namespace vzdocx::reader {
 
+class ShapeList;
+
 VZDOCX_KEYWORDS(FrameVerticalAlignment, 6, bottom, center, inline_, inside, outside, top);
 VZDOCX_KEYWORDS(FrameWrap, 6, around, auto_, none, notBeside, through, tight);
 VZDOCX_KEYWORDS(DropCap, 3, drop, margin, none);
@@ -88,8 +90,8 @@ class FramedParagraphs {
 
 // The host's frame has the width that it is given, where one that gives none is as wide as its longest line, and no
 // wider than the text: it gets the width, and the height if it gives none, that the characters of its story take by
-// their size.
-void FitFrameToText(ShapeProps& shape, int32_t text_width);
+// their size. `shapes` holds the frames that stand in its lines.
+void FitFrameToText(ShapeProps& shape, const ShapeList& shapes, int32_t text_width);
 // A floating table's frame is as wide as the table in its story.
 void FitFrameToTable(ShapeProps& shape);
 

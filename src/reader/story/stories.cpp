@@ -143,7 +143,7 @@ void CFImport::ReadTextBox(size_t shape, uint32_t depth) {
   shapes_[shape].SetStory(std::move(pieces));
   if (shapes_[shape].width_from_table) FitFrameToTable(shapes_[shape]);
   if (shapes_[shape].width_from_text || shapes_[shape].height_from_text) {
-    FitFrameToText(shapes_[shape], sections_.current().BodyWidth());
+    FitFrameToText(shapes_[shape], shapes_, sections_.current().BodyWidth());
   }
 }
 

@@ -38,6 +38,14 @@ inline std::string BoxContent(const std::string& text) {
   return "<w:txbxContent>" + Paragraph(text) + "</w:txbxContent>";
 }
 
+inline std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>",
+                           const std::string& style = "", const std::string& body = "") {
+  return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
+                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr>" + style + "<wps:txbx>" +
+                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'>" + body +
+                     "</wps:bodyPr></wps:wsp>");
+}
+
 // One run with these children, on a page of 12240 x 15840 with margins of 1440, and the picture "png".
 inline Package RunPackage(const std::string& children) {
   return Package("<w:p><w:r>" + children + "</w:r></w:p><w:sectPr><w:pgSz w:w='12240' w:h='15840'/></w:sectPr>")

@@ -21,14 +21,6 @@ std::string Position(const std::string& axis, const std::string& from, const std
 std::string Offset(int32_t twips) { return "<wp:posOffset>" + Emu(twips) + "</wp:posOffset>"; }
 std::string Align(const std::string& where) { return "<wp:align>" + where + "</wp:align>"; }
 
-std::string TextBox(const std::string& text, const std::string& look = "<a:ln><a:noFill/></a:ln>",
-                    const std::string& style = "", const std::string& body = "") {
-  return Graphic("http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
-                 "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + look + "</wps:spPr>" + style + "<wps:txbx>" +
-                     BoxContent(text) + "</wps:txbx><wps:bodyPr lIns='6350' tIns='-6350'>" + body +
-                     "</wps:bodyPr></wps:wsp>");
-}
-
 TEST(InlinePicture, TakesACharacterWithItsBytesSizeNameAndLink) {
   const std::string name = "<wp:docPr id='1' name='_vz_id_7_Logo'><a:hlinkClick r:id='link'/></wp:docPr>";
   const BlockView view = Import(RunPackage("<w:t>a</w:t>" + Inline(Extent() + name + Picture()) + "<w:t>b</w:t>")
@@ -359,8 +351,8 @@ TEST(AnchoredPicture, InALaterParagraphLiesWhereThePageSays) {
 }
 
 // What comes before a shape's paragraph moves it down the page, and breaks and full pages start it again at the top
-// margin. On a page of 15840 twips with margins of 1440, a line of 10 pt is 230 twips
-// tall, and 250 letters wrap onto three of them.
+// margin. On a page of 15840 twips with margins of 1440, a line of 10 pt is 230 twips tall, and 250 letters wrap onto
+// three of them. A picture or a text box in a line makes it as tall as it is.
 TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   const auto empty = [](int count) {
     std::string paragraphs;
@@ -381,6 +373,7 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
       {empty(15), "<w:pPr><w:pageBreakBefore/></w:pPr>", "", 1440},
       {table, "", "", 1440 + 3 * 230},
       {"<w:p><w:r>" + Inline(Extent(1000, 2000) + Picture()) + "</w:r></w:p>", "", "", 1440 + 2000},
+      {"<w:p><w:r><w:t>a</w:t>" + Inline(Extent(1000, 2000) + TextBox("Inside")) + "</w:r></w:p>", "", "", 1440 + 2000},
       // 56 lines fill the first page.
       {empty(70), "", "", 1440 + 14 * 230},
       {empty(15) + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "", "", 1440},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "reader/drawing/drawing_markup.h"
 #include "reader/tables/table_markup.h"
 #include "support/block_view.h"
 #include "support/package_builder.h"
@@ -80,6 +81,53 @@ TEST(TextEstimate, StretchesTheRoomByTheLettersWidthScale) {
   const int32_t widened = RoomOfText(TextRun("Widened text", font + "<w:w w:val='200'/>")).width;
   EXPECT_GE(widened, 2800);
   EXPECT_LE(widened, 2800 * 6 / 5);
+}
+
+std::string Field(const std::string& instruction) {
+  return "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> " + instruction +
+         " </w:instrText></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>";
+}
+
+// A header's frame, a cell's longest word and the lines that the text flow follows give a word the same room: its
+// letters by their size, weight and width scale, and a page number or count by the digits that it may show. Copies of
+// the word that overfill a line wrap onto as many lines in the flow as in a frame, which moves a picture anchored below
+// them as far down the page.
+TEST(TextEstimate, GivesAFrameACellAndTheTextFlowTheSameRoom) {
+  using tables::Width;
+  const std::string kWords[] = {
+      TextRun("Confidential"),
+      TextRun("Widened", "<w:b/><w:sz w:val='28'/><w:w w:val='150'/>"),
+      TextRun("Page") + Field("PAGE"),
+      Field("PAGE") + TextRun("/") + Field("NUMPAGES"),
+  };
+  for (const std::string& word : kWords) {
+    const TextRoom room = RoomOfText(word);
+    ASSERT_GT(room.width, 0) << word;
+    const auto header = [](const std::string& content) {
+      return Import(Package("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgMar w:header='600'/>"
+                            "</w:sectPr>")
+                        .Header("h", content)
+                        .Image("png", "media/a.png", kPngBytes, "h"))
+          .header();
+    };
+
+    const std::string cells =
+        tables::Cell("a", Width("tcW", 1500)) + tables::CellOf("<w:p>" + word + "</w:p>", Width("tcW", 0));
+    const TextView cell = header(tables::Table({1500}, tables::Row(cells)) + "<w:p/>");
+    ASSERT_EQ(cell.row_groups().size(), 1U) << word;
+    ASSERT_EQ(cell.row_groups()[0].cells.size(), 2U) << word;
+    EXPECT_EQ(+cell.row_groups()[0].cells[1].width, room.width + 2 * 108) << word;
+
+    std::string copies;
+    for (int32_t i = 0; i <= 9360 / room.width; ++i) copies += word;
+    const int32_t height = RoomOfText(copies).height;
+    ASSERT_GT(height, room.height) << word;
+    const std::string picture = Anchor("<wp:positionV relativeFrom='page'><wp:posOffset>" + Emu(5000) +
+                                       "</wp:posOffset></wp:positionV>" + Extent() + Picture());
+    const TextView flow = header("<w:p>" + copies + "</w:p><w:p><w:r>" + picture + "</w:r></w:p>");
+    ASSERT_EQ(flow.floating_count(), 1U) << word;
+    EXPECT_EQ(+flow.floating().placement().y, 5000 - (600 + height)) << word;
+  }
 }
 
 }  // namespace

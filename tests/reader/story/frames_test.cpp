@@ -186,16 +186,20 @@ TEST(StoryFrames, AFrameWithoutAWidthTakesTheRoomOfItsTextAndKeepsItAtItsEdge) {
 
 // A header's picture in a framed paragraph shows whole: the frame has its room beside that of the text.
 TEST(StoryFrames, AFrameWithoutASizeTakesTheRoomOfThePicturesInItsLines) {
-  const std::string picture = Inline(Extent(6000, 1200) + "<wp:docPr id='1' name='logo'/>" + Picture());
-  const std::string content = "<w:r>" + picture + "</w:r>" + TextRun("ab", "<w:sz w:val='24'/>");
-  const TextView footer =
-      Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
-                 .Footer("f", Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"))
-                 .Image("png", "media/a.png", kPngBytes))
-          .Story(HeaderFooterKind::kFooter);
-  ASSERT_EQ(footer.floating_count(), 1U);
-  EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOfText(TextRun("ab", "<w:sz w:val='24'/>")).width);
-  EXPECT_EQ(+footer.floating().placement().height, 1200);
+  const std::string kInLine[] = {Picture(), TextBox("Inside")};
+  for (const std::string& graphic : kInLine) {
+    const std::string held = Inline(Extent(6000, 1200) + "<wp:docPr id='1' name='logo'/>" + graphic);
+    const std::string content = "<w:r>" + held + "</w:r>" + TextRun("ab", "<w:sz w:val='24'/>");
+    const TextView footer =
+        Import(Package("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>")
+                   .Footer("f", Framed("w:hAnchor='margin' w:vAnchor='text' w:y='1'", content) + Paragraph("z"))
+                   .Image("png", "media/a.png", kPngBytes))
+            .Story(HeaderFooterKind::kFooter);
+    ASSERT_EQ(footer.floating_count(), 1U) << graphic;
+    EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOfText(TextRun("ab", "<w:sz w:val='24'/>")).width)
+        << graphic;
+    EXPECT_EQ(+footer.floating().placement().height, 1200) << graphic;
+  }
 }
 
 // A frame as wide as its text, or a page number whose frame the host cannot keep, shows its text where the source's
