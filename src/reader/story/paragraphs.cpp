@@ -8,6 +8,20 @@
 #include "reader/tables/table_builder.h"
 
 namespace vzdocx::reader {
+namespace {
+
+// The least line that the host and readers lay out.
+constexpr uint16_t kFoldedLineHeight = 1;
+
+// A paragraph that is kept only to hold two tables apart takes no room, as readers show none for its hidden mark.
+void FoldAway(HostParaFormat& format) {
+  format.space_before = 0;
+  format.space_after = 0;
+  format.flags.Set(HostParaFlag::kExactLineHeight, true);
+  format.line_spacing = kLineSpacingInTwips | kFoldedLineHeight;
+}
+
+}  // namespace
 
 void CFImport::StartParagraph() {
   paragraph_.Begin(dispatch_.start_tag_number());
@@ -110,6 +124,7 @@ void CFImport::EndParagraph() {
     const bool separates =
         outlines_.SeparatesTables(paragraph_.number) && (tables_.IsOpen() || collector_.EndsInTable());
     formats_.run.hidden = formats_.paragraph_mark.hidden && !separates;
+    if (separates && formats_.paragraph_mark.hidden) FoldAway(paragraph_.entry.format);
   }
   if (!paragraph_.has_section_break && IsDroppedParagraph(StartOutput())) return;
 

@@ -107,7 +107,7 @@ class ListStore {
   std::deque<ListDef> lists_;
   std::vector<ListNum> nums_;
   BulletLists style_bullets_;
-  std::vector<size_t> style_numbers_;                      // the lists of numbered styles
+  std::vector<size_t> style_numbers_;                     // the lists of numbered styles
   std::map<const ExportStyle*, uint32_t> style_num_ids_;  // of each numbered style
   BulletLists body_bullets_;
 };

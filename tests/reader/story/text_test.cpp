@@ -154,6 +154,17 @@ TEST(StoryText, AnEmptyLastParagraphKeepsItsMarkAndHiddenOnesGo) {
       {hidden_mark_with("<w:bookmarkStart w:id='1' w:name='m'/><w:bookmarkEnd w:id='1'/>") + Paragraph("a"), u"a\n"},
   };
   for (const auto& [xml, text] : cases) EXPECT_EQ(Import(Package(xml).Styles(hidden_style)).text(), text) << xml;
+
+  // What keeps two tables apart takes no room, as readers give its hidden mark none.
+  const HostParaFormat between =
+      Import(Package(table +
+                     "<w:p><w:pPr><w:spacing w:before='240' w:after='240'/><w:rPr><w:vanish/></w:rPr></w:pPr>"
+                     "</w:p>" +
+                     table))
+          .format(3);
+  EXPECT_EQ(between.space_before + between.space_after, 0);
+  EXPECT_TRUE(between.flags.Has(HostParaFlag::kExactLineHeight));
+  EXPECT_EQ(between.line_spacing, kLineSpacingInTwips | 1);
 }
 
 TEST(StoryText, RunsAreMergedAndPutInTheHostsTerms) {
