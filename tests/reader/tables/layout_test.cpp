@@ -146,6 +146,23 @@ TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
   EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"1079", "7381", "900"}));
 }
 
+// The cells' widths are those of the source, and the grid that they make is scaled as a whole, as readers do.
+TEST(TableLayout, APreferredWidthNarrowerThanTheCellsKeepsTheirProportions) {
+  const std::string equal = Cell("a", Width("tcW", 4000)) + Cell("b", Width("tcW", 4000));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({4000, 4000}, Row(equal), Width("tblW", 4680)), "[a.-108+2340 b.2232+2340]"},
+      {Table({4000, 4000}, Row(equal), Width("tblW", 2500, "pct")), "[a.-108+2250 b.2142+2250]"},
+      {Table({4000, 4000}, Row(equal) + Row(equal), Width("tblW", 4680)),
+       "[a.-108+2340 b.2232+2340][a.-108+2340 b.2232+2340]"},
+      {Table({2000, 6000}, Row(Cell("a", Width("tcW", 2000)) + Cell("b", Width("tcW", 6000))), Width("tblW", 4000)),
+       "[a.-108+1000 b.892+3000]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  const XmlView table = Convert(Table({4000, 4000}, Row(equal), Width("tblW", 2500, "pct"))).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"2340", "2340"}));
+}
+
 TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
   const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
   const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
