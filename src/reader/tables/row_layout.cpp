@@ -219,7 +219,9 @@ CellBorders TableBuilder::BuildCellBorders(const CellProps& cell, Sides<bool> ou
     int32_t margin = cell.margins[side].value_or(0);
     if (width != 0) {
       record.colors.Set(side, HostColorOf(line, context_.theme));
-      if (IsVertical(side)) margin = std::max(SaturatingSub(margin, width), 0);
+      // Readers keep the text beside a cell at least half the border away from the cell's edge, the middle of the
+      // border, and the host measures from the inside of the border: a thick border leaves less than nothing.
+      if (IsVertical(side)) margin = SaturatingSub(std::max(margin, width / 2), width);
     }
     record.widths.Set(side, width);
     record.margins.Set(side, Saturate<int16_t>(margin));
