@@ -88,7 +88,7 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
   if (!FillsDeclaredGrid(column)) return PlaceOnOwnColumns(row, column, limit, reference);
   if (column != 0) {
     const int32_t before = TableWidthToTwips(row_.width_before, context_.text_width);
-    if (before != 0 && before > grid.WidthOf(0, column)) grid.Reserve(0, column, before, limit);
+    if (before != 0 && before > grid.WidthOf(0, column)) grid.Reserve(0, column, before);
   }
 
   const int32_t unsized_width = UnsizedColumnWidth(column, reference);
@@ -106,7 +106,7 @@ void TableBuilder::PlaceOnGrid(TableRow& row) {
   }
   // A span makes thousands of columns out of a few bytes, and each row goes over them all.
   context_.allowance.Spend(sizeof(int32_t) * grid.size());
-  WidenGrid(row, limit, reference);
+  WidenGrid(row, reference);
 }
 
 // The columns that a row adds to the grid without a width share the room that the grid and the widths of the other
@@ -197,7 +197,7 @@ int32_t TableBuilder::CurrentCellTextWidth() const {
   return std::max(SaturatingSub(std::max(spanned, wanted), margins), 0);
 }
 
-void TableBuilder::WidenGrid(const TableRow& row, int32_t limit, int32_t reference) {
+void TableBuilder::WidenGrid(const TableRow& row, int32_t reference) {
   const std::vector<TableCell>& cells = row.cells;
   for (size_t i = 0; i < cells.size(); ++i) {
     size_t last = i;
@@ -207,7 +207,7 @@ void TableBuilder::WidenGrid(const TableRow& row, int32_t limit, int32_t referen
       context_.allowance.Spend(sizeof(int32_t) * (cells[last].grid_end - cells[i].grid_end));
     }
     const int32_t wanted = PreferredWidthToTwips(row_cells_[i].width, reference);
-    table_.grid.Reserve(cells[i].grid_start, cells[last].grid_end, wanted, limit);
+    table_.grid.Reserve(cells[i].grid_start, cells[last].grid_end, wanted);
   }
 }
 
@@ -219,7 +219,9 @@ CellBorders TableBuilder::BuildCellBorders(const CellProps& cell, Sides<bool> ou
     int32_t margin = cell.margins[side].value_or(0);
     if (width != 0) {
       record.colors.Set(side, HostColorOf(line, context_.theme));
-      if (IsVertical(side)) margin = std::max(SaturatingSub(margin, width), 0);
+      // Readers keep the text beside a cell at least half the border away from the cell's edge, the middle of the
+      // border, and the host measures from the inside of the border: a thick border leaves less than nothing.
+      if (IsVertical(side)) margin = SaturatingSub(std::max(margin, width / 2), width);
     }
     record.widths.Set(side, width);
     record.margins.Set(side, Saturate<int16_t>(margin));

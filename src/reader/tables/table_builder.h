@@ -96,7 +96,7 @@ class TableBuilder {
   int32_t UnsizedColumnWidth(size_t first_column, int32_t reference) const;
   void PlaceOnOwnColumns(TableRow& row, size_t grid_before, int32_t limit, int32_t reference);
   int32_t RoomForText(const TableCell& cell, int32_t columns) const;
-  void WidenGrid(const TableRow& row, int32_t limit, int32_t reference);
+  void WidenGrid(const TableRow& row, int32_t reference);
   void IndentRow(TableRow& row);
   CellBorders BuildCellBorders(const CellProps& cell, Sides<bool> outer) const;
   BorderLine ChooseBorder(const CellProps& cell, Side side, bool is_outer) const;

@@ -123,7 +123,8 @@ int32_t TakeShares(std::vector<TableCell>& cells, int32_t excess) {
 
 void NarrowRow(TableRow& row, int32_t excess) {
   for (TableCell& cell : row.cells) {
-    const bool has_margin = cell.borders.margins.left != 0 || cell.borders.margins.right != 0;
+    // A margin below nothing, beside a thick border, gives no room.
+    const bool has_margin = cell.borders.margins.left > 0 || cell.borders.margins.right > 0;
     if (has_margin) cell.ClearCellSides({Side::kLeft, Side::kRight});
   }
   // What no share could take, the cells give from their whole width, and with it their side lines.

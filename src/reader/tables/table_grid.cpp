@@ -12,8 +12,6 @@ namespace vzdocx::reader {
 namespace {
 
 constexpr size_t kMaxColumns = 65535;
-// Scaling after every cell takes cells times columns steps. Word's own rows end at 63 cells.
-constexpr size_t kMaxColumnsToScalePerCell = 1024;
 
 }  // namespace
 
@@ -34,12 +32,11 @@ void TableGrid::AddColumns(size_t count, int32_t width) {
   total_ = Saturate<int32_t>(total_ + static_cast<int64_t>(count) * width);
 }
 
-void TableGrid::Reserve(size_t first, size_t end, int32_t wanted, int32_t limit) {
-  if (const int32_t lacking = SaturatingSub(wanted, WidthOf(first, end)); lacking > 0) {
-    widths_[end - 1] = SaturatingAdd(widths_[end - 1], lacking);
-    total_ = SaturatingAdd(total_, lacking);
-  }
-  if (size() <= kMaxColumnsToScalePerCell) ScaleColumns(limit);
+void TableGrid::Reserve(size_t first, size_t end, int32_t wanted) {
+  const int32_t lacking = SaturatingSub(wanted, WidthOf(first, end));
+  if (lacking <= 0) return;
+  widths_[end - 1] = SaturatingAdd(widths_[end - 1], lacking);
+  total_ = SaturatingAdd(total_, lacking);
 }
 
 void TableGrid::ScaleColumns(int32_t limit) {

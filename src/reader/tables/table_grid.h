@@ -16,9 +16,9 @@ class TableGrid {
 
   // More than 65535 columns are invalid content.
   void AddColumns(size_t count, int32_t width);
-  // Widens the last of these columns until they are `wanted` wide, then scales the grid to `limit`. A grid of very
-  // many columns is left for the caller to scale once, at the end.
-  void Reserve(size_t first, size_t end, int32_t wanted, int32_t limit);
+  // Widens the last of these columns until they are `wanted` wide. The grid keeps the widths of the source, in which
+  // `wanted` is measured, and is scaled once, when the table is complete.
+  void Reserve(size_t first, size_t end, int32_t wanted);
   // Keeps the whole grid within `limit`; 0 is none.
   void ScaleColumns(int32_t limit);
   // Widens the columns in proportion until they are `width` wide together. A grid without width stays as it is.

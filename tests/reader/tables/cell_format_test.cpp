@@ -31,7 +31,8 @@ TEST(CellFormat, BordersComeFromTheCellThenTheTable) {
   EXPECT_EQ(view.borders(0, 0).widths, (Lengths{10, 20, 50, 40}));
   EXPECT_EQ(view.borders(0, 1).widths, (Lengths{50, 20, 30, 40}));
   EXPECT_EQ(view.borders(0, 1, 1).widths, (Lengths{50, 0, 120, 15}));
-  EXPECT_EQ(view.borders(0, 1, 1).margins, (Lengths{58, 0, 0, 0}));
+  // The margins are measured from the inside of the lines: the text stays 108 from the middle of the thick right one.
+  EXPECT_EQ(view.borders(0, 1, 1).margins, (Lengths{58, 0, -12, 0}));
   EXPECT_EQ(view.borders(0, 1, 1).colors.right, 0x0000FFU);
 }
 

@@ -146,6 +146,23 @@ TEST(TableLayout, AGridNarrowerThanThePreferredWidthIsWidened) {
   EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"1079", "7381", "900"}));
 }
 
+// The cells' widths are those of the source, and the grid that they make is scaled as a whole, as readers do.
+TEST(TableLayout, APreferredWidthNarrowerThanTheCellsKeepsTheirProportions) {
+  const std::string equal = Cell("a", Width("tcW", 4000)) + Cell("b", Width("tcW", 4000));
+  const std::pair<std::string, std::string> cases[] = {
+      {Table({4000, 4000}, Row(equal), Width("tblW", 4680)), "[a.-108+2340 b.2232+2340]"},
+      {Table({4000, 4000}, Row(equal), Width("tblW", 2500, "pct")), "[a.-108+2250 b.2142+2250]"},
+      {Table({4000, 4000}, Row(equal) + Row(equal), Width("tblW", 4680)),
+       "[a.-108+2340 b.2232+2340][a.-108+2340 b.2232+2340]"},
+      {Table({2000, 6000}, Row(Cell("a", Width("tcW", 2000)) + Cell("b", Width("tcW", 6000))), Width("tblW", 4000)),
+       "[a.-108+1000 b.892+3000]"},
+  };
+  for (const auto& [xml, layout] : cases) EXPECT_EQ(LayoutOf(xml), layout) << xml;
+
+  const XmlView table = Convert(Table({4000, 4000}, Row(equal), Width("tblW", 2500, "pct"))).body().Find("w:tbl");
+  EXPECT_EQ(table.Texts("w:tblGrid/w:gridCol/@w:w"), (std::vector<std::string>{"2340", "2340"}));
+}
+
 TEST(TableLayout, RowsAfterTheFirstGoOnWithTheirTable) {
   const std::string rows = Row(Cell("a")) + Row(Cell("b") + Cell("c")) + Row(CellOf(Table({200}, Row(Cell("d")))));
   const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w='500'/></w:tblGrid>" + rows + "</w:tbl>";
@@ -221,6 +238,43 @@ TEST(TableLayout, TheIndentMeetsTheTextOrTheCellEdgeByCompatibilityMode) {
   EXPECT_EQ(+Import(modern).cell(0, 0).left, 530);
   EXPECT_EQ(+ImportBody(Convert(modern).body().Markup("w:tbl")).cell(0, 0).left, 530);
   EXPECT_EQ(+Import(Package(thick).Settings(mode(word, "14"))).cell(0, 0).left, 392);
+}
+
+// Readers put a cell's text at its margin from the cell's edge, the middle of the left border, or at half the border
+// where that is more, by either rule for the indent. The host measures from the inside of the border, and the text
+// comes back where it was.
+TEST(TableLayout, TheTextBesideAThickLeftBorderKeepsItsPlace) {
+  struct Case {
+    std::string mode;
+    int size;  // of the border, in eighths of a point
+    int margin;
+    int text;     // from the text's margin, after an indent of 720
+    int written;  // the written table's left cell margin
+  };
+  const Case cases[] = {
+      {"14", 12, 20, 720, 20},   {"14", 24, 20, 720, 30},   {"14", 48, 20, 720, 60},
+      {"14", 48, 108, 720, 108}, {"15", 12, 20, 755, 20},   {"15", 24, 20, 780, 30},
+      {"15", 48, 20, 840, 60},   {"15", 48, 108, 888, 108}, {"15", 24, 108, 858, 108},
+  };
+  for (const Case& c : cases) {
+    const std::string table = Table({4000}, Row(Cell("a")),
+                                    Width("tblInd", 720) + "<w:tblBorders>" + Line("left", c.size) +
+                                        "</w:tblBorders><w:tblCellMar>" + Width("left", c.margin) + "</w:tblCellMar>");
+    const std::string settings =
+        "<w:compat><w:compatSetting w:name='compatibilityMode' "
+        "w:uri='http://schemas.microsoft.com/office/word' w:val='" +
+        c.mode + "'/></w:compat>";
+    const std::string label = c.mode + "/" + std::to_string(c.size) + "/" + std::to_string(c.margin);
+    const auto text_of = [](const BlockView& view) {
+      const CellBorders borders = view.borders(0, 0);
+      return view.cell(0, 0).left + borders.widths.left + borders.margins.left;
+    };
+    EXPECT_EQ(text_of(Import(Package(table).Settings(settings))), c.text) << label;
+
+    const WrittenPackage written = Convert(Package(table).Settings(settings));
+    EXPECT_EQ(written.body().Text("w:tbl/w:tblPr/w:tblCellMar/w:left/@w:w"), std::to_string(c.written)) << label;
+    EXPECT_EQ(text_of(ImportBody(written.body().Markup("w:tbl"))), c.text) << label;
+  }
 }
 
 // A centred or right-aligned table is placed as a whole: a row of fewer cells, or one that skips columns, keeps its
