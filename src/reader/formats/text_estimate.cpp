@@ -4,8 +4,9 @@
 // and digits 0.56, w and m 0.85, capitals 0.72, W and M 0.95, and a full-width character the whole size. Bold widens
 // them by a tenth, and a run's width scale stretches them by its percentage, so that the room made for a line holds
 // it in any of these faces. A single-spaced line is taken as 1.15 times the size, the line of the serif and sans
-// faces. The estimate goes by the letters' size and weight, never by their face, so Calibri's taller line, 1.22 times
-// its size, is not modelled: lines of Calibri stand about 6 % taller than the room they are given.
+// faces, of which 0.22 lies below the baseline. The estimate goes by the letters' size and weight, never by their
+// face, so Calibri's taller line, 1.22 times its size with 0.25 below the baseline, is not modelled: lines of Calibri
+// stand about 6 % taller than the room they are given.
 #include "reader/formats/text_estimate.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ constexpr int64_t kFullAdvance = 100;
 constexpr int64_t kBoldPercent = 110;
 constexpr int64_t kPercent = 100;
 constexpr int64_t kLinePercent = 115;
+constexpr int64_t kDescentPercent = 22;
 constexpr int64_t kDefaultSize = int64_t{CharFormat::kDefaultSize} * kTwipsPerHalfPoint;
 
 constexpr std::u16string_view kNarrow = u"fijlrtI.,:;'!|-()";
@@ -110,6 +112,8 @@ TextStep StepOf(ObjectExtent object, LetterSize letters) {
 }
 
 int64_t SingleLineHeight(int64_t size) { return std::max<int64_t>(size, 0) * kLinePercent / kPercent; }
+
+int64_t DescentOf(int64_t size) { return std::max<int64_t>(size, 0) * kDescentPercent / kPercent; }
 
 int64_t LargestSizeFor(std::u16string_view line, bool bold, int64_t width) {
   int64_t advances = 0;

@@ -136,6 +136,8 @@ void WalkText(const RunText<Run>& source, uint32_t first, uint32_t last, Visit&&
 
 // The height of a single-spaced line of letters of that size.
 int64_t SingleLineHeight(int64_t size);
+// How much of such a line lies below the baseline: the letters' descent.
+int64_t DescentOf(int64_t size);
 
 // The largest size of letters at which `line` fits `width`, and at which `lines` lines fit `height`.
 int64_t LargestSizeFor(std::u16string_view line, bool bold, int64_t width);

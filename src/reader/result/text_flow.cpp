@@ -19,8 +19,6 @@ HostParaFormat FormatOf(const HostTextBlock& block, const TextParagraph& paragra
 
 namespace {
 
-constexpr int64_t kPercent = 100;
-
 int64_t LinesFor(int64_t width, int64_t room) { return room > 0 ? std::max<int64_t>((width + room - 1) / room, 1) : 1; }
 
 bool IsBreak(char16_t c) { return c == kPageBreak || c == kColumnBreak; }
@@ -249,13 +247,15 @@ ObjectExtent BlockText::ObjectAt(const HostTextBlock& block, uint32_t position) 
 
 int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture) {
   const int64_t natural = SingleLineHeight(letters);
-  const bool in_twips = (format.line_spacing & kLineSpacingInTwips) != 0;
-  const int64_t given = format.line_spacing & kMaxLineSpacing;
+  // A picture stands on the baseline, with the letters' descent below it; an exact line height clips it.
   const bool exact = format.flags.Has(HostParaFlag::kExactLineHeight);
-  const int64_t at_least = in_twips && !exact ? std::max(given, natural) : given;
-  const int64_t line = std::max<int64_t>(in_twips ? at_least : natural * given / kPercent, 0);
-  // An exact line height clips a picture in it.
-  return exact ? line : std::max(line, tallest_picture);
+  const int64_t single =
+      exact ? natural : std::max(natural, std::max<int64_t>(tallest_picture, 0) + DescentOf(letters));
+  const int64_t given = format.line_spacing & kMaxLineSpacing;
+  if ((format.line_spacing & kLineSpacingInTwips) != 0) return exact ? given : std::max(given, single);
+  // Spacing wider than single adds a share of the letters' line to the line; narrower spacing shrinks all of it.
+  return single * std::min<int64_t>(given, kSingleLineSpacing) / kSingleLineSpacing +
+         natural * std::max<int64_t>(given - kSingleLineSpacing, 0) / kSingleLineSpacing;
 }
 
 }  // namespace vzdocx::reader

@@ -1,7 +1,7 @@
 // How far down its page each paragraph of a story begins. The host lays its text out itself and tells nothing of
 // that, so this is an estimate from the lines and spacing of each paragraph: its text takes the room that the text
-// estimate gives its letters, a line is as tall as its largest letters and a picture in it as tall as it is, and a
-// table row is as tall as its tallest cell.
+// estimate gives its letters, a line is as tall as its largest letters or a picture on its baseline, and a table row
+// is as tall as its tallest cell.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +69,7 @@ class BlockText {
 };
 
 // How tall a line of letters of the size `letters` stands under the paragraph's line spacing, with a picture as tall
-// as `tallest_picture` in it, which an exact line height clips.
+// as `tallest_picture` on its baseline, which an exact line height clips.
 int64_t LineHeightOf(const HostParaFormat& format, int64_t letters, int64_t tallest_picture = 0);
 
 }  // namespace vzdocx::reader

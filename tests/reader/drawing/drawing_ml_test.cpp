@@ -352,7 +352,7 @@ TEST(AnchoredPicture, InALaterParagraphLiesWhereThePageSays) {
 
 // What comes before a shape's paragraph moves it down the page, and breaks and full pages start it again at the top
 // margin. On a page of 15840 twips with margins of 1440, a line of 10 pt is 230 twips tall, and 250 letters wrap onto
-// three of them. A picture or a text box in a line makes it as tall as it is.
+// three of them. A picture or a text box in a line makes it as tall as a frame's line with it.
 TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
   const auto empty = [](int count) {
     std::string paragraphs;
@@ -364,6 +364,8 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
       "<w:tbl><w:tr>" + cell + "<w:p/><w:p/><w:p/></w:tc>" + cell + "<w:p/></w:tc></w:tr></w:tbl>";
   const std::string centred = AtPageTop("margin", Align("center"));
   const int32_t middle = 1440 + (15840 - 2 * 1440 - 500) / 2;
+  const int32_t boxed =
+      RoomOfText("<w:r><w:t>a</w:t>" + Inline(Extent(1000, 2000) + TextBox("Inside")) + "</w:r>").height;
   const std::tuple<std::string, std::string, std::string, int32_t> kCases[] = {
       {empty(15), "", "", 1440 + 15 * 230},
       {"<w:p><w:r><w:t>" + std::string(250, 'x') + "</w:t></w:r></w:p>", "", "", 1440 + 3 * 230},
@@ -372,8 +374,9 @@ TEST(AnchoredPicture, InALaterParagraphFollowsTheLinesAboveDownThePage) {
       {empty(15) + "<w:p><w:r><w:br w:type='page'/></w:r></w:p>", "", "", 1440},
       {empty(15), "<w:pPr><w:pageBreakBefore/></w:pPr>", "", 1440},
       {table, "", "", 1440 + 3 * 230},
-      {"<w:p><w:r>" + Inline(Extent(1000, 2000) + Picture()) + "</w:r></w:p>", "", "", 1440 + 2000},
-      {"<w:p><w:r><w:t>a</w:t>" + Inline(Extent(1000, 2000) + TextBox("Inside")) + "</w:r></w:p>", "", "", 1440 + 2000},
+      {"<w:p><w:r>" + Inline(Extent(1000, 2000) + Picture()) + "</w:r></w:p>", "", "", 1440 + boxed},
+      {"<w:p><w:r><w:t>a</w:t>" + Inline(Extent(1000, 2000) + TextBox("Inside")) + "</w:r></w:p>", "", "",
+       1440 + boxed},
       // 56 lines fill the first page.
       {empty(70), "", "", 1440 + 14 * 230},
       {empty(15) + "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "", "", 1440},

@@ -198,8 +198,47 @@ TEST(StoryFrames, AFrameWithoutASizeTakesTheRoomOfThePicturesInItsLines) {
     ASSERT_EQ(footer.floating_count(), 1U) << graphic;
     EXPECT_EQ(+footer.floating().placement().width, 6000 + RoomOfText(TextRun("ab", "<w:sz w:val='24'/>")).width)
         << graphic;
-    EXPECT_EQ(+footer.floating().placement().height, 1200) << graphic;
+    EXPECT_GT(+footer.floating().placement().height, 1200) << graphic;
   }
+}
+
+// A picture or a text box in a line stands on the baseline, so the line reaches below it by the letters' descent: as
+// far however tall the picture is, and farther for larger letters. Letters taller than the picture keep their own
+// line. An exact line height clips the picture, a least one lets it stand taller, spacing wider than single adds a
+// share of the letters' line, and narrower spacing shrinks the whole line.
+TEST(StoryFrames, APictureInALineStandsOnTheBaseline) {
+  const auto line_of = [](int32_t picture, const std::string& size, const std::string& spacing = "") {
+    const std::string content = "<w:r><w:rPr>" + size + "</w:rPr>" +
+                                Inline(Extent(600, picture) + "<wp:docPr id='1' name='box'/>" + TextBox("In")) +
+                                "</w:r>" + TextRun("ab", size);
+    const TextView footer = Footer("<w:p><w:pPr><w:framePr w:hAnchor='margin' w:vAnchor='text' w:y='1'/>" + spacing +
+                                   "</w:pPr>" + content + "</w:p>" + Paragraph("z"));
+    return footer.floating_count() == 1 ? int32_t{footer.floating().placement().height} : 0;
+  };
+  const std::string kSizes[] = {"", "<w:sz w:val='24'/>", "<w:sz w:val='48'/>"};
+  int32_t descent_before = 0;
+  for (const std::string& size : kSizes) {
+    const int32_t letters = RoomOfText(TextRun("ab", size)).height;
+    const int32_t descent = line_of(1200, size) - 1200;
+    EXPECT_GT(descent, descent_before) << size;
+    EXPECT_LT(descent, letters / 2) << size;
+    EXPECT_EQ(line_of(2400, size), 2400 + descent) << size;
+    EXPECT_EQ(line_of(100, size), letters) << size;
+    descent_before = descent;
+  }
+
+  const std::string twelve = "<w:sz w:val='24'/>";
+  const int32_t single = line_of(1200, twelve);
+  const int32_t letters = RoomOfText(TextRun("ab", twelve)).height;
+  const std::pair<std::string, int32_t> kSpacings[] = {
+      {"<w:spacing w:line='400' w:lineRule='exact'/>", 400},
+      {"<w:spacing w:line='100' w:lineRule='atLeast'/>", single},
+      {"<w:spacing w:line='3000' w:lineRule='atLeast'/>", 3000},
+      {"<w:spacing w:line='480' w:lineRule='auto'/>", single + letters},
+      {"<w:spacing w:line='360' w:lineRule='auto'/>", single + letters / 2},
+      {"<w:spacing w:line='192' w:lineRule='auto'/>", single * 4 / 5},
+  };
+  for (const auto& [spacing, height] : kSpacings) EXPECT_EQ(line_of(1200, twelve, spacing), height) << spacing;
 }
 
 // A frame as wide as its text, or a page number whose frame the host cannot keep, shows its text where the source's
